@@ -1,0 +1,98 @@
+# One function for each kind of target. Each builds all sources in and below the calling folder, or only those of
+# FROM <folders or files>, and links LINKS <libraries>. NEEDS <targets> are built first: what it loads at run time.
+
+# Adds every folder below `top` that has a CMakeLists.txt.
+function(quorvane_add_folders top)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${top}/CMakeLists.txt)
+    foreach(list ${lists})
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
+
+macro(quorvane_read_arguments)
+    cmake_parse_arguments(arg "" "SHARDS" "FROM;LINKS;NEEDS" ${ARGN})
+    if(NOT arg_FROM)
+        set(arg_FROM .)
+    endif()
+    set(sources "")
+    foreach(entry ${arg_FROM})
+        cmake_path(ABSOLUTE_PATH entry NORMALIZE OUTPUT_VARIABLE path)
+        if(IS_DIRECTORY ${path})
+            file(GLOB_RECURSE found CONFIGURE_DEPENDS ${path}/*.cpp ${path}/*.def)
+        else()
+            file(GLOB found CONFIGURE_DEPENDS ${path})
+        endif()
+        list(APPEND sources ${found})
+    endforeach()
+endmacro()
+
+macro(quorvane_finish_binary name folder)
+    target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
+    add_dependencies(${name} installation ${arg_NEEDS})
+endmacro()
+
+# A static library, compiled into whatever links it.
+function(quorvane_library name)
+    quorvane_read_arguments(${ARGN})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_LINKS})
+endfunction()
+
+# A DLL of the installation folder. It exports what its .def file lists, or everything when it has none.
+function(quorvane_dll name)
+    quorvane_read_arguments(${ARGN})
+    add_library(${name} SHARED ${sources})
+    target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL)
+    quorvane_finish_binary(${name} ${QUORVANE_DIST})
+endfunction()
+
+# A bus module, <name>.dll, with the two bus exports (see bus/module.h). Its code is also the static library
+# <name>Code, for tests of its classes.
+function(quorvane_module name)
+    quorvane_read_arguments(${ARGN})
+    add_library(${name}Code STATIC ${sources})
+    target_link_libraries(${name}Code PUBLIC ${arg_LINKS} bus)
+    add_library(${name} SHARED $<TARGET_OBJECTS:bus_exports> ${PROJECT_SOURCE_DIR}/src/bus/exports/module.def)
+    set(arg_LINKS ${name}Code)
+    quorvane_finish_binary(${name} ${QUORVANE_DIST})
+endfunction()
+
+# A program of the installation folder.
+function(quorvane_program name)
+    quorvane_read_arguments(${ARGN})
+    add_executable(${name} ${sources})
+    quorvane_finish_binary(${name} ${QUORVANE_DIST})
+endfunction()
+
+# A GoogleTest program. CTest runs it in a sandbox of its own, or in SHARDS <n> of them side by side.
+function(quorvane_test name)
+    quorvane_read_arguments(${ARGN})
+    add_executable(${name} ${sources})
+    target_compile_options(${name} PRIVATE -O0)
+    list(APPEND arg_LINKS test_support)
+    quorvane_finish_binary(${name} ${PROJECT_BINARY_DIR}/tests)
+
+    if(NOT arg_SHARDS)
+        set(arg_SHARDS 1)
+    endif()
+    foreach(shard RANGE 1 ${arg_SHARDS})
+        set(test ${name})
+        if(arg_SHARDS GREATER 1)
+            set(test ${name}/${shard})
+        endif()
+        math(EXPR index "${shard} - 1")
+        add_test(NAME ${test} COMMAND ${PROJECT_SOURCE_DIR}/scripts/sandbox $<TARGET_FILE:${name}> --gtest_brief=1)
+        set_tests_properties(${test} PROPERTIES
+                             TIMEOUT 600 ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+endfunction()
+
+# A benchmark program, <name>_bench: test cases that measure with bench/measure.h. Only `make bench` runs it.
+function(quorvane_bench name)
+    quorvane_read_arguments(${ARGN})
+    add_executable(${name}_bench ${sources})
+    list(APPEND arg_LINKS bench_support test_support)
+    quorvane_finish_binary(${name}_bench ${PROJECT_BINARY_DIR}/tests)
+endfunction()

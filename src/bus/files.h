@@ -1,0 +1,29 @@
+// Folders and whole files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The folder of the host program, which is the installation folder; no trailing backslash.
+std::string GetHostFolder();
+
+// The full path of a file in the installation's Config\Common folder.
+std::string CommonConfigPath(std::string_view fileName);
+
+// Creates every folder along the path. False when one cannot be made, as where a file has its name.
+bool MakePath(std::string_view path);
+
+bool FileExists(const std::string& path);
+
+// Nothing when the file cannot be opened or read.
+std::optional<std::string> ReadFileContents(const std::string& path);
+
+// Writes beside the file and then takes its place, so that a failure leaves the earlier contents whole.
+bool ReplaceFileContents(const std::string& path, std::string_view contents);
+
+// The bytes of a record, as they go into a file.
+template <class Record>
+std::string_view BytesOf(const Record& record) {
+    return {reinterpret_cast<const char*>(&record), sizeof record};
+}

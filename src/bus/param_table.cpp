@@ -1,0 +1,97 @@
+#include "bus/param_table.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "bus/layout.h"
+#include "bus/text.h"
+
+// One zero-filled block of the Windows global heap: this header, then `capacity` cells.
+struct ParamTable::Block {
+    using Cell = char[kCellSize];
+
+    std::int32_t capacity;
+    std::int32_t count;
+
+    Cell* Cells() { return reinterpret_cast<Cell*>(this + 1); }
+};
+
+static_assert(!kIs32Bit || sizeof(ParamTable) == 8);
+
+ParamTable::ParamTable(std::initializer_list<BusItem> items) {
+    if (items.size() > 0) m_growStep = static_cast<int>(items.size());
+    for (const BusItem& item : items) AddString(CutText(item.Text(), kMaxCellText));
+}
+
+ParamTable ParamTable::WithGrowStep(int growStep) {
+    ParamTable table;
+    table.m_growStep = std::max(growStep, 1);
+    return table;
+}
+
+ParamTable::ParamTable(ParamTable&& other) noexcept
+    : m_block(std::exchange(other.m_block, nullptr)), m_growStep(other.m_growStep) {}
+
+ParamTable& ParamTable::operator=(ParamTable&& other) noexcept {
+    std::swap(m_block, other.m_block);
+    std::swap(m_growStep, other.m_growStep);
+    return *this;
+}
+
+bool ParamTable::Grow() {
+    static_assert(sizeof(Block) == 8);
+    const int capacity = (m_block ? m_block->capacity : 0) + m_growStep;
+    auto* larger = static_cast<Block*>(GlobalAlloc(GPTR, sizeof(Block) + capacity * kCellSize));
+    if (!larger) return false;
+    larger->capacity = capacity;
+    larger->count = GetCount();
+    if (m_block) std::memcpy(larger->Cells(), m_block->Cells(), m_block->count * kCellSize);
+    Free();
+    m_block = larger;
+    return true;
+}
+
+bool ParamTable::AddString(std::string_view text) {
+    if (text.size() > kMaxCellText) return false;
+    if ((!m_block || m_block->count == m_block->capacity) && !Grow()) return false;
+    return CopyText(m_block->Cells()[m_block->count++], text);
+}
+
+bool ParamTable::SetItem(int index, const BusItem& item) {
+    if (!GetItem(index)) return false;
+    CopyText(m_block->Cells()[index], item.Text());
+    return true;
+}
+
+int ParamTable::GetCount() const {
+    return m_block ? m_block->count : 0;
+}
+
+const char* ParamTable::GetItem(int index) const {
+    return index >= 0 && index < GetCount() ? m_block->Cells()[index] : nullptr;
+}
+
+std::string_view ParamTable::GetText(int index) const {
+    const char* item = GetItem(index);
+    return item ? item : "";
+}
+
+int ParamTable::GetInt(int index) const {
+    // Through 64 bits, so that a 32-bit pattern written as unsigned text arrives unchanged.
+    return static_cast<int>(ToInt64(GetText(index)));
+}
+
+std::intptr_t ParamTable::GetAddress(int index) const {
+    return static_cast<std::intptr_t>(ToInt64(GetText(index)));
+}
+
+void ParamTable::Clear() {
+    if (m_block) m_block->count = 0;
+}
+
+bool ParamTable::Free() {
+    return m_block && !GlobalFree(std::exchange(m_block, nullptr));
+}

@@ -1,0 +1,96 @@
+#include "bus/text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+template <class Number>
+Number LeadingNumber(std::string_view text) {
+    text = TrimLeft(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    Number number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+}  // namespace
+
+std::string_view CutText(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t length = 0;
+    for (;;) {
+        const std::size_t next = length + (IsGbkLeadByte(text[length]) ? 2 : 1);
+        if (next > maxBytes) return text.substr(0, length);
+        length = next;
+    }
+}
+
+bool CopyText(std::span<char> field, std::string_view text) {
+    if (field.empty()) return false;
+    const std::string_view fitting = CutText(text, field.size() - 1);
+    if (!fitting.empty()) std::memmove(field.data(), fitting.data(), fitting.size());
+    std::memset(field.data() + fitting.size(), 0, field.size() - fitting.size());
+    return fitting.size() == text.size();
+}
+
+void CopyFixedText(std::string_view text, char* buffer, int size) {
+    if (buffer && size > 0) CopyText({buffer, static_cast<std::size_t>(size)}, text);
+}
+
+int CopyBytes(const void* source, void* destination, int count) {
+    if (!destination || count < 1) return 0;
+    std::memcpy(destination, source, count);
+    return count;
+}
+
+std::string_view FieldText(std::span<const char> field) {
+    return {field.data(), strnlen(field.data(), field.size())};
+}
+
+std::string_view TrimLeft(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(kBlanks), text.size()));
+}
+
+std::string_view TrimRight(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+std::string_view TrimText(std::string_view text) {
+    return TrimLeft(TrimRight(text));
+}
+
+std::string PadLeft(std::string_view text, std::size_t width, char fill) {
+    const std::string_view fitting = CutText(text, width);
+    return std::string(width - fitting.size(), fill).append(fitting);
+}
+
+std::string PadRight(std::string_view text, std::size_t width, char fill) {
+    std::string padded(CutText(text, width));
+    padded.resize(width, fill);
+    return padded;
+}
+
+bool ReplaceFirstText(std::string& text, std::string_view pattern, std::string_view replacement) {
+    const std::size_t position = text.find(pattern);
+    if (position == std::string::npos) return false;
+    text.replace(position, pattern.size(), replacement);
+    return true;
+}
+
+int ToInt(std::string_view text) {
+    return LeadingNumber<int>(text);
+}
+
+long long ToInt64(std::string_view text) {
+    return LeadingNumber<long long>(text);
+}
+
+double ToDouble(std::string_view text) {
+    const double number = LeadingNumber<double>(text);
+    return std::isfinite(number) ? number : 0;
+}

@@ -1,0 +1,30 @@
+// Reading request and reply lines. Their fields count from 1 and each ends with "|".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "bus/cell_block.h"
+
+inline constexpr char kFieldSeparator = '|';
+// How a reply carries a "|" inside a field.
+inline constexpr char kEscapedSeparator = '\x01';
+
+inline constexpr int kRequestNoField = 3;
+inline constexpr int kFunctionCodeField = 4;  // of a request
+inline constexpr int kStatusField = 4;        // of a reply, as are the next two
+inline constexpr int kRecordCountField = 5;
+inline constexpr int kMessageField = 6;
+
+// A field with its separators restored, not trimmed; empty when the line has none.
+std::string GetLineField(std::string_view line, int field);
+
+int GetLineRequestNo(std::string_view line);
+int GetLineFunctionCode(std::string_view line);
+int GetReplyRecordCount(std::string_view statusLine);
+
+// Only "Y" and "y" are a success. Otherwise `error` is the reply's message.
+bool IsReplySuccess(std::string_view statusLine, std::string& error, int messageField = kMessageField);
+
+// Fills the row's first `cellCount` cells from `firstField` on, trimmed; missing fields give empty cells.
+void SplitReplyLine(int firstField, int cellCount, std::string_view line, RowBlock& row);

@@ -1,0 +1,103 @@
+#include "bus/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bus/dates.h"
+#include "bus/files.h"
+#include "bus/ini_file.h"
+#include "bus/numbers.h"
+#include "bus/registry.h"
+#include "bus/separated_text.h"
+
+TEST(Text, ACopyNeverSplitsACharacter) {
+    char field[6];
+    EXPECT_FALSE(CopyText(field, "资金不足"));
+    EXPECT_STREQ(field, "资金");
+    EXPECT_FALSE(CopyText(field, "a资金不足"));
+    EXPECT_STREQ(field, "a资金");
+    EXPECT_TRUE(CopyText(field, "12345"));
+    EXPECT_EQ(PadRight("abcdef", 4, ' ') + PadLeft("7", 3, '0'), "abcd007");
+}
+
+TEST(Text, PricesRoundAsOnWindows) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {{0.125, 2, "0.13"},  {-0.125, 2, "-0.13"}, {2.5, 0, "3"},
+                 {1.005, 2, "1.00"},  {9.996, 2, "10.00"},  {0.005, 2, "0.01"},
+                 {-0.004, 2, "0.00"}, {0, 1, "0.0"},        {3456.8, 1, "3456.8"},
+                 {1e-9, 2, "0.00"},   {0.5, 0, "1"},        {1e20, 1, "100000000000000000000.0"}};
+    for (const auto& [value, decimals, text] : cases) EXPECT_EQ(FormatFixed(value, decimals), text);
+}
+
+TEST(Text, Format) {
+    EXPECT_EQ(Format("%s：%d手，%.2f元 %.*f%%", std::string("买入"), 2, 3500, 1, 0.25), "买入：2手，3500.00元 0.3%");
+    EXPECT_EQ(Format("%02d:%-3s|%4s|%06X|%c|%05.1lf", 7, "a", "b", 0xABCu, 'x', -1.0), "07:a  |   b|000ABC|x|-01.0");
+    EXPECT_EQ(Format("%s and %s", "%d"), "%d and ");
+}
+
+TEST(Text, Numbers) {
+    EXPECT_EQ(ToInt(" +12.9x"), 12);
+    EXPECT_EQ(ToInt("99999999999"), 0);
+    EXPECT_EQ(ToDouble("-3456.8元"), -3456.8);
+    EXPECT_EQ(ToDouble("nan") + ToDouble("-") + ToDouble(""), 0);
+    EXPECT_EQ(CountDecimals(0.25, 4), 2);
+    EXPECT_EQ(CountDecimals(300, 4), 0);
+    EXPECT_EQ(CountDecimals(0.123456, 2), 2);
+    EXPECT_EQ(CountDecimals(NAN, 4), 0);
+    EXPECT_EQ(FormatTrimmedNumber(2.5, 2) + " " + FormatTrimmedNumber(300, 2), "2.5 300");
+    EXPECT_EQ(FormatThousands(1234567, 1) + " " + FormatThousands(-123, 1), "1,234,567.0 -123.0");
+}
+
+TEST(SeparatedText, OnlyASeparatorMakesAField) {
+    EXPECT_EQ(GetSeparatedField("A|B|C", '|', 3), "");
+    EXPECT_EQ(GetSeparatedField("A|B|C|", '|', 3), "C");
+    EXPECT_EQ(GetSeparatedField("A|B|", '|', 0), "");
+    EXPECT_EQ(GetTextAfterNthChar("A|B|C", '|', 2), "C");
+    EXPECT_EQ(InsertSeparatedText("A|C", "B|", '|', 2), "A|B|C");
+    EXPECT_EQ(ReplaceSeparatedField("A|B|C", "longer", '|', 2), "A|longer|C");
+    EXPECT_EQ(ReplaceSeparatedField("A|B|C", "x", '|', 3), std::nullopt);
+}
+
+TEST(Dates, CountLeapDays) {
+    EXPECT_EQ(DayOfYear(20080301), 61);
+    EXPECT_EQ(DaysBetweenDates(20080101, 20090101), 366);
+    EXPECT_EQ(DaysBetweenDates(20090301, 20090228), -1);
+    EXPECT_EQ(SubtractDays(20080301, 1), 20080229);
+    EXPECT_EQ(SubtractDays(20090101, 1), 20081231);
+}
+
+TEST(Dates, ShortOnesAreCompleted) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"", 20091204},         {"15", 20091215},       {"105", 20090105},          {"80229", 20080229},
+        {"1131", std::nullopt}, {"20100101", 20100101}, {"999999999", std::nullopt}};
+    for (const auto& [typed, date] : cases) EXPECT_EQ(CompleteDate(typed, "20091204"), date) << typed;
+}
+
+TEST(Files, AFailedReplacementOrFolderLosesNothing) {
+    // The second byte of 誠 is a backslash.
+    const std::string folder = GetHostFolder() + "\\files\\誠信", path = folder + "\\kept.dat";
+    ASSERT_TRUE(MakePath(folder));
+    ASSERT_TRUE(ReplaceFileContents(path, "first"));
+
+    EXPECT_FALSE(MakePath(path));
+    HANDLE lock = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_FALSE(ReplaceFileContents(path, "second"));
+    CloseHandle(lock);
+    EXPECT_EQ(ReadFileContents(path), "first");
+}
+
+TEST(Files, SettingsComeBackAsWritten) {
+    const IniFile section(GetHostFolder() + "\\settings.ini", "窗口");
+    EXPECT_EQ(section.Text("Title", "none"), "none");
+    ASSERT_TRUE(section.SetText("Title", "") && section.SetInt("x", -20) && section.SetColor("Rise", RGB(255, 0, 16)));
+    EXPECT_EQ(section.Text("Title", "none"), "");
+    EXPECT_EQ(section.Int("x"), -20);
+    EXPECT_EQ(section.Color("Rise"), RGB(255, 0, 16));
+
+    ASSERT_TRUE(WriteRegistryValue(HKEY_CURRENT_USER, "Software\\Quorvane", "Value", {REG_BINARY, "abc"}));
+    EXPECT_EQ(ReadRegistryValue(HKEY_CURRENT_USER, "Software\\Quorvane", "Value").value().bytes, "abc");
+}
