@@ -1,0 +1,22 @@
+// What the modules ask of the order windows, and of the host's own order input.
+#pragma once
+
+#include <string_view>
+
+#include "bus/records/order_input_record.h"
+#include "bus/records/order_windows.h"
+
+// Fills the order window of kPlainticket or kStopguard. Their answers tell nothing.
+void SendOrderInput(const char* module, OrderInputRecord order);
+
+OpenOrderWindow GetPopupWindowType();
+// Opens the special-order window that the item, such as kBatchOrderItem, names.
+bool SelectOrderItem(std::string_view item);
+
+void SetStaticHint(std::string_view caller, const char* module, std::string_view text);
+void SetDefaultFocus(std::string_view caller, const char* module);
+
+// The host's order input. `caller` names the window that it serves.
+bool GetOrderInput(std::string_view caller, HostOrderInput& order);
+bool SetOrderInput(std::string_view caller, HostOrderInput order, int flag);
+bool BindPriceSpin(std::string_view caller, int value);
