@@ -1,0 +1,43 @@
+#include "bus/password_mask.h"
+
+#include <algorithm>
+
+#include "bus/separated_text.h"
+#include "bus/wire_line.h"
+
+namespace {
+
+constexpr std::string_view kMask = "********";
+
+// Every request has a password here: the login's, or the fund or old password that takes its place.
+constexpr int kPasswordField = 8;
+
+// The new password of a password change, and the bank password of a transfer.
+constexpr int kSecondPasswordField = 9;
+constexpr int kChangeTradingPassword = 5013;
+constexpr int kChangeFundPassword = 5014;
+constexpr int kBankTransfer = 5301;
+
+bool HasSecondPassword(int functionCode) {
+    return functionCode == kChangeTradingPassword || functionCode == kChangeFundPassword ||
+           functionCode == kBankTransfer;
+}
+
+// A line that was cut inside the field has no separator behind it, and is masked to its end.
+void MaskField(std::string& line, int field) {
+    const std::size_t start = FindNthChar(line, kFieldSeparator, field - 1) + 1;
+    if (start == 0 || start == line.size()) return;
+    const std::size_t end = std::min(line.find(kFieldSeparator, start), line.size());
+    line.replace(start, end - start, kMask);
+}
+
+}  // namespace
+
+std::string MaskPasswords(std::string_view text) {
+    const std::size_t start = std::min(text.find("R|"), text.size());
+    std::string line(text.substr(start));
+    const int functionCode = GetLineFunctionCode(line);
+    if (functionCode != 0) MaskField(line, kPasswordField);
+    if (HasSecondPassword(functionCode)) MaskField(line, kSecondPasswordField);
+    return std::string(text.substr(0, start)) + line;
+}
