@@ -9,7 +9,8 @@ enum class ProfitLossCell {
     TakeProfit = 6,
     CloseMethod = 9,  // "0" market, "1" bid or ask with CloseOffset, "2" last price with CloseOffset
     CloseOffset = 10,
-    State = 15,  // "0" waiting, "2" conditions placed, "1" stop-loss sent, "4" take-profit sent, "3" failed, "d" deleted
+    State =
+        15,  // "0" waiting, "2" conditions placed, "1" stop-loss sent, "4" take-profit sent, "3" failed, "d" deleted
     ConditionNumbers = 16,  // "zs:N" for the stop-loss and "zy:N" for the take-profit condition order
     Exchange = 18,
     Seat = 19,
