@@ -1,0 +1,40 @@
+#pragma once
+
+// The two dialects' conversations, without sockets.
+
+#include <deque>
+#include <string>
+
+#include "standins/gateway/books/books.h"
+
+namespace gateway {
+
+// One Gatewire link: its login, and the records that it has yet to fetch.
+class Session {
+public:
+    // The reply from its status field on; throws a Refusal.
+    Fields Answer(Books& books, const Fields& request);
+
+    bool IsLoggedIn() const { return m_login != Login::None; }
+    bool Wants(const Push& push) const { return push.isQuote ? m_subscribed : m_login == Login::Trade; }
+
+private:
+    enum class Login { None, Preliminary, Trade, Quotation };
+
+    Fields LogIn(const Books& books, const Fields& request);
+    Fields NextRecord(const std::string& requestNumber);
+    bool MayUse(int function) const;
+
+    Login m_login = Login::None;
+    bool m_subscribed = false;
+    std::string m_listNumber;  // of the request whose records wait
+    std::deque<Fields> m_records;
+};
+
+// The function of a portal text: in field 2, except for the load probe, which is a login line.
+std::string PortalFunction(const Fields& request);
+
+// The portal's reply from its status field on; throws a Refusal.
+Fields AnswerPortal(const Settings& settings, const Fields& request, int linkCount);
+
+}  // namespace gateway
