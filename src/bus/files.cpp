@@ -52,8 +52,17 @@ bool MakePath(std::string_view path) {
     const auto create = [&](std::size_t end) { CreateDirectoryA(std::string(path.substr(0, end)).c_str(), nullptr); };
     ForEachSeparator(path, create);
     create(path.size());
-    const DWORD attributes = GetFileAttributesA(std::string(path).c_str());
+    return FolderExists(std::string(path));
+}
+
+bool FolderExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool ClaimFolder(const std::string& path) {
+    if (!FolderExists(path)) DeleteFileA(path.c_str());
+    return MakePath(path);
 }
 
 bool FileExists(const std::string& path) {

@@ -15,6 +15,10 @@ std::string CommonConfigPath(std::string_view fileName);
 bool MakePath(std::string_view path);
 
 bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+// MakePath for a folder of the terminal's own, where a file that has taken its name is deleted.
+bool ClaimFolder(const std::string& path);
 
 // Nothing when the file cannot be opened or read.
 std::optional<std::string> ReadFileContents(const std::string& path);
@@ -26,4 +30,12 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents);
 template <class Record>
 std::string_view BytesOf(const Record& record) {
     return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
+// Reads a record from the front of a file's bytes and moves on; false when too few are left.
+template <class Record>
+bool TakeRecord(std::string_view& bytes, Record& record) {
+    if (bytes.size() < sizeof record) return false;
+    bytes.remove_prefix(bytes.copy(reinterpret_cast<char*>(&record), sizeof record));
+    return true;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <mutex>
+
+// A private heap that any thread may use. Destroying it releases every block that is still out.
+class LockedHeap {
+public:
+    LockedHeap() = default;
+    LockedHeap(const LockedHeap&) = delete;
+    LockedHeap& operator=(const LockedHeap&) = delete;
+    ~LockedHeap();
+
+    // Not zeroed; null when there is no memory.
+    void* Alloc(std::size_t size);
+    // False when the heap rejects the address.
+    bool Free(void* block);
+
+private:
+    HANDLE m_heap = nullptr;  // made by the first allocation
+    std::mutex m_lock;
+};
