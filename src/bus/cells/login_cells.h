@@ -5,7 +5,7 @@ enum class LoginCell {
     Account = 0,
     CustomerName = 1,
     TradingDate = 2,  // YYYYMMDD
-    Intervals = 3,    // in ms, each followed by a comma: quote polling, reserved, least time between two queries
+    Intervals = 3,    // each followed by a comma: seconds between quote polls, reserved, least ms between two queries
     MenuItems = 4,    // numbers of the available menu items, each followed by a comma
     BrokerName = 5,
     BrokerCode = 6,  // begins the name of the account's folder
