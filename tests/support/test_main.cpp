@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "winkit/app.h"
+#include "winkit/resources.h"
+
 namespace {
 
 constexpr DWORD kTestTimeoutMs = 120'000;
@@ -50,6 +53,10 @@ class Watchdog : public testing::EmptyTestEventListener {
     HANDLE m_timer = nullptr;
 };
 
+class TestApp : public CWinApp {
+    void OnException(std::string_view what) override { ADD_FAILURE() << "a window's handler threw: " << what; }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,5 +64,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     SetUnhandledExceptionFilter(ReportCrash);
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+    const ResourceLibrary resources("Resources.dll");
+    TestApp app;
     return RUN_ALL_TESTS();
 }

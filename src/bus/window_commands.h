@@ -1,0 +1,22 @@
+// The commands with which the frame drives a module's main window:
+//
+//     CSystemParamDlg mainWindow;
+//     void InitBusModule() { RegisterBusModule(kPrefdesk, mainWindow, IDD_SYSTEM_PARAM); }
+//     int LocalDoDataTransfer(const BusCall& call) { return DispatchWindowCommand(call); }
+#pragma once
+
+#include "bus/module.h"
+
+class CDialog;
+
+// The window object lives as long as the library; its template has the style WS_CHILD. Null: the module has none.
+void RegisterMainWindow(CDialog* window, UINT templateId);
+
+inline void RegisterBusModule(const char* busName, CDialog& mainWindow, UINT templateId) {
+    RegisterBusModule(busName);
+    RegisterMainWindow(&mainWindow, templateId);
+}
+
+// Answers _CreateWindow, _MoveWindow, _ShowWindow and _HideWindow. _SetWindowColor changes nothing and gives 0, like
+// any other command, and like every command in a module without a main window.
+int DispatchWindowCommand(const BusCall& call);

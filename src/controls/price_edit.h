@@ -1,0 +1,24 @@
+#pragma once
+
+#include "controls/edit.h"
+
+// Takes digits, one point with no more than the edit's decimals after it, and a minus sign where that is allowed.
+// Typing marks it as changed.
+class CxEditPrice : public CxEdit {
+public:
+    void SetAllowNegative(bool allow) { m_allowNegative = allow; }
+    void SetRefuseLeadingZero(bool refuse) { m_refuseLeadingZero = refuse; }
+
+protected:
+    void OnChar(UINT character) override;
+
+private:
+    bool m_allowNegative = false;
+    bool m_refuseLeadingZero = false;
+};
+
+// Once it has a spin button, the Left and Right keys step the price as well as moving the caret.
+class CPriceStepEdit : public CxEditPrice {
+public:
+    bool PreTranslateMessage(MSG& message) override;
+};

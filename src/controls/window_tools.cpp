@@ -1,0 +1,30 @@
+#include "controls/window_tools.h"
+
+#include <algorithm>
+
+bool SetWindowAlpha(WindowRef window, int transparencyPercent) {
+    constexpr int kFaintest = 51;
+    constexpr int kOpaque = 255;
+    const int alpha = kFaintest + (100 - std::clamp(transparencyPercent, 0, 100)) * (kOpaque - kFaintest) / 100;
+    window.ModifyStyleEx(0, WS_EX_LAYERED);
+    return ::SetLayeredWindowAttributes(window.Handle(), 0, static_cast<BYTE>(alpha), LWA_ALPHA);
+}
+
+WindowRef GetTopParent(WindowRef window) {
+    while (window.ParentWindow().Handle()) window = window.ParentWindow();
+    return window;
+}
+
+WindowRef GetPrevOwnedWindow(WindowRef owner, WindowRef window) {
+    const WindowRef previous(::GetWindow(window.Handle() ? window.Handle() : owner.Handle(), GW_HWNDPREV));
+    const CWnd* const object = CWnd::FromHandle(previous.Handle());
+    const WindowRef itsOwner = object ? object->OwnerWindow() : previous.ParentWindow();
+    return itsOwner.Handle() == owner.Handle() ? previous : WindowRef();
+}
+
+bool TrackHover(WindowRef control, UINT keys, CPoint point) {
+    const bool inside = control.GetWindowRect().Contains(control.ClientToScreen(point));
+    if (keys & MK_LBUTTON) return inside && control.HasCapture();
+    inside ? control.SetCapture() : control.ReleaseCapture();
+    return inside;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "winkit/wnd.h"
+
+// 0 percent is opaque; at 100 a fifth of the window still shows. For top-level windows.
+bool SetWindowAlpha(WindowRef window, int transparencyPercent);
+
+// The outermost window reached through parents and owners.
+WindowRef GetTopParent(WindowRef window);
+// The window just above `window` (above the owner, when none is given), provided that it belongs to that owner.
+WindowRef GetPrevOwnedWindow(WindowRef owner, WindowRef window = {});
+
+// For OnMouseMove: tells whether the pointer is over the control. The control holds the mouse for that long, so that it
+// also learns when the pointer leaves; while the left button is down the capture is left as it is.
+bool TrackHover(WindowRef control, UINT keys, CPoint point);
+
+// Where a queued mouse message happened, on the screen.
+inline CPoint ScreenPointOf(const MSG& message) {
+    return WindowRef(message.hwnd).ClientToScreen(CPoint::FromParam(message.lParam));
+}

@@ -1,0 +1,140 @@
+#include "winkit/window_ref.h"
+
+#include <algorithm>
+
+#include "winkit/dc.h"
+
+// Where Win32 gives a null window a meaning of its own (the thread, the screen, no focus), the calls are guarded.
+
+LRESULT WindowRef::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return m_hWnd ? ::SendMessageA(m_hWnd, message, wParam, lParam) : 0;
+}
+
+bool WindowRef::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return m_hWnd && ::PostMessageA(m_hWnd, message, wParam, lParam);
+}
+
+std::string WindowRef::GetWindowText() const {
+    if (!m_hWnd) return {};
+    // Some controls report their length in characters, which take up to two bytes each.
+    std::string text(2 * ::GetWindowTextLengthA(m_hWnd) + 1, '\0');
+    text.resize(::GetWindowTextA(m_hWnd, text.data(), static_cast<int>(text.size())));
+    return text;
+}
+
+void WindowRef::SetWindowText(std::string_view text) {
+    if (m_hWnd) ::SetWindowTextA(m_hWnd, std::string(text).c_str());
+}
+
+CSize WindowRef::MeasureText(std::string_view text) const {
+    const CClientDC dc(*this);
+    const SelectedObject font(dc, GetFont());
+    return dc.GetTextExtent(text);
+}
+
+void WindowRef::ModifyStyle(DWORD remove, DWORD add) {
+    ::SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>((GetStyle() & ~remove) | add));
+}
+
+void WindowRef::ModifyStyleEx(DWORD remove, DWORD add) {
+    ::SetWindowLongA(m_hWnd, GWL_EXSTYLE, static_cast<LONG>((GetExStyle() & ~remove) | add));
+}
+
+void WindowRef::SetFocus() {
+    if (m_hWnd) ::SetFocus(m_hWnd);
+}
+
+void WindowRef::SetCapture() {
+    if (m_hWnd && !HasCapture()) ::SetCapture(m_hWnd);
+}
+
+void WindowRef::ReleaseCapture() {
+    if (HasCapture()) ::ReleaseCapture();
+}
+
+CRect WindowRef::GetClientRect() const {
+    CRect rect;
+    if (m_hWnd) ::GetClientRect(m_hWnd, &rect);
+    return rect;
+}
+
+CRect WindowRef::GetWindowRect() const {
+    CRect rect;
+    if (m_hWnd) ::GetWindowRect(m_hWnd, &rect);
+    return rect;
+}
+
+CRect WindowRef::GetRectInParent() const {
+    return GetStyle() & WS_CHILD ? ParentWindow().ScreenToClient(GetWindowRect()) : GetWindowRect();
+}
+
+CPoint WindowRef::ClientToScreen(CPoint point) const {
+    if (m_hWnd) ::ClientToScreen(m_hWnd, &point);
+    return point;
+}
+
+CPoint WindowRef::ScreenToClient(CPoint point) const {
+    if (m_hWnd) ::ScreenToClient(m_hWnd, &point);
+    return point;
+}
+
+void WindowRef::MoveWindow(const CRect& rect, bool repaint) {
+    if (m_hWnd) ::MoveWindow(m_hWnd, rect.left, rect.top, rect.Width(), rect.Height(), repaint);
+}
+
+void WindowRef::SetWindowPos(HWND insertAfter, const CRect& rect, UINT flags) {
+    if (m_hWnd) ::SetWindowPos(m_hWnd, insertAfter, rect.left, rect.top, rect.Width(), rect.Height(), flags);
+}
+
+void WindowRef::CenterWindow() {
+    const WindowRef owner(::GetWindow(m_hWnd, GW_OWNER));
+    const CRect own = GetWindowRect();
+    const bool overOwner = owner.IsWindowVisible() && !owner.IsIconic();
+    const CRect area = overOwner ? owner.GetWindowRect() : GetWorkArea(own.CenterPoint());
+    const CSize shift = area.CenterPoint() - own.CenterPoint();
+    MoveTo(KeepOnScreen(own.Moved(shift.cx, shift.cy)).TopLeft());
+}
+
+void WindowRef::Invalidate(bool erase) {
+    if (m_hWnd) ::InvalidateRect(m_hWnd, nullptr, erase);
+}
+
+void WindowRef::InvalidateRect(const CRect& rect, bool erase) {
+    if (m_hWnd) ::InvalidateRect(m_hWnd, &rect, erase);
+}
+
+void WindowRef::UpdateWindow() {
+    if (m_hWnd) ::UpdateWindow(m_hWnd);
+}
+
+bool WindowRef::SetTimer(UINT_PTR id, UINT milliseconds) {
+    return m_hWnd && ::SetTimer(m_hWnd, id, milliseconds, nullptr);
+}
+
+void WindowRef::KillTimer(UINT_PTR id) {
+    if (m_hWnd) ::KillTimer(m_hWnd, id);
+}
+
+int WindowRef::MessageBox(std::string_view text, std::string_view caption, UINT type) const {
+    return ::MessageBoxA(TopLevelWindow().Handle(), std::string(text).c_str(), std::string(caption).c_str(), type);
+}
+
+CPoint GetCursorPosition() {
+    CPoint position;
+    ::GetCursorPos(&position);
+    return position;
+}
+
+CRect GetWorkArea(CPoint point) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoA(::MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
+CRect KeepOnScreen(const CRect& rect) {
+    const CRect area = GetWorkArea(rect.TopLeft());
+    const CPoint at(std::max(area.left, std::min(rect.left, area.right - rect.Width())),
+                    std::max(area.top, std::min(rect.top, area.bottom - rect.Height())));
+    return {at, rect.Size()};
+}
