@@ -24,3 +24,6 @@ std::string InsertSeparatedText(std::string_view text, std::string_view insert, 
 // The text with field n replaced; nothing when there is no such field, or for the first.
 std::optional<std::string> ReplaceSeparatedField(std::string_view text, std::string_view replacement, char separator,
                                                  int n);
+
+// The lines of a text file, without "\n" or "\r\n". Unlike a field, the last line needs no end.
+std::vector<std::string> SplitLines(std::string_view text);
