@@ -10,7 +10,10 @@
 #include "bus/contracts/quote_row.h"
 #include "bus/contracts/trading_codes.h"
 #include "bus/files.h"
+#include "bus/tables/combinations.h"
+#include "bus/tables/exchanges.h"
 #include "tests/support/fake_bus.h"
+#include "tests/support/served_table_set.h"
 #include "tests/support/table_rows.h"
 
 using testing::ElementsAre;
@@ -73,6 +76,18 @@ TEST_F(Contracts, PricesFollowTheTick) {
     EXPECT_EQ(RoundPriceToTick("au1006", "0", 10.2), 10.5);
     EXPECT_EQ(RoundPriceToTick("au1006", "1", 10.2), 10.0);
     EXPECT_EQ(RoundPriceToTick("IF1005", "0", 3456.6), 3456.6);
+}
+
+TEST_F(Contracts, ACombinationsTickAndExchangeComeFromTheTableSet) {
+    EXPECT_EQ(GetPriceTick("SP a&b"), 1);
+
+    ServedTableSet tables(bus);
+    AddExchange({.code = "B", .name = "大连"});
+    AddCombineContract({.exchange = "B", .code = "SP a&b", .priceTick = 0.5});
+    EXPECT_EQ(GetPriceTick("SP a&b"), 0.5);
+    EXPECT_EQ(GetCombinationExchangeName("SP a&b"), "大连");
+    EXPECT_EQ(GetPriceTick("SP a&c"), 1);
+    EXPECT_EQ(GetCombinationExchange("SP a&c"), "");
 }
 
 TEST(Prices, TicksGoTowardsTheOtherSideAndStopAtTheLimit) {

@@ -1,11 +1,11 @@
 #include "bus/contracts/combination_code.h"
 
+#include "bus/tables/table_records.h"
 #include "bus/text.h"
 
 namespace {
 
 constexpr char kLegSeparator = '&';
-constexpr std::size_t kMaxLegs = 4;
 
 }  // namespace
 
@@ -14,7 +14,7 @@ bool IsCombinationCode(std::string_view contract) {
 }
 
 std::string JoinCombinationCode(std::initializer_list<std::string_view> legs) {
-    if (legs.size() == 0 || legs.size() > kMaxLegs) return {};
+    if (legs.size() == 0 || legs.size() > kMaxCombinationLegs) return {};
     std::string code(*legs.begin());
     for (const std::string_view leg : std::span(legs).subspan(1)) {
         if (TrimText(leg).empty()) break;

@@ -3,6 +3,8 @@
 #include "bus/calls/table_calls.h"
 #include "bus/cells/contract_cells.h"
 #include "bus/codes/code_texts.h"
+#include "bus/tables/combinations.h"
+#include "bus/tables/exchanges.h"
 
 namespace {
 
@@ -17,6 +19,10 @@ std::optional<std::string> CurrencyOf(std::string_view exchange, std::string_vie
     const RowChain rows = contract.empty() ? RowChain() : GetContractInfo({}, contract, exchange);
     if (!rows) return std::nullopt;
     return std::string(TrimText((*rows)[ContractCell::Currency]));
+}
+
+CombineContractRecord CombinationOrEmpty(std::string_view code) {
+    return FindCombineContract({}, {}, code).value_or(CombineContractRecord());
 }
 
 }  // namespace
@@ -69,4 +75,17 @@ std::string GetContractCurrencyCode(std::string_view exchange, std::string_view 
 std::string GetContractCurrencyName(std::string_view exchange, std::string_view contract) {
     const std::optional<std::string> currency = CurrencyOf(exchange, contract);
     return currency ? GetCurrencyName(*currency) : "";
+}
+
+std::string GetCombinationExchange(std::string_view code) {
+    return std::string(FieldText(CombinationOrEmpty(code).exchange));
+}
+
+std::string GetCombinationExchangeName(std::string_view code) {
+    const std::string exchange = GetCombinationExchange(code);
+    return exchange.empty() ? "" : GetExchangeName(exchange);
+}
+
+double GetCombinationPriceTick(std::string_view code) {
+    return CombinationOrEmpty(code).priceTick;
 }

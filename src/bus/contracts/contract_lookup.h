@@ -26,3 +26,8 @@ std::string GetContractVarietyName(std::string_view contract);
 
 std::string GetContractCurrencyCode(std::string_view exchange, std::string_view contract);
 std::string GetContractCurrencyName(std::string_view exchange, std::string_view contract);
+
+// From the table set's combination contracts; empty or 0 for an unknown one.
+std::string GetCombinationExchange(std::string_view code);
+std::string GetCombinationExchangeName(std::string_view code);
+double GetCombinationPriceTick(std::string_view code);

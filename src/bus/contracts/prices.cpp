@@ -6,6 +6,8 @@
 #include "bus/calls/table_calls.h"
 #include "bus/cells/contract_cells.h"
 #include "bus/codes/trade_codes.h"
+#include "bus/contracts/combination_code.h"
+#include "bus/contracts/contract_lookup.h"
 #include "bus/numbers.h"
 
 namespace {
@@ -16,6 +18,7 @@ constexpr int kMaxTickDecimals = 8;
 
 double StoredTick(std::string_view contract) {
     if (contract.empty()) return 0;
+    if (IsCombinationCode(contract)) return GetCombinationPriceTick(contract);
     const RowChain rows = GetContractInfo({}, contract);
     return rows ? rows->Double(ContractCell::PriceTick) : 0;
 }
