@@ -1,5 +1,7 @@
 #include "bus/request_command.h"
 
+#include <algorithm>
+
 #include "bus/bus_call.h"
 #include "bus/wire_line.h"
 
@@ -12,6 +14,7 @@ bool RequestCommand::Create(int connection, int priority, const ReplyTarget& tar
     CopyText(m_record->replyModule, target.module);
     CopyText(m_record->replyCommand, target.command);
     m_record->replyKind = target.kind;
+    CopyBytes(target.context.data(), m_record->context, std::min(target.context.size(), sizeof m_record->context));
     m_record->continuation = continuation;
     return true;
 }

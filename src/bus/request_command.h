@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,7 @@ struct ReplyTarget {
     std::string_view module;
     std::string_view command;
     std::uint16_t kind = 0;
+    std::span<const std::byte> context = {};  // comes back in RequestRecord::context, cut to its size
 };
 
 enum class ReplyShape { SingleRecord, MultiRecord };

@@ -1,0 +1,118 @@
+#include "requests/account_queries.h"
+
+#include "bus/cells/deal_cells.h"
+#include "bus/cells/order_cells.h"
+#include "bus/cells/position_cells.h"
+#include "bus/codes/trade_codes.h"
+#include "bus/records/global_tables.h"
+#include "bus/wire_line.h"
+#include "requests/request.h"
+
+namespace {
+
+Request PositionsRequest(const PositionQuery& query, RequestRoute route, const ReplyTarget& target = {}) {
+    Request request("查询持仓", route, target);
+    request.Add(FunctionCode::QueryPositions, kRecordList,
+                {LoginTradingDate(), query.exchange, query.seat, query.listMode, query.tradingCode, query.contract,
+                 query.direction, query.withoutSubtotals ? Flag::kYes : Flag::kNo});
+    return request;
+}
+
+// A line of the funds list has its currency first, then the cells.
+void ReadFundsLine(std::string_view line, FundsBlock& funds) {
+    const std::string currency = GetLineField(line, kFirstListField);
+    const bool isRenminbi = currency.empty() || currency == Currency::kRenminbi;
+    if (!isRenminbi && currency != Currency::kUsDollar) return;
+
+    int field = kFirstListField;
+    for (auto& text : (isRenminbi ? funds.renminbi : funds.usDollar).texts) CopyText(text, GetLineField(line, ++field));
+}
+
+}  // namespace
+
+int QueryPositions(const ReplyTarget& target, const PositionQuery& query, std::string& error, RequestRoute route) {
+    return PositionsRequest(query, route, target).Post(error);
+}
+
+bool ReceiveQueryPositions(RequestRecord& record, std::string& error) {
+    return RefillTable(record, kPositionTable, kPositionCellCount, error);
+}
+
+OwnedRequest QueryPositionsSync(const PositionQuery& query, std::string& error, RequestRoute route) {
+    return PositionsRequest(query, route).Call(error);
+}
+
+int QueryOrders(const ReplyTarget& target, std::string& error, RequestRoute route) {
+    const std::string today = LoginTradingDate();
+    return Request("查询委托", route, target)
+        .Add(FunctionCode::QueryOrders, kRecordList, {today, today, Blanks<3>()})
+        .Post(error);
+}
+
+bool ReceiveQueryOrders(RequestRecord& record, std::string& error) {
+    return RefillTable(record, kOrderTable, kOrderCellCount, error);
+}
+
+int QueryDeals(const ReplyTarget& target, std::string& error, RequestRoute route) {
+    const std::string today = LoginTradingDate();
+    return Request("查询当日成交", route, target)
+        .Add(FunctionCode::QueryDeals, kRecordList, {today, today, Blanks<6>()})
+        .Post(error);
+}
+
+bool ReceiveQueryDeals(RequestRecord& record, std::string& error) {
+    return RefillTable(record, kDealTable, kDealCellCount, error);
+}
+
+int QueryHistoryDeals(const ReplyTarget& target, const DateRange& days, const Filters<3>& filters, std::string& error,
+                      RequestRoute route) {
+    return Request("查询历史成交", route, target)
+        .Add(FunctionCode::QueryHistoryDeals, kRecordList, {days.first, days.last, filters, Blanks<3>()})
+        .Post(error);
+}
+
+bool ReceiveQueryHistoryDeals(RequestRecord& record, std::string& error) {
+    return RefillTable(record, kHistoryDealTable, kHistoryDealCellCount, error, OnEmptyList::KeepTable);
+}
+
+int QueryDepositsWithdrawals(const ReplyTarget& target, const DateRange& days, const Filters<2>& filters,
+                             std::string& error, RequestRoute route) {
+    return Request("查询出入金", route, target)
+        .Add(FunctionCode::QueryDepositsWithdrawals, kRecordList, {days.first, days.last, Blanks<2>(), filters})
+        .Post(error);
+}
+
+bool ReceiveQueryDepositsWithdrawals(RequestRecord& record, std::string& error) {
+    return RefillTable(record, kMoneyHistoryTable, kHistoryMoneyCellCount, error);
+}
+
+int QueryFunds(const ReplyTarget& target, std::string& error, RequestRoute route) {
+    return Request("查询资金", route, target).Add(FunctionCode::QueryFunds, kRecordList, {""}).Post(error);
+}
+
+std::optional<FundsBlock> ReceiveQueryFunds(RequestRecord& record, std::string& error) {
+    if (!CheckReply(record, error)) return std::nullopt;
+    FundsBlock funds;
+    for (const std::string_view line : ReplyDataLines(record)) ReadFundsLine(line, funds);
+    return funds;
+}
+
+std::optional<FundsBlock> QueryFundsSync(std::string& error, RequestRoute route) {
+    const OwnedRequest record =
+        Request("查询资金[同步]", route).Add(FunctionCode::QueryFunds, kRecordList, {""}).Call(error);
+    return record ? ReceiveQueryFunds(*record, error) : std::nullopt;
+}
+
+int QueryWithdrawableFunds(const ReplyTarget& target, std::string_view currency, std::string& error,
+                           RequestRoute route) {
+    return Request("查可提资金", route, target)
+        .Add(FunctionCode::QueryWithdrawableFunds, kOneRecord, {"", currency})
+        .Post(error);
+}
+
+std::optional<WithdrawableFunds> ReceiveQueryWithdrawableFunds(RequestRecord& record, std::string& error) {
+    const RowChain row = ReadReplyRow(record, RecordLayout(kWithdrawableCellCount), error);
+    if (!row) return std::nullopt;
+    return WithdrawableFunds{std::string((*row)[WithdrawableCell::Amount]),
+                             std::string((*row)[WithdrawableCell::Currency])};
+}

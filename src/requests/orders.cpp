@@ -1,0 +1,141 @@
+#include "requests/orders.h"
+
+#include "bus/calls/frame_calls.h"
+#include "bus/calls/global_data_calls.h"
+#include "bus/calls/host_calls.h"
+#include "bus/calls/shortcut_calls.h"
+#include "bus/calls/table_calls.h"
+#include "bus/cells/order_cells.h"
+#include "bus/tables/exchanges.h"
+#include "requests/lots.h"
+#include "requests/order_prompts.h"
+#include "requests/request.h"
+#include "requests/sent_order_row.h"
+
+namespace {
+
+constexpr char kAsyncOrderName[] = "异步委托发送";
+
+Request OrderRequest(std::string_view name, const OrderTerms& order, const OrderOptions& options, RequestRoute route,
+                     const ReplyTarget& target = {}) {
+    Request request(name, route, target);
+    request.Add(FunctionCode::SendOrder, kOneRecord,
+                {order.exchange, order.contract, order.buySell, order.openClose,
+                 AdjustHedgeFlagForCzce(order.exchange, order.hedge, order.openClose), order.quantity, order.price,
+                 order.tradingCode, order.seat, options.priceType, options.timeCondition, options.stopPrice,
+                 Blanks<3>(), options.source, Blanks<4>(), options.minQuantity});
+    return request;
+}
+
+bool IsMarketOrder(const OrderTerms& order, std::string_view priceType) {
+    using namespace OrderPriceType;
+    return IsMarketPrice(order.price) && (priceType.empty() || priceType == kLimit || priceType == kMarket ||
+                                          priceType == kMarketStopLoss || priceType == kMarketTakeProfit);
+}
+
+bool SettleMarketPrice(OrderTerms& order, OrderOptions& options, Confirmation confirmation, std::string& error) {
+    if (!IsMarketOrder(order, options.priceType)) return true;
+    if (IsMarketOrderSupported(order.exchange, order.seat)) {
+        order.price = "0";
+        return true;
+    }
+    const auto limitPrice = GetMarketOrderLimitPrice(order.exchange, order.contract, order.buySell,
+                                                     MarketOrderQuestion(order.exchange), error, confirmation);
+    if (!limitPrice) return false;
+    order.price = *limitPrice;
+    options.priceType = OrderPriceType::kLimit;
+    return true;
+}
+
+// None, with the reason in `error`, when the order cannot go out.
+std::vector<OrderPiece> PiecesByOpenClose(const OrderTerms& order, const OrderConfigParam& settings,
+                                          std::string& error) {
+    const int lots = ToInt(order.quantity);
+    const bool closes = order.openClose == OpenClose::kClose || order.openClose == OpenClose::kCloseToday;
+    if (!closes || settings.alternativeMode || !settings.splitClose || !GetExchangeFlagC(order.exchange, order.seat)) {
+        return {{lots, order.openClose}};
+    }
+    const std::optional<CloseLots> held = QueryCloseLots(LotsQueryOf(order), error);
+    if (!held) return {};
+    std::vector<OrderPiece> pieces = SplitClose(lots, held->closable, held->closableToday);
+    if (pieces.empty()) error = "该方向上没有可平仓！";
+    return pieces;
+}
+
+int LotsLimit(const OrderTerms& order, const OrderOptions& options, const OrderConfigParam& settings) {
+    if (settings.alternativeMode || !settings.splitQuantity) return 0;
+    const std::optional<ShortcutRecord> entry = FindOrderInputShortcut(order.contract);
+    return entry ? MaxLotsPerOrder(*entry, options.priceType, order.price) : 0;
+}
+
+int PostPieces(const ReplyTarget& target, const OrderTerms& order, const OrderOptions& options,
+               const OrderConfigParam& settings, RequestRoute route, std::string& error) {
+    const int maxLots = LotsLimit(order, options, settings);
+    int requestNo = 0;
+    for (const OrderPiece& piece : PiecesByOpenClose(order, settings, error)) {
+        OrderTerms part = order;
+        part.openClose = piece.openClose;
+        for (const int lots : SplitLots(piece.lots, maxLots)) {
+            part.quantity = std::to_string(lots);
+            Request request = OrderRequest(kAsyncOrderName, part, options, route, target);
+            requestNo = PostOrder(request, error);
+            if (requestNo == 0) return 0;
+        }
+    }
+    return requestNo;
+}
+
+}  // namespace
+
+int SendOrder(const ReplyTarget& target, const OrderTerms& order, const OrderOptions& options, std::string& error,
+              Confirmation confirmation, const WinLossParam* profitLoss, RequestRoute route) {
+    OrderTerms priced = order;
+    OrderOptions pricedOptions = options;
+    if (!SettleMarketPrice(priced, pricedOptions, confirmation, error)) return 0;
+
+    const OrderConfigParam settings = GetOrderConfigParam();
+    const bool asks = confirmation == Confirmation::AsConfigured && settings.ConfirmsOrders();
+    if (asks && !ConfirmOrder("委托确认", OrderConfirmationText(priced, profitLoss))) {
+        error = "委托被取消！\t\t";
+        if (!settings.alternativeMode) NotifyOrderFinish(false);
+        WriteErrorLog(LogType::Operation, error);
+        return 0;
+    }
+
+    ReplyTarget pieceTarget = target;
+    if (profitLoss) pieceTarget.context = std::as_bytes(std::span(profitLoss, 1));
+    return PostPieces(pieceTarget, priced, pricedOptions, settings, route, error);
+}
+
+int SendOrderDirect(const ReplyTarget& target, const OrderTerms& order, const OrderOptions& options, std::string& error,
+                    RequestRoute route) {
+    if (const int requestNo = OrderRequest(kAsyncOrderName, order, options, route, target).Post(error)) {
+        return requestNo;
+    }
+    ShowVXMessageBox("错误", error);
+    NotifyOrderFinish(false);
+    return 0;
+}
+
+RowChain ReceiveSendOrder(RequestRecord& record, std::string& error) {
+    RowChain order = ReadReplyRow(record, RecordLayout(kShortOrderCellCount, "接收委托发送异常错误！"), error);
+    if (!order) {
+        ReportOrderRefused("委托错误提示信息", error);
+        return {};
+    }
+    RequestFundsRefresh();
+    ArrangeAsyncOrderRow(*order);
+    ModifyOrderRecord(*order);
+    const OrderConfigParam settings = GetOrderConfigParam();
+    ReportOrderAccepted((*order)[OrderCell::Number], !settings.alternativeMode && settings.showResultBox);
+    return order;
+}
+
+RowChain SendOrderSync(const OrderTerms& order, const OrderOptions& options, std::string& error, RequestRoute route) {
+    RowChain row = OrderRequest("委托发送", order, options, route).CallForRow(RecordLayout(kSentOrderCellCount), error);
+    if (row) {
+        RequestFundsRefresh();
+        ArrangeSyncOrderRow(*row);
+    }
+    return row;
+}

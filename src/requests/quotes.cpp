@@ -1,0 +1,111 @@
+#include "requests/quotes.h"
+
+#include <cmath>
+
+#include "bus/calls/frame_calls.h"
+#include "bus/calls/global_data_calls.h"
+#include "bus/calls/table_calls.h"
+#include "bus/cells/position_cells.h"
+#include "bus/cells/quote_cells.h"
+#include "bus/contracts/quote_row.h"
+#include "bus/quotation/quotes.h"
+#include "bus/separated_text.h"
+#include "requests/request.h"
+
+namespace {
+
+void StoreLastPrice(std::string_view contract, std::string_view tradingCode, std::string_view direction, double price) {
+    const RowChain position = GetTableRecord(kPositionTable, {{PositionCell::Contract, contract},
+                                                              {PositionCell::TradingCode, tradingCode},
+                                                              {PositionCell::Direction, direction}});
+    if (!position) return;
+    position->Set(PositionCell::LastPrice, FormatFixed(price, 2));
+    ModifyPositionRecord(*position);
+}
+
+double CutToSixDecimals(double price) {
+    return std::floor(price * 1000000) * 0.000001;
+}
+
+Request SubscriptionRequest(const QuoteSubscription& subscription, RequestRoute route, const ReplyTarget& target = {}) {
+    Request request("注册行情", route, target);
+    request.Add(FunctionCode::SubscribeQuotes, kOneRecord,
+                {subscription.contracts, std::to_string(subscription.count), subscription.withDepth ? "3" : "2", "1"});
+    return request;
+}
+
+}  // namespace
+
+OwnedRequest QueryQuote(std::string_view exchange, std::string_view contract, std::string& error, int priority) {
+    const RequestRoute route{priority, GetQuotationStatus() ? kQuoteConnection : kTradeConnection};
+    return Request("查询行情", route).Add(FunctionCode::QueryQuote, kOneRecord, {exchange, contract}).Call(error);
+}
+
+RowChain ReadQuoteRow(RequestRecord& record, std::string& error) {
+    return ReadReplyRow(record, RecordLayout(kQuoteCellCount), error);
+}
+
+std::optional<QuoteRecord> ReadQuote(RequestRecord& record, std::string& error) {
+    const RowChain row = ReadReplyRow(record, RecordLayout(kLayout2QuoteCellCount), error);
+    if (!row) return std::nullopt;
+    return ParseQuoteRow(*row, QuoteLayout::Layout2);
+}
+
+RowChain QueryQuoteRow(std::string_view exchange, std::string_view contract, std::string& error) {
+    const OwnedRequest record = QueryQuote(exchange, contract, error);
+    return record ? ReadQuoteRow(*record, error) : RowChain();
+}
+
+std::optional<QuoteRecord> QueryContractQuote(std::string_view exchange, std::string_view contract,
+                                              std::string& error) {
+    const OwnedRequest record = QueryQuote(exchange, contract, error);
+    if (!record) return std::nullopt;
+    const std::optional<QuoteRecord> quote = ReadQuote(*record, error);
+    if (!quote) error = Format("查询合约%s 价格失败！", contract);
+    return quote;
+}
+
+std::optional<QuoteRecord> UpdatePositionPrice(std::string_view exchange, std::string_view contract, std::string& error,
+                                               std::string_view tradingCode, std::string_view direction) {
+    std::optional<QuoteRecord> quote = GetQuotation(exchange, contract);
+    if (!quote) quote = QueryContractQuote(exchange, contract, error);
+    if (!quote) {
+        SetHintText(HintType::Warning, error);
+    } else if (!tradingCode.empty() && !direction.empty()) {
+        StoreLastPrice(contract, tradingCode, direction, quote->lastPrice);
+    }
+    return quote;
+}
+
+bool QueryGatewayLastPrices(std::span<QuoteRecord> quotes, std::string& error, RequestRoute route) {
+    if (quotes.empty()) return false;
+    std::string contracts;
+    for (const QuoteRecord& quote : quotes) {
+        contracts += Format("%s,%s;", FieldText(quote.exchange), FieldText(quote.contract));
+    }
+    const RowChain reply = Request("查询网关行情最新价[同步]", route)
+                               .Add(FunctionCode::QueryLastPrices, kOneRecord, {contracts})
+                               .CallForRow(RecordLayout(1), error);
+    if (!reply) return false;
+
+    // The last price need not be followed by a separator.
+    const std::string prices = std::string(reply->Text(0)) + ';';
+    int place = 0;
+    for (QuoteRecord& quote : quotes) {
+        quote.lastPrice = CutToSixDecimals(ToDouble(GetSeparatedField(prices, ';', ++place)));
+    }
+    return true;
+}
+
+int SubscribeQuotes(const ReplyTarget& target, const QuoteSubscription& subscription, std::string& error,
+                    RequestRoute route) {
+    return SubscriptionRequest(subscription, route, target).Post(error);
+}
+
+bool ReceiveSubscribeQuotes(RequestRecord& record, std::string& error) {
+    return CheckReply(record, error);
+}
+
+bool SubscribeQuotesSync(const QuoteSubscription& subscription, std::string& error, RequestRoute route) {
+    return SubscriptionRequest(subscription, route).CallChecked(error) != nullptr;
+}

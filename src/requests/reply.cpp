@@ -1,0 +1,106 @@
+#include "requests/reply.h"
+
+#include <algorithm>
+
+#include "bus/calls/table_calls.h"
+#include "bus/wire_line.h"
+
+namespace {
+
+std::optional<RowChain> DecodeRows(const RequestRecord& record, const ReplyReader& reader, const RowLayout& layout,
+                                   std::string& error) {
+    if (reader.HasFailed(error)) return std::nullopt;
+    RowChain rows;
+    if (reader.GetRows(layout.firstField, layout.cellCount, rows)) return rows;
+    error = layout.undecodable.empty() ? Format("接收%s异常错误！", FieldText(record.name)) : layout.undecodable;
+    return std::nullopt;
+}
+
+RowChain RequireRow(const RequestRecord& record, std::optional<RowChain> rows, std::string& error) {
+    if (!rows) return {};
+    if (!*rows) error = Format("%s时，没有返回。", FieldText(record.name));
+    return std::move(*rows);
+}
+
+}  // namespace
+
+bool CheckReply(RequestRecord& record, std::string& error) {
+    const ReplyReader reader(record);
+    return !reader.HasNoReply(error) && !reader.HasFailed(error);
+}
+
+bool CheckReplyPlainly(RequestRecord& record, std::string& error) {
+    const ReplyReader reader(record);
+    return !reader.HasNoReply(error) && IsReplySuccess(reader.StatusLine(), error);
+}
+
+std::optional<RowChain> ReadReplyRows(RequestRecord& record, const RowLayout& layout, std::string& error) {
+    const ReplyReader reader(record);
+    if (reader.HasNoReply(error)) return std::nullopt;
+    return DecodeRows(record, reader, layout, error);
+}
+
+RowChain ReadReplyRow(RequestRecord& record, const RowLayout& layout, std::string& error) {
+    return RequireRow(record, ReadReplyRows(record, layout, error), error);
+}
+
+RowChain ReadSecondReplyRow(RequestRecord& record, const RowLayout& layout, std::string_view missing,
+                            std::string& error) {
+    ReplyReader reader(record);
+    if (reader.NextResultSet()) return RequireRow(record, DecodeRows(record, reader, layout, error), error);
+    error = missing;
+    return {};
+}
+
+std::string ReplyField(const RequestRecord& record, int field) {
+    return record.results ? GetLineField(record.results->StatusLine(), field) : "";
+}
+
+std::string SentField(const RequestRecord& record, int field) {
+    return record.commands ? GetLineField(record.commands->Line(), field) : "";
+}
+
+std::vector<std::string_view> ReplyDataLines(const RequestRecord& record) {
+    std::vector<std::string_view> lines;
+    if (const ResultSet* reply = record.results) {
+        const int count = std::min(GetReplyRecordCount(reply->StatusLine()), reply->DataLineCount());
+        for (int index = 0; index < count; ++index) lines.push_back(reply->DataLine(index));
+    }
+    return lines;
+}
+
+bool RefillTable(RequestRecord& record, std::string_view table, int cellCount, std::string& error,
+                 OnEmptyList onEmptyList) {
+    if (!CheckReply(record, error)) return false;
+    if (ReplyField(record, kRecordCountField) != "0") {
+        return ReceiveTableQuery(table, kFirstListField, cellCount, record, error);
+    }
+    const std::string message = ReplyField(record, kMessageField);
+    if (!message.empty()) {
+        error = message;
+    } else if (onEmptyList == OnEmptyList::ClearTable) {
+        ClearTableRecord(table);
+    }
+    return true;
+}
+
+std::optional<std::vector<std::string>> DescribeOutcomes(RequestRecord& record, const DescribeOutcome& describe,
+                                                         std::string_view noResults, std::string& error) {
+    ReplyReader reader(record);
+    if (reader.HasNoReply(error)) return std::nullopt;
+
+    std::vector<std::string> texts;
+    for (const RequestLineBlock* command = record.commands; command; command = command->next) {
+        texts.push_back(describe(reader, command->Line()));
+        if (!reader.NextResultSet()) break;
+    }
+    if (!texts.empty()) return texts;
+    error = noResults;
+    return std::nullopt;
+}
+
+RowChain OutcomeRow(const std::vector<std::string>& texts, std::string_view noMemory, std::string& error) {
+    RowChain row = RowChain::FromCells(texts);
+    if (!row) error = noMemory;
+    return row;
+}

@@ -1,0 +1,63 @@
+// Reading a finished record: for the readers of this library, and for whoever gets a record handed back.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bus/reply_reader.h"
+
+// Where a reply's cells begin: in the data lines of a list, and in the status line of a single record. A few replies
+// put one field that nobody reads before their cells.
+inline constexpr int kFirstListField = 4;
+inline constexpr int kFirstRecordField = 5;
+
+struct RowLayout {
+    int firstField;
+    int cellCount;
+    std::string_view undecodable = {};  // the failure text when there is no memory for the rows
+};
+
+constexpr RowLayout ListLayout(int cellCount, std::string_view undecodable = {}) {
+    return {kFirstListField, cellCount, undecodable};
+}
+constexpr RowLayout RecordLayout(int cellCount, std::string_view undecodable = {}) {
+    return {kFirstRecordField, cellCount, undecodable};
+}
+
+// Whether the first command was answered, and with a success.
+bool CheckReply(RequestRecord& record, std::string& error);
+// The same, but the text of a refusal is the server's message alone, without the request's name.
+bool CheckReplyPlainly(RequestRecord& record, std::string& error);
+
+// CheckReply, then the rows of the first reply:
+//     ReadReplyRows(*record, ListLayout(kExchangeCellCount), error)
+std::optional<RowChain> ReadReplyRows(RequestRecord& record, const RowLayout& layout, std::string& error);
+// The same for a reply that must have a row.
+RowChain ReadReplyRow(RequestRecord& record, const RowLayout& layout, std::string& error);
+// The same for the reply to the second command; `missing` is the failure text when there is none.
+RowChain ReadSecondReplyRow(RequestRecord& record, const RowLayout& layout, std::string_view missing,
+                            std::string& error);
+
+// A field of the first reply's status line, and of the first command as it was sent.
+std::string ReplyField(const RequestRecord& record, int field);
+std::string SentField(const RequestRecord& record, int field);
+
+// The data lines of the first reply, but no more than its status line announces.
+std::vector<std::string_view> ReplyDataLines(const RequestRecord& record);
+
+// Replaces a global table by the list in the reply. An empty list that comes with a message leaves the table alone:
+// that is a success too, with the message in `error`.
+enum class OnEmptyList { ClearTable, KeepTable };
+bool RefillTable(RequestRecord& record, std::string_view table, int cellCount, std::string& error,
+                 OnEmptyList onEmptyList = OnEmptyList::ClearTable);
+
+// One text for each answered command of a record, in order. `describe` gets the reader at that command's reply, and
+// the line as it was sent. Fails with `noResults` when there is nothing to describe.
+using DescribeOutcome = std::function<std::string(const ReplyReader& reader, std::string_view sentLine)>;
+std::optional<std::vector<std::string>> DescribeOutcomes(RequestRecord& record, const DescribeOutcome& describe,
+                                                         std::string_view noResults, std::string& error);
+// The texts as one row with a cell for each.
+RowChain OutcomeRow(const std::vector<std::string>& texts, std::string_view noMemory, std::string& error);
