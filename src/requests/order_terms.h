@@ -8,36 +8,7 @@
 #include "bus/records/shortcut_records.h"
 #include "requests/request_types.h"
 
-// What an order, a pre-order or a condition order is to trade.
-struct OrderTerms {
-    ItemText exchange;
-    ItemText contract;
-    ItemText buySell;  // this and the next two are codes, not the texts shown
-    ItemText openClose;
-    ItemText hedge;
-    ItemText quantity;
-    ItemText price;  // "0" for a market order
-    ItemText tradingCode;
-    ItemText seat;
-};
-
 OrderTerms OrderTermsOf(const OrderInputRecord& input);
-
-// How the exchange is to treat an order. All empty is a limit order that is good for the day.
-struct OrderOptions {
-    ItemText priceType;      // an OrderPriceType
-    ItemText timeCondition;  // a Validity
-    ItemText stopPrice;      // sets off an order of the stop-loss and take-profit price types
-    ItemText minQuantity;
-    ItemText source;  // an OrderSource
-};
-
-// What names an order, or a combination order, in a cancel: the cells of those names in its row.
-struct OrderRef {
-    ItemText number;
-    ItemText seat;
-    ItemText orderingSeat;
-};
 
 // Whether a price text stands for "at market": it is empty or zero.
 bool IsMarketPrice(std::string_view price);

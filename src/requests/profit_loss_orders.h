@@ -8,17 +8,6 @@
 // Stands for the opening order's number in a profit/loss order that was placed on a position.
 inline constexpr std::string_view kNoOpeningOrder = "-1";
 
-struct ProfitLossLevels {
-    ItemText stopLoss;  // a price or a spread, as priceBase says; so is the next
-    ItemText takeProfit;
-    ItemText closeMethod;  // a PriceMode
-    ItemText closeOffset;
-    ItemText priceBase;         // a StopPriceBase; on a position it is kOrderPrice
-    ItemText triggerPriceType;  // a StopTriggerPrice
-    ItemText triggerCount;
-    ItemText trailingStop;
-};
-
 struct GuardedPosition {
     ItemText exchange;
     ItemText contract;  // only for its currency: the server knows the contract by the next two

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "bus/records/order_texts.h"
 #include "bus/request_command.h"
 #include "bus/request_record.h"
 #include "bus/row_chain.h"
@@ -32,15 +33,6 @@ inline constexpr RequestRoute kUrgentRequest{2};
 
 // The command at which the modules take their replies.
 inline constexpr char kReceiveComData[] = "_ReceiveComData";
-
-// A text of a request. It is a std::string that a view initialises too, so cells and codes need no conversion:
-//     OrderRef{.number = order[OrderCell::Number], .seat = order[OrderCell::Seat]}
-struct ItemText : std::string {
-    ItemText() = default;
-    ItemText(std::string text) : std::string(std::move(text)) {}
-    ItemText(std::string_view text) : std::string(text) {}
-    ItemText(const char* text) : std::string(text) {}
-};
 
 // Items by which the broker's server narrows a list. The terminal only passes them on; an empty one matches all.
 template <std::size_t Count>

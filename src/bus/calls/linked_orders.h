@@ -1,0 +1,145 @@
+// Handing an order to the frame's linked-order service, and reading its result.
+//
+// Each Send... function is true once the order is queued; its one result call follows later, on the host's thread.
+// After false no result comes, and the trader has been told why, unless the trader declined it.
+//
+// The service itself settles a market price, asks for confirmation, cancels closing orders that are in the way and
+// splits the order, as the trader's settings say. OrderOptions::source is not sent.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "bus/bus_call.h"
+#include "bus/codes/trade_codes.h"
+#include "bus/records/order_texts.h"
+
+// The frame's commands. By custom a sender takes the result at a command of the same name.
+inline constexpr char kRelatedOrderPlain[] = "_RelatedOrder_Plainticket";
+inline constexpr char kRelatedOrderProfitLoss[] = "_RelatedOrder_Stopguard";
+inline constexpr char kRelatedOrderReverse[] = "_RelatedOrder_ReverseOrder";
+inline constexpr char kRelatedOrderChangePrice[] = "_RelatedOrder_ChangePriceOrder";
+inline constexpr char kRelatedOrderOpenTrigger[] = "_RelatedOrder_OpenTriggerOrder";
+
+// Reply kinds: the usual one, and that of the single-leg panel.
+inline constexpr std::uint16_t kLinkedOrderReply = 36866;
+inline constexpr std::uint16_t kSingleLegOrderReply = 36870;
+
+// Where the result goes.
+struct LinkedOrderSender {
+    ItemText module;
+    ItemText command;
+    std::uint16_t replyKind = kLinkedOrderReply;
+};
+
+// A one-key order closes what can be closed, and opens when there is nothing to close.
+enum class OneKeyMode { Off, Order, Reverse };
+
+struct LinkedOrder {
+    OrderTerms terms;
+    OrderOptions options = {.priceType = OrderPriceType::kLimit, .timeCondition = Validity::kGoodForDay};
+};
+
+// For an order at price "0".
+inline OrderOptions MarketOrderOptions() {
+    return {.priceType = OrderPriceType::kMarket, .timeCondition = Validity::kFillAndKill};
+}
+
+// The second leg of a reverse. All else, buy/sell too, is as in the closing leg.
+struct OpeningLeg {
+    ItemText quantity;
+    ItemText price;
+    ItemText priceType = OrderPriceType::kLimit;
+    ItemText timeCondition = Validity::kGoodForDay;
+};
+
+bool SendLinkedOrder(const LinkedOrderSender& sender, const LinkedOrder& order, OneKeyMode oneKey = OneKeyMode::Off);
+// The opening order, and at once the profit/loss order that guards it.
+bool SendLinkedProfitLossOrder(const LinkedOrderSender& sender, const LinkedOrder& opening,
+                               const ProfitLossLevels& levels);
+bool SendLinkedReverseOrder(const LinkedOrderSender& sender, const LinkedOrder& closing, const OpeningLeg& opening,
+                            OneKeyMode oneKey = OneKeyMode::Off);
+// Cancels the order of that number and ordering seat on the replacement's exchange, then sends the replacement.
+bool SendLinkedChangePriceOrder(const LinkedOrderSender& sender, std::string_view number, std::string_view orderingSeat,
+                                const LinkedOrder& replacement);
+// Never confirmed and never split. `reference` comes back with the result.
+bool SendLinkedOpenTriggerOrder(const LinkedOrderSender& sender, const LinkedOrder& order, std::string_view reference);
+
+struct LinkedOrderResult {
+    std::uint16_t replyKind = 0;
+    bool succeeded = false;
+    std::vector<std::string> lines;  // what was done, step by step
+    std::string reference;
+
+    // The lines as one text for a box or the hint bar, cut to 4095 bytes.
+    std::string Text() const;
+};
+
+// Reads the result call. Missing items read as a failure without lines.
+LinkedOrderResult ReadLinkedOrderResult(const BusCall& call);
+// Makes the result call.
+void SendLinkedOrderResult(const char* module, const char* command, const LinkedOrderResult& result);
+
+// The positions of the items. `Count` is the number of items that a command needs.
+namespace LinkedItem {
+enum Head { ReplyModule, ReplyCommand, ReplyKind };
+// Every command but the change of price goes on with these.
+enum Order {
+    Exchange = ReplyKind + 1,
+    Contract,
+    BuySell,
+    OpenClose,
+    Hedge,
+    Quantity,
+    Price,
+    TradingCode,
+    Seat,
+    PriceType,
+    TimeCondition,
+    StopPrice,
+    AfterOrder
+};
+}  // namespace LinkedItem
+
+namespace PlainOrderItem {
+enum { OneKey = LinkedItem::AfterOrder, Count, MinQuantity = Count /* optional */ };
+}
+namespace OpenTriggerItem {
+enum { OneKey = LinkedItem::AfterOrder, Reference, Count };
+}
+namespace ProfitLossItem {
+enum {
+    StopLoss = LinkedItem::AfterOrder,
+    TakeProfit,
+    CloseMethod,
+    CloseOffset,
+    PriceBase,
+    TriggerPriceType,
+    TriggerCount,
+    TrailingStop,
+    Count
+};
+}
+namespace ReverseItem {
+enum { OpenQuantity = LinkedItem::AfterOrder, OpenPrice, OpenPriceType, OpenTimeCondition, OneKey, Count };
+}
+namespace ChangePriceItem {
+enum {
+    Number = LinkedItem::ReplyKind + 1,
+    Seat,
+    OrderingSeat,
+    Exchange,
+    Contract,
+    BuySell,
+    OpenClose,
+    Hedge,
+    Quantity,
+    Price,
+    TradingCode,
+    PriceType,
+    TimeCondition,
+    StopPrice,
+    MinQuantity,
+    Count
+};
+}
