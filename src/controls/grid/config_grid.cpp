@@ -1,0 +1,96 @@
+#include "controls/grid/config_grid.h"
+
+#include <algorithm>
+
+#include "bus/files.h"
+#include "bus/text.h"
+#include "controls/grid/grid_export.h"
+#include "controls/grid/grid_layout_file.h"
+#include "outside/gridtailor.h"
+#include "winkit/common_dialogs.h"
+
+bool CxConfigGrid::Create(std::string configLibraryPath, std::string iniPath, std::string defaultIniPath,
+                          std::string gridName, const CRect& rect, CWnd* parent, UINT id, DWORD style) {
+    if (m_hWnd) return false;
+    m_configLibraryPath = std::move(configLibraryPath);
+    m_iniPath = std::move(iniPath);
+    m_defaultIniPath = std::move(defaultIniPath);
+    m_gridName = std::move(gridName);
+
+    const int fixedRows = m_settings.fixedRows;
+    m_settings = LoadUsableGridSettings(m_iniPath, m_defaultIniPath, m_gridName);
+    m_settings.fixedRows = fixedRows;
+    m_savedSettings = m_settings;
+    if (!CxGrid::Create(m_settings.iMaxColumns, m_settings.iFixedColumns, rect, parent, id, style)) return false;
+    AddFieldsOfColumns();
+
+    CxGrid::AppendMenuItem("设置列表", kConfigureCommand);
+    CxGrid::AppendMenuItem("另存为文本文件", kSaveTextCommand);
+    CxGrid::AppendMenuItem("另存为excel文件", kSaveSpreadsheetCommand);
+    return true;
+}
+
+bool CxConfigGrid::Create(const CRect& rect, CWnd* parent, UINT id, std::string gridName) {
+    return Create(Format("%s\\Dlls\\Gridtailor.dll", GetHostFolder()), CommonConfigPath("xGrid.ini"),
+                  CommonConfigPath("xDefGrid.ini"), std::move(gridName), rect, parent, id,
+                  WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
+}
+
+void CxConfigGrid::SaveSettings() {
+    if (m_iniPath.empty() || m_gridName.empty() || IsSameGridLayout(m_settings, m_savedSettings)) return;
+    SaveGridSettings(m_iniPath, m_gridName, m_settings);
+    m_savedSettings = m_settings;
+}
+
+void CxConfigGrid::ApplySettings(const GridSettings& settings) {
+    GetCellManager().FinishEdit();
+    const GridView view = m_settings.view;
+    const int rowHeight = GetTextRowHeight();
+    m_settings = settings;
+    m_settings.view = view;
+    ClampGridSettings(m_settings);
+    if (GetTextRowHeight() == 0) SetTextRowHeight(rowHeight);
+    ShowNewSettings();
+}
+
+void CxConfigGrid::SetColumnHidden(int column, bool hidden) {
+    if (!HasColumn(column)) return;
+    m_settings.columns[column].hidden = hidden;
+    ShowNewSettings();
+}
+
+void CxConfigGrid::ShowNewSettings() {
+    for (int column = 0; column < m_settings.iFixedColumns; ++column) m_settings.columns[column].hidden = FALSE;
+    ResetView();
+    SendGridNotify(GridCellType::None, GetCursorRow(), 0, GridEvent::SettingsApplied);
+}
+
+bool CxConfigGrid::AppendMenuItem(std::string_view text, UINT id, MenuItemKind kind) {
+    return InsertMenuItem(GetContextMenu().FindItem(kConfigureCommand), text, id, kind);
+}
+
+bool CxConfigGrid::OnCommand(UINT id, UINT code, HWND control) {
+    switch (IsFromOwnMenu(code, control) ? id : 0) {
+        case kConfigureCommand: ConfigureColumns(); return true;
+        case kSaveTextCommand:
+            Export("txt", "文本文件 (*.txt)|*.txt|全部文件 (*.*)|*.*||", ExportGridAsText);
+            return true;
+        case kSaveSpreadsheetCommand:
+            Export("xls", "excel文件(*.xls)|*.xls|全部文件(*.*)|*.*||", ExportGridAsSpreadsheet);
+            return true;
+        default: return CxGrid::OnCommand(id, code, control);
+    }
+}
+
+void CxConfigGrid::ConfigureColumns() {
+    const LoadedLibrary library(m_configLibraryPath);
+    const auto configure = library.Find<ConfigGridEntry*>(kConfigGridExport);
+    GridSettings edited = m_settings;
+    if (configure && configure(&edited, m_gridName.c_str(), m_defaultIniPath.c_str())) ApplySettings(edited);
+}
+
+void CxConfigGrid::Export(std::string_view extension, std::string_view filter,
+                          bool (*write)(const CxGridBase&, const std::string&)) {
+    const std::optional<std::string> path = AskSaveFileName(*this, extension, filter);
+    if (path && !write(*this, *path)) MessageBox(Format("创建文件：%s失败！", *path), "");
+}

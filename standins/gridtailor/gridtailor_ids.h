@@ -1,0 +1,4 @@
+#pragma once
+
+#define IDD_GRIDTAILOR 100
+#define IDC_GRIDTAILOR_COLUMNS 1000
