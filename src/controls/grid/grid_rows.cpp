@@ -17,8 +17,7 @@ struct GridRows::Attachment {
 };
 
 void GridRows::AddColumn(std::string_view title, const GridColumn& column) {
-    m_table.AddField(title, static_cast<FieldType>(column.type), column.size, column.decimals,
-                     column.key);
+    m_table.AddField(title, static_cast<FieldType>(column.type), column.size, column.decimals, column.key);
 }
 
 GridRows::Attachment* GridRows::AttachmentOf(int row) const {

@@ -9,7 +9,8 @@ namespace {
 
 // Each mouse message has its twin for the non-client area at the same distance.
 constexpr UINT kToNonClient = WM_MOUSEMOVE - WM_NCMOUSEMOVE;
-static_assert(WM_LBUTTONDBLCLK - kToNonClient == WM_NCLBUTTONDBLCLK && WM_MBUTTONDOWN - kToNonClient == WM_NCMBUTTONDOWN);
+static_assert(WM_LBUTTONDBLCLK - kToNonClient == WM_NCLBUTTONDBLCLK &&
+              WM_MBUTTONDOWN - kToNonClient == WM_NCMBUTTONDOWN);
 
 }  // namespace
 

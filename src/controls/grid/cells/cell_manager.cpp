@@ -64,7 +64,8 @@ int CxGridCellManager::FitWidthOfRows(int column, int firstRow, int endRow) cons
     const GridSettings& settings = m_grid.GetSettings();
     CClientDC dc(m_grid);
     GridPainter painter(m_grid, dc);
-    int width = painter.TextWidth(FieldText(settings.columns[column].title), settings.lfTitleText) + 2 * kGridTextMargin;
+    int width =
+        painter.TextWidth(FieldText(settings.columns[column].title), settings.lfTitleText) + 2 * kGridTextMargin;
     for (int row = firstRow; row < endRow; ++row) {
         const GridCellSite site = SiteOf(row, settings.columns[column]);
         width = std::max(width, HandlerOf(site.cell).GetFitWidth(painter, site));

@@ -70,7 +70,8 @@ void GridPainter::PaintLine(Columns columns, const CRect& area, int line) {
         const CRect rect(column.left, top, column.right, bottom);
         PaintCell(m_grid.GetCellManager().SiteOf(row, m_settings.columns[column.index], rect));
     }
-    if (m_settings.boolDrawHLine) m_dc.FillSolidRect({area.left, bottom - 1, area.right, bottom}, m_settings.crGridLine);
+    if (m_settings.boolDrawHLine)
+        m_dc.FillSolidRect({area.left, bottom - 1, area.right, bottom}, m_settings.crGridLine);
 }
 
 void GridPainter::PaintCell(const GridCellSite& site) {
@@ -181,5 +182,6 @@ void GridPainter::DrawLabel(const GridCellSite& site, std::string_view text, con
     m_dc.SetTextColor(selected ? m_settings.crFocusText : TextColorOf(site.cell));
     m_dc.SetBkColor(m_settings.crFocusBack);
     m_dc.SetBkMode(selected ? OPAQUE : TRANSPARENT);
-    m_dc.DrawText(text, area, DT_SINGLELINE | DT_VCENTER | (site.column.align == GridAlign::Right ? DT_RIGHT : DT_LEFT));
+    m_dc.DrawText(text, area,
+                  DT_SINGLELINE | DT_VCENTER | (site.column.align == GridAlign::Right ? DT_RIGHT : DT_LEFT));
 }
