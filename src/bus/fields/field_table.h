@@ -103,6 +103,15 @@ public:
     float GetFloat(int position, int field) const { return Get<float>(position, field); }
     double GetDouble(int position, int field) const { return Get<double>(position, field); }
 
+    // For the records that match a RecordFilter condition. All are false when it does not compile; the first also
+    // when nothing matches, the next two when the pack cannot take a record, and then nothing is deleted.
+    bool CopyFirstMatch(std::string_view condition, void* buffer) const;
+    bool CopyMatchesToPack(std::string_view condition, FieldPack& pack) const;
+    bool DeleteMatches(std::string_view condition, FieldPack* deleted = nullptr);
+    bool OverwriteMatches(std::string_view condition, const void* data);
+    // Each value goes into the field of its name, if it fits; a text is cut to fit.
+    bool SetMatchesFromPack(std::string_view condition, const FieldPack& values);
+
     // The file is <folder>\<name>.<extension>. Load replaces the records; a missing file leaves none. The file must
     // have been saved by a table with the same fields.
     void Save(std::string_view name, std::string_view folder, std::string_view extension) const;
