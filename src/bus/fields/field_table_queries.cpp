@@ -43,7 +43,8 @@ bool FieldTable::CopyMatchesToPack(std::string_view condition, FieldPack& pack) 
 
 bool FieldTable::DeleteMatches(std::string_view condition, FieldPack* deleted) {
     if (deleted && !CopyMatchesToPack(condition, *deleted)) return false;
-    if (!ForEachMatch(*this, condition, [&](int position) { return m_records[position]->deleted = true; })) return false;
+    if (!ForEachMatch(*this, condition, [&](int position) { return m_records[position]->deleted = true; }))
+        return false;
     DeleteMarked();
     return true;
 }

@@ -100,7 +100,8 @@ std::optional<RecordFilter::Value> RecordFilter::TakeValue(std::string_view& res
         if (!Take(rest, "\"") || text.size() > kMaxTextLength || !IsStringType(type)) return std::nullopt;
         return std::string(text);
     }
-    const std::string_view number = TakeWhile(rest, [](char byte) { return byte == '.' || (byte >= '0' && byte <= '9'); });
+    const std::string_view number =
+        TakeWhile(rest, [](char byte) { return byte == '.' || (byte >= '0' && byte <= '9'); });
     const bool hasPoint = number.find('.') != std::string_view::npos;
     if (hasPoint && IsRealType(type)) return ToDouble(number);
     if (!hasPoint && !number.empty() && IsWholeType(type)) return ToInt64(number);

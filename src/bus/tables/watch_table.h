@@ -22,7 +22,8 @@ struct TableWatcher {
 class WatchTable {
 public:
     // Only Inserted and Updated come with a row.
-    using Callback = std::function<void(TableChange change, const TableWatcher& watcher, int row, const RowBlock* cells)>;
+    using Callback =
+        std::function<void(TableChange change, const TableWatcher& watcher, int row, const RowBlock* cells)>;
 
     // Drops the columns, rows, watchers and callback; the name stays.
     void Reset();
