@@ -1,0 +1,21 @@
+#pragma once
+
+#define IDD_GALLERY 30001
+#define IDD_GALLERY_PAGE 30002
+#define IDC_GROUP 101
+#define IDC_LABEL 102
+#define IDC_CONTRACT 103
+#define IDC_SIDE 104
+#define IDC_PRICE 105
+#define IDC_LOTS 106
+#define IDC_CHECK 107
+#define IDC_RADIO 108
+#define IDC_SEND 109
+#define IDC_QUERY 110
+#define IDC_TABS 111
+#define IDC_PICTURE 112
+#define IDC_TRIANGLE 113
+#define IDC_TWO_LINES 114
+#define IDC_SIDE_LABEL 115
+#define IDC_PRICE_LABEL 116
+#define IDC_LOTS_LABEL 117

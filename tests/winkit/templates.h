@@ -1,0 +1,8 @@
+#pragma once
+
+#define IDD_TEST_POPUP 30001
+#define IDD_TEST_PANE 30002
+#define IDC_TEST_EDIT 101
+#define IDC_TEST_LIST 102
+#define IDC_TEST_TREE 103
+#define IDC_TEST_DATE 104
