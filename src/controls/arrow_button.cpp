@@ -60,7 +60,8 @@ void CArrowButton::DrawItem(const DRAWITEMSTRUCT& item) {
     const SavedDCState state(dc);
     const int side = SideOf(GetClientRect());
     const bool solid = m_direction == Direction::Down;
-    dc.FillSolidRect(item.rcItem, solid ? kBlack : ::GetSysColor(COLOR_BTNFACE));
+    // A button draws on its parent's device context, which the window's region does not clip.
+    dc.FillPolygon(TriangleIn({0, 0, side - 1, side - 1}, m_direction), solid ? kBlack : ::GetSysColor(COLOR_BTNFACE));
     if (!solid) DrawOutline(dc, side, item.itemState & ODS_SELECTED);
     DrawCaption(dc, side, item.itemState);
 

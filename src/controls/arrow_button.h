@@ -12,6 +12,7 @@ public:
 protected:
     void PreSubclassWindow() override;
     void OnSize(UINT type, int width, int height) override;
+    bool OnEraseBkgnd(CDC&) override { return true; }
     void DrawItem(const DRAWITEMSTRUCT& item) override;
 
 private:

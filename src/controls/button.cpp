@@ -66,7 +66,7 @@ void CxButton::SetState(bool hot, bool pressed) {
 }
 
 void CxButton::OnMouseMove(UINT keys, CPoint point) {
-    const bool hot = TrackHover(*this, keys, point);
+    const bool hot = TrackHover(*this, m_pressed ? MK_LBUTTON : keys, point);
     SetState(hot, m_pressed);
     CButton::OnMouseMove(keys, point);
 }

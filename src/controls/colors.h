@@ -7,6 +7,7 @@ inline constexpr COLORREF kWhite = RGB(255, 255, 255);
 inline constexpr COLORREF kShadowGray = RGB(128, 128, 128);
 inline constexpr COLORREF kDialogBackColor = RGB(240, 243, 245);
 inline constexpr COLORREF kButtonFaceColor = RGB(212, 208, 200);
+inline constexpr COLORREF kDisabledBackColor = RGB(224, 224, 224);
 // Where a colour is optional: take, or keep, the usual one.
 inline constexpr COLORREF kDefaultColor = 0xFFFFFFFF;
 

@@ -101,6 +101,8 @@ int CxComboBox::SelectString(int start, std::string_view text) {
 bool CxComboBox::OnCommand(UINT id, UINT code, HWND control) {
     // The parent is told next, and must find the new text in the edit.
     if (code == LBN_SELCHANGE && IsItem(GetCurSel())) ShowInEdit(GetCurSel());
+    // The edit part would go on showing its selection, as if it still had the focus.
+    if (code == EN_KILLFOCUS && control == m_edit.Handle()) m_edit.SetSel(0, 0);
     return CComboBox::OnCommand(id, code, control);
 }
 
@@ -110,7 +112,7 @@ void CxComboBox::DrawItem(const DRAWITEMSTRUCT& item) {
     const Item& entry = m_items[index];
     const bool selected = item.itemState & ODS_SELECTED;
     ColorPair colors{selected ? entry.selectedColor : entry.color, selected ? m_selected.back : m_normal.back};
-    if (item.itemState & ODS_DISABLED) colors = {kShadowGray, m_edit.GetBackColor()};
+    if (item.itemState & ODS_DISABLED) colors = {entry.color, kDisabledBackColor};
 
     CDC dc(item.hDC);
     const SavedDCState state(dc);

@@ -81,6 +81,20 @@ void CxEdit::OnDestroy() {
     CEdit::OnDestroy();
 }
 
+// The system draws disabled text in its own faint grey, but a locked price or quantity must stay readable.
+void CxEdit::OnPaint() {
+    CEdit::OnPaint();
+    const DWORD style = GetStyle();
+    if (IsWindowEnabled() || (style & (ES_MULTILINE | ES_PASSWORD))) return;
+    CRect textArea;
+    SendMessage(EM_GETRECT, 0, &textArea);
+    const UINT alignment = style & ES_RIGHT ? DT_RIGHT : style & ES_CENTER ? DT_CENTER : DT_LEFT;
+    CClientDC dc(*this);
+    const SelectedObject font(dc, GetFont());
+    dc.FillSolidRect(textArea, m_disabled.back);
+    dc.DrawText(GetWindowText(), textArea, alignment | DT_SINGLELINE | DT_NOPREFIX, m_disabled.text);
+}
+
 void CxEdit::OnEnable(bool enabled) {
     if (m_spin) m_spin->EnableWindow(enabled);
     CEdit::OnEnable(enabled);

@@ -54,6 +54,7 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnDestroy() override;
+    void OnPaint() override;
     void OnEnable(bool enabled) override;
     void OnSetFocus(HWND previous) override;
     void OnKillFocus(HWND next) override;
@@ -68,7 +69,7 @@ private:
 
     ColorPair m_normal{kBlack, kWhite};
     ColorPair m_focus{RGB(10, 100, 10), kWhite};
-    ColorPair m_disabled{kBlack, RGB(224, 224, 224)};
+    ColorPair m_disabled{kBlack, kDisabledBackColor};
     CBrush m_brush;
     COLORREF m_brushColor = kDefaultColor;
     std::unique_ptr<CWnd> m_spin;

@@ -18,6 +18,7 @@ bool CQueryButton::CheckInterval(DWORD now) {
         return true;
     }
     AppMessageBox(m_refusalText + Format("\n******剩余%d秒******", static_cast<int>(remainingMs / 1000 + 1)));
+    SetCapture();  // the box took the mouse; the next move tells whether the pointer is still over the button
     return false;
 }
 

@@ -32,6 +32,7 @@ public:
 
 protected:
     void OnPaint() override;
+    void OnEnable(bool) override {}  // the system control would paint over the bar
     void OnSize(UINT type, int width, int height) override;
     bool OnSetCursor(HWND under, UINT hitTest) override;
     void OnLButtonDown(UINT keys, CPoint point) override;

@@ -87,6 +87,9 @@ void MoveMouse(const WindowRef& window, CPoint point, UINT keys) {
     const CPoint onScreen = window.ClientToScreen(point);
     const HWND holder = ::GetCapture();
     ::SetCursorPos(onScreen.x, onScreen.y);
+    // The system's own report of this move knows nothing of a button that the test holds down.
+    for (MSG real; ::PeekMessageA(&real, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);) {
+    }
     PostMouse(window, WM_MOUSEMOVE, keys, point);
     if (holder != ::GetCapture()) PostMouse(window, WM_MOUSEMOVE, keys, point);  // the first only made it let go
 }
