@@ -32,7 +32,9 @@ CRect InnerBox(int side, Direction direction) {
     return centred.Moved(dx * side / 4, dy * side / 4);
 }
 
-int SideOf(const CRect& client) { return std::min(client.Width(), client.Height()) / 2 * 2; }
+int SideOf(const CRect& client) {
+    return std::min(client.Width(), client.Height()) / 2 * 2;
+}
 
 }  // namespace
 

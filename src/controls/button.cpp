@@ -72,6 +72,7 @@ void CxButton::OnMouseMove(UINT keys, CPoint point) {
 }
 
 void CxButton::OnLButtonDown(UINT keys, CPoint point) {
+    if (IsStrayClick(*this, point)) return;
     CButton::OnLButtonDown(keys, point);
     SetState(m_hot, HasCapture());
 }

@@ -24,6 +24,11 @@ void CxLabel<Base>::OnMouseMove(UINT keys, CPoint point) {
 }
 
 template <typename Base>
+void CxLabel<Base>::OnLButtonDown(UINT keys, CPoint point) {
+    if (!IsStrayClick(*this, point)) Base::OnLButtonDown(keys, point);
+}
+
+template <typename Base>
 void CxLabel<Base>::OnCaptureChanged(HWND next) {
     if (next != this->Handle()) SetHovered(false);
     Base::OnCaptureChanged(next);

@@ -17,6 +17,7 @@ public:
 
 protected:
     void OnMouseMove(UINT keys, CPoint point) override;
+    void OnLButtonDown(UINT keys, CPoint point) override;
     void OnCaptureChanged(HWND next) override;
     void OnSetFocus(HWND previous) override;
     void OnKillFocus(HWND next) override;

@@ -28,7 +28,8 @@ void CvxButton::DrawItem(const DRAWITEMSTRUCT& item) {
     const CRect rect = item.rcItem;
     CDC screen(item.hDC);
     CBufferedDC dc(screen, rect);
-    const LRESULT background = ParentWindow().SendMessage(WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc.Handle()), m_hWnd);
+    const LRESULT background =
+        ParentWindow().SendMessage(WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc.Handle()), m_hWnd);
     ::FillRect(dc.Handle(), &rect, reinterpret_cast<HBRUSH>(background));
     if (!m_flat) {
         const bool pushed = m_down || (item.itemState & ODS_SELECTED);

@@ -84,7 +84,9 @@ void CTitleBarChildDlg::ToggleMaximized() {
     if (!main.IsIconic()) SendBus(kFrameWindow, main.IsZoomed() ? "_NormalSizeWindow" : "_MaxSizeWindow");
 }
 
-void CTitleBarChildDlg::OnLButtonDblClk(UINT, CPoint) { ToggleMaximized(); }
+void CTitleBarChildDlg::OnLButtonDblClk(UINT, CPoint) {
+    ToggleMaximized();
+}
 
 void CTitleBarChildDlg::OnLButtonDown(UINT, CPoint point) {
     EndDrag();
@@ -109,9 +111,13 @@ void CTitleBarChildDlg::OnLButtonUp(UINT, CPoint) {
     ReleaseCapture();
 }
 
-void CTitleBarChildDlg::OnCaptureChanged(HWND) { EndDrag(); }
+void CTitleBarChildDlg::OnCaptureChanged(HWND) {
+    EndDrag();
+}
 
-void CTitleBarChildDlg::InvertDragFrame() const { CClientDC().DrawDragRect(m_drag->frame, kDragFrameWidth); }
+void CTitleBarChildDlg::InvertDragFrame() const {
+    CClientDC().DrawDragRect(m_drag->frame, kDragFrameWidth);
+}
 
 void CTitleBarChildDlg::EndDrag() {
     if (m_drag) InvertDragFrame();

@@ -23,7 +23,7 @@ WindowRef GetPrevOwnedWindow(WindowRef owner, WindowRef window) {
 }
 
 bool TrackHover(WindowRef control, UINT keys, CPoint point) {
-    const bool inside = control.GetWindowRect().Contains(control.ClientToScreen(point));
+    const bool inside = ::WindowFromPoint(control.ClientToScreen(point)) == control.Handle();
     if (keys & MK_LBUTTON) return inside && control.HasCapture();
     inside ? control.SetCapture() : control.ReleaseCapture();
     return inside;

@@ -14,6 +14,12 @@ WindowRef GetPrevOwnedWindow(WindowRef owner, WindowRef window = {});
 // also learns when the pointer leaves; while the left button is down the capture is left as it is.
 bool TrackHover(WindowRef control, UINT keys, CPoint point);
 
+// For OnLButtonDown: true, and the mouse is let go, when the click came only because the control still held the mouse
+// after it was hidden or covered.
+inline bool IsStrayClick(WindowRef control, CPoint point) {
+    return control.HasCapture() && !TrackHover(control, 0, point);
+}
+
 // Where a queued mouse message happened, on the screen.
 inline CPoint ScreenPointOf(const MSG& message) {
     return WindowRef(message.hwnd).ClientToScreen(CPoint::FromParam(message.lParam));

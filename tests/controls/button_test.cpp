@@ -35,6 +35,25 @@ TEST(XButton, ClicksOnlyWhenReleasedOverItAndHoldsTheMouseOnlyWhileHovered) {
     EXPECT_TRUE(dialog.check.IsChecked());
 }
 
+TEST(XButton, TakesNoClickAfterItsPageWasHiddenUnderThePointer) {
+    Gallery dialog;
+    struct Page : CxDialog {
+        bool OnCommand(UINT, UINT, HWND) override { return clicked = true; }
+        bool clicked = false;
+    } page;
+    CxButton order;
+    ASSERT_TRUE(page.Create(IDD_GALLERY_PAGE, &dialog.tabs) &&
+                order.Create("下单", WS_VISIBLE, {0, 0, 80, 24}, &page, 5));
+    dialog.tabs.InsertPage(2, "下单", &page);
+    dialog.tabs.SelectPage(2);
+    MoveMouse(order, {5, 5});
+    ASSERT_TRUE(order.HasCapture());
+    dialog.tabs.SelectPage(0);
+    order.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, CPoint(5, 5).ToParam());
+    order.SendMessage(WM_LBUTTONUP, 0, CPoint(5, 5).ToParam());
+    EXPECT_FALSE(page.clicked || order.HasCapture());
+}
+
 TEST(XButton, MayBeDeletedByItsOwnClick) {
     struct Owner : TestWindow {
         bool OnCommand(UINT, UINT, HWND) override { return button.reset(), true; }
@@ -88,7 +107,9 @@ TEST(PictureButton, PutsBackTheCursorThatItReplacedOnce) {
     Gallery dialog;
     const HCURSOR hand = ::LoadCursorA(nullptr, IDC_HAND);
     const HCURSOR cross = ::LoadCursorA(nullptr, IDC_CROSS);
-    const auto moveTo = [&](int x) { return dialog.picture.SendMessage(WM_MOUSEMOVE, 0, CPoint(x, 2).ToParam()), ::GetCursor(); };
+    const auto moveTo = [&](int x) {
+        return dialog.picture.SendMessage(WM_MOUSEMOVE, 0, CPoint(x, 2).ToParam()), ::GetCursor();
+    };
     dialog.picture.SetHoverCursor(hand);
     ::SetCursor(cross);
     EXPECT_EQ(moveTo(2), hand);

@@ -36,14 +36,10 @@ TEST(XEdit, FiltersWhatIsTyped) {
         const char* typed;
         const char* expected;
     } cases[] = {
-        {dialog.lots, "", {0, 0}, "12345", "123"},
-        {dialog.lots, "999", {0, 3}, "5", "5"},
-        {price, "", {0, 0}, "1234.5.67", "123.56"},
-        {price, "", {0, 0}, ".a-价 5", "5"},
-        {price, "1.25", {1, 1}, "789", "178.25"},
-        {price, "1.25", {3, 4}, "78", "1.27"},
-        {price, "123.45", {0, 6}, "7", "7"},
-        {price, "123.4", {3, 5}, "7", "123.4"},
+        {dialog.lots, "", {0, 0}, "12345", "123"},  {dialog.lots, "999", {0, 3}, "5", "5"},
+        {price, "", {0, 0}, "1234.5.67", "123.56"}, {price, "", {0, 0}, ".a- 5", "5"},
+        {price, "1.25", {1, 1}, "789", "178.25"},   {price, "1.25", {3, 4}, "78", "1.27"},
+        {price, "123.45", {0, 6}, "7", "7"},        {price, "123.4", {3, 5}, "7", "123.4"},
         {price, "12", {2, 2}, "\b", "1"},
     };
     for (const auto& c : cases) {
@@ -53,6 +49,8 @@ TEST(XEdit, FiltersWhatIsTyped) {
         Type(c.typed);
         EXPECT_EQ(c.edit.GetWindowText(), c.expected) << c.text << " + " << c.typed;
     }
+    for (const char byte : std::string_view("价")) price.SendMessage(WM_CHAR, static_cast<BYTE>(byte));
+    EXPECT_EQ(price.GetWindowText(), "1");
     EXPECT_TRUE(price.IsChanged());
     EXPECT_FALSE(dialog.lots.IsChanged());
 

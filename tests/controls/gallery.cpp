@@ -8,11 +8,23 @@ Gallery::Gallery() : CxDialog(IDD_GALLERY) {
 }
 
 bool Gallery::OnInitDialog() {
-    const std::pair<int, CWnd*> controls[] = {
-        {IDC_GROUP, &group}, {IDC_LABEL, &label}, {IDC_SIDE_LABEL, &sideLabel}, {IDC_PRICE_LABEL, &priceLabel},
-        {IDC_LOTS_LABEL, &lotsLabel}, {IDC_CONTRACT, &contract}, {IDC_SIDE, &side}, {IDC_PRICE, &price},
-        {IDC_LOTS, &lots}, {IDC_CHECK, &check}, {IDC_RADIO, &radio}, {IDC_SEND, &send}, {IDC_QUERY, &query},
-        {IDC_TWO_LINES, &twoLines}, {IDC_TABS, &tabs}, {IDC_PICTURE, &picture}, {IDC_TRIANGLE, &arrow}};
+    const std::pair<int, CWnd*> controls[] = {{IDC_GROUP, &group},
+                                              {IDC_LABEL, &label},
+                                              {IDC_SIDE_LABEL, &sideLabel},
+                                              {IDC_PRICE_LABEL, &priceLabel},
+                                              {IDC_LOTS_LABEL, &lotsLabel},
+                                              {IDC_CONTRACT, &contract},
+                                              {IDC_SIDE, &side},
+                                              {IDC_PRICE, &price},
+                                              {IDC_LOTS, &lots},
+                                              {IDC_CHECK, &check},
+                                              {IDC_RADIO, &radio},
+                                              {IDC_SEND, &send},
+                                              {IDC_QUERY, &query},
+                                              {IDC_TWO_LINES, &twoLines},
+                                              {IDC_TABS, &tabs},
+                                              {IDC_PICTURE, &picture},
+                                              {IDC_TRIANGLE, &arrow}};
     for (const auto& [id, control] : controls) EXPECT_TRUE(BindControl(id, *control)) << id;
 
     for (const char* code : {"cu2701", "al2701", "zn2701", "IF2701", "沪金主力"}) contract.AddString(code);

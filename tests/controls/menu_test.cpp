@@ -11,9 +11,13 @@ using testing::ElementsAre;
 constexpr int kRootId = 1470;
 constexpr int kSubmenuId = 1471;
 
-TestWindow::Command Chosen(UINT item, UINT menu) { return {item, menu, nullptr}; }
+TestWindow::Command Chosen(UINT item, UINT menu) {
+    return {item, menu, nullptr};
+}
 
-CPoint Middle(const CxMenu& menu, UINT id) { return menu.GetItemRect(menu.FindItem(id)).CenterPoint(); }
+CPoint Middle(const CxMenu& menu, UINT id) {
+    return menu.GetItemRect(menu.FindItem(id)).CenterPoint();
+}
 
 void AppendSubmenu(CxMenu& menu, UINT id, int ownerId) {
     auto submenu = std::make_unique<CxPopupMenu>();
@@ -45,6 +49,21 @@ TEST_F(PopupMenu, ReportsAChoiceOnce) {
     Click(menu, Middle(menu, 2));
     ASSERT_THAT(owner.commands, ElementsAre(Chosen(2, kRootId)));
     EXPECT_EQ(MAKEWPARAM(owner.commands[0].id, owner.commands[0].code), 0x05BE0002u);
+}
+
+TEST_F(PopupMenu, WorksWithTheSystemsOwnMouseInput) {
+    const CxMenu& submenu = *menu.FindMenu(kSubmenuId);
+    const auto pointAt = [](const CxMenu& target, UINT id) {
+        const CPoint at = target.ClientToScreen(Middle(target, id));
+        ::SetCursorPos(at.x, at.y);
+        return PumpUntil([&] { return target.GetHotItem() == target.FindItem(id); });
+    };
+    ASSERT_TRUE(pointAt(menu, 5));
+    ASSERT_TRUE(pointAt(submenu, 7));
+    ::mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    ::mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !owner.commands.empty(); }));
+    EXPECT_THAT(owner.commands, ElementsAre(Chosen(7, kSubmenuId)));
 }
 
 TEST_F(PopupMenu, ReportsACancelOnceForAClickOutsideOrALostMouse) {

@@ -30,6 +30,8 @@ TEST(XComboBox, KeepsEntriesSelectionAndEditInStep) {
     PressKey(VK_DOWN);
     EXPECT_THAT(dialog.chosenContracts, ElementsAre("IF2701"));
     EXPECT_EQ(state(), "2 IF2701");
+    TypeInto(box, "沪铜27");
+    EXPECT_EQ(box.GetWindowText(), "沪铜27");
     box.ResetContent();
     EXPECT_EQ(state(), "-1 ");
     EXPECT_EQ(box.GetItemText(0), "");
@@ -57,8 +59,8 @@ TEST(XTabCtrl, HidesTheOldPageThenShowsTheNewOne) {
 
 struct SplitWindow : TestWindow {
     SplitWindow(int position) : TestWindow({300, 400}) {
-        bar.Create(CxSplitterCtrl::Orientation::Horizontal, 50, -40, position, 8, CxSplitterCtrl::Button::Collapse, true,
-                   WS_VISIBLE, this, kBarId);
+        bar.Create(CxSplitterCtrl::Orientation::Horizontal, 50, -40, position, 8, CxSplitterCtrl::Button::Collapse,
+                   true, WS_VISIBLE, this, kBarId);
         bar.Place();
     }
     bool OnNotify(NMHDR& header, LRESULT&) override {

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "bus/text.h"
 #include "tests/support/screenshot.h"
 #include "winkit/gdi.h"
 
@@ -144,8 +145,13 @@ void PressKey(UINT key, UINT modifier) {
 }
 
 void Type(std::string_view text) {
-    for (const char byte : text) {
-        KeyboardTarget().PostMessage(WM_CHAR, static_cast<BYTE>(byte), 1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IsGbkLeadByte(text[i])) {
+            // Wine converts WM_CHAR by the keyboard layout, which has no Chinese; its input methods insert the text.
+            KeyboardTarget().SendMessage(EM_REPLACESEL, TRUE, std::string(text.substr(i++, 2)).c_str());
+        } else {
+            KeyboardTarget().PostMessage(WM_CHAR, text[i], 1);
+        }
         PumpWaitingMessages();
     }
 }

@@ -27,6 +27,7 @@ void RightClick(const WindowRef& window, CPoint point);
 
 // To the focused window. The modifier is VK_SHIFT, VK_CONTROL or VK_MENU.
 void PressKey(UINT key, UINT modifier = 0);
+// Chinese characters are inserted, and so pass no character filter.
 void Type(std::string_view text);
 // Focuses the edit and types over its text.
 void TypeInto(WindowRef edit, std::string_view text);

@@ -52,6 +52,8 @@ TEST(WindowCommands, ReportShortTablesAndAWindowThatCannotBeMade) {
     EXPECT_EQ(SendBus(kPane, "_CreateWindow", {0}), 0) << "a child window needs a parent";
 }
 
-TEST(WindowCommands, GiveZeroInAModuleWithoutAWindow) { EXPECT_EQ(DispatchWindowCommand({.command = "_ShowWindow"}), 0); }
+TEST(WindowCommands, GiveZeroInAModuleWithoutAWindow) {
+    EXPECT_EQ(DispatchWindowCommand({.command = "_ShowWindow"}), 0);
+}
 
 }  // namespace

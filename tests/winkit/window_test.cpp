@@ -3,6 +3,7 @@
 #include "tests/support/windows.h"
 #include "tests/winkit/templates.h"
 #include "winkit/common_controls.h"
+#include "winkit/common_dialogs.h"
 #include "winkit/controls.h"
 #include "winkit/dialog.h"
 
@@ -82,7 +83,9 @@ TEST(Pump, OffersAKeyFromItsTargetUpwardsButNotToABlockedOwner) {
     ScriptedDialog pane(IDD_TEST_PANE, &top);
     ASSERT_TRUE(top.Create() && pane.Create());
     struct Field : CEdit {
-        bool PreTranslateMessage(MSG& message) override { return message.message == WM_KEYDOWN && (*seen += "field ", false); }
+        bool PreTranslateMessage(MSG& message) override {
+            return message.message == WM_KEYDOWN && (*seen += "field ", false);
+        }
         std::string* seen = nullptr;
     } field;
     std::string seen;
@@ -163,6 +166,17 @@ TEST(CommonControls, GiveBackWhatWasPutIn) {
 
     ASSERT_TRUE(date.SetTime({.wYear = 2024, .wMonth = 2, .wDay = 29}));
     EXPECT_EQ(date.GetTime().wDay, 29);
+}
+
+TEST(CommonDialogs, GiveTheChoiceOrNothing) {
+    TestWindow owner;
+    MessageBoxAnswerer dialogs(IDOK);
+    constexpr char kFilter[] = "文本文件 (*.txt)|*.txt||";
+    EXPECT_THAT(AskSaveFileName(owner, "txt", kFilter, "结算单"), testing::Optional(testing::EndsWith("\\结算单.txt")));
+    EXPECT_EQ(AskColor(owner, RGB(255, 0, 0)), RGB(255, 0, 0));
+    dialogs.answer = IDCANCEL;
+    EXPECT_EQ(AskSaveFileName(owner, "txt", kFilter), std::nullopt);
+    EXPECT_EQ(AskColor(owner, RGB(255, 0, 0)), std::nullopt);
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ class Pane : public CxDialog {
 
 }  // namespace
 
-void InitBusModule() { RegisterBusModule("_Pane", pane, IDD_TEST_PANE); }
+void InitBusModule() {
+    RegisterBusModule("_Pane", pane, IDD_TEST_PANE);
+}
 
-int LocalDoDataTransfer(const BusCall& call) { return DispatchWindowCommand(call); }
+int LocalDoDataTransfer(const BusCall& call) {
+    return DispatchWindowCommand(call);
+}
