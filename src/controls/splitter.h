@@ -24,6 +24,10 @@ public:
                 bool draggable, DWORD style, CWnd* parent, UINT id);
     // For dragging only.
     void SetMinimum(int minimum) { m_minimum = minimum; }
+    // Asks for a position, as a drag does; ignored while the trader is dragging.
+    void SetPosition(int position) {
+        if (!m_dragging) m_tracking = position;
+    }
 
     // Takes up the position last asked for and spans the bar between two coordinates; negative: the parent's edge.
     void Place(int from = -1, int to = -1);

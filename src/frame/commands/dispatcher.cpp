@@ -11,6 +11,8 @@ constexpr CommandTable (*kSubjects[])() = {
     LogAndHintCommands,  //
     SettingsCommands,    //
     KeyCommands,         //
+    MainWindowCommands,  //
+    ShellCommands,       //
     LifeCycleCommands,   //
 };
 

@@ -18,6 +18,8 @@ CommandTable MemoryCommands();
 CommandTable LogAndHintCommands();
 CommandTable SettingsCommands();
 CommandTable KeyCommands();
+CommandTable MainWindowCommands();
+CommandTable ShellCommands();
 CommandTable LifeCycleCommands();
 
 // An unknown command gives 0 and no text.

@@ -1,7 +1,9 @@
 #include "bus/text.h"
 #include "frame/commands/dispatcher.h"
 #include "frame/keys/boss_key.h"
+#include "frame/keys/key_dispatch.h"
 #include "frame/keys/shortcut_library.h"
+#include "frame/router/module_table.h"
 
 namespace {
 
@@ -21,6 +23,24 @@ int GiveKeyName(const BusCall& call) {
     return 1;
 }
 
+// The items of a key message.
+enum KeyItem { Message, VirtualKey, KeyData, Target };
+
+KeyMessage ReadKeyMessage(const BusCall& call) {
+    return {LOWORD(call.Int(Message)), static_cast<UINT>(call.Int(VirtualKey)),
+            static_cast<LPARAM>(ToInt64(call.Text(KeyData))), call.Pointer<HWND__>(Target)};
+}
+
+int ReceiveKeyMessage(const BusCall& call) {
+    const KeyMessage key = ReadKeyMessage(call);
+    if (key.message != WM_SYSKEYDOWN) return DispatchKeyDown(key);
+    for (const ModuleEntry& module : theModuleTable.Modules()) {
+        if (!module.IsLoaded()) continue;
+        module.doDataTransfer(module.busName, call.command, call.table, nullptr, 0, call.error, call.errorSize);
+    }
+    return 1;
+}
+
 int EnableHotKey(const BusCall& call) {
     AllowBossKey(call.Int(0) != 0);
     return 1;
@@ -33,6 +53,9 @@ int CallRandomKeyBoard(const BusCall& call) {
 constexpr FrameCommand kCommands[] = {
     {"_QueryShortcutKey", GiveAction, 3},
     {"_QueryShortcutKeyName", GiveKeyName, 3},
+    {"_ReciveMessage", ReceiveKeyMessage, 3},
+    {"_ProcessShortcutKeyMessage", [](const BusCall& call) -> int { return PlaceOneKeyOrder(ReadKeyMessage(call)); },
+     4},
     {"_EnableHotKey", EnableHotKey, 1},
     {"_CallRandomKeyBoard", CallRandomKeyBoard},
 };

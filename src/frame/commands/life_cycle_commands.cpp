@@ -1,4 +1,10 @@
 // What the host drives, on its own thread: `_Initialize`, `_CreateWindow` for each login, and `_Terminate`.
+#include <cstring>
+#include <memory>
+
+#include "bus/calls/frame_calls.h"
+#include "bus/calls/login_calls.h"
+#include "bus/frame_memory.h"
 #include "frame/commands/dispatcher.h"
 #include "frame/config/colors_file.h"
 #include "frame/config/frame_file.h"
@@ -6,11 +12,17 @@
 #include "frame/config/modules_file.h"
 #include "frame/keys/shortcut_library.h"
 #include "frame/log/frame_log.h"
+#include "frame/main_window/frame_popup_dlg.h"
+#include "frame/main_window/module_area.h"
 #include "frame/router/module_table.h"
 
 namespace {
 
 FrameFile theFrameFile;
+
+// What `_ReLogin` left for the host, until `_CreateWindow` hands it over. It is Windows global memory, which the host
+// may keep beyond the frame's life.
+std::unique_ptr<LoginBlock, decltype([](LoginBlock* block) { GlobalFree(block); })> theReLoginBlock;
 
 // A failure leaves what was loaded before it; the host then sends `_Terminate`.
 int FrameInitialize(const BusCall& call) {
@@ -34,9 +46,46 @@ int FrameInitialize(const BusCall& call) {
     return 1;
 }
 
+// For a host that wants the window object while the call lasts, its address is kept in the cell of item 0.
+void LeaveAddressInItem(const BusCall& call, const CWnd* window) {
+    constexpr std::size_t kAddressOffset = 32;
+    std::memcpy(const_cast<char*>(call.table->GetItem(0)) + kAddressOffset, &window, sizeof window);
+}
+
+// Returns when the main window has closed.
+int FrameCreateWindow(const BusCall& call) {
+    if (theFrameWindow) return call.Fail("主窗口已经打开！");
+    {
+        CFramePopupDlg window;
+        LeaveAddressInItem(call, &window);
+        if (window.DoModal() == CDialog::kFailed) return call.Fail("建立主窗口失败！");
+    }
+    theFrameFile.WriteBack(theSettings);
+
+    if (auto* const result = call.ResultAs<LoginBlock*>()) *result = theReLoginBlock.release();
+    theReLoginBlock.reset();
+    return 1;
+}
+
+int ReLogin(const BusCall&) {
+    WriteErrorLog(LogType::Operation, "客户重新登录。");
+    LoginBlock login;
+    std::string error;
+    if (!OpenLoginWindow(kProgramName, login, error)) {
+        WriteErrorLog(LogType::Operation, error);
+        return 0;
+    }
+    theReLoginBlock.reset(static_cast<LoginBlock*>(AllocTrueGlobalMemory(sizeof login)));
+    if (!theReLoginBlock) return 0;
+    *theReLoginBlock = login;
+    if (theFrameWindow) theFrameWindow->PostMessage(kCloseMainWindowMessage);
+    return 1;
+}
+
 int FrameTerminate(const BusCall&) {
     theShortcuts.Release();
     // The frame's own threads must have ended before the modules go.
+    ForgetCurrentModule();
     theModuleTable.UnloadModules();
     theLog.Close();
     return 1;
@@ -44,6 +93,8 @@ int FrameTerminate(const BusCall&) {
 
 constexpr FrameCommand kCommands[] = {
     {"_Initialize", FrameInitialize},
+    {"_CreateWindow", FrameCreateWindow, 1},
+    {"_ReLogin", ReLogin},
     {"_Terminate", FrameTerminate},
 };
 

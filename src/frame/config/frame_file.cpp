@@ -67,6 +67,7 @@ void ReadPanes(const std::string& path, FrameSettings& settings) {
     settings.showDeepQuotation = read("PlainticketDlg", "ShowDeepQuotation", 1);
     settings.showQuotation = read("QuotationDlg", "Enabled", 1);
     settings.showHintBar = read("HintBarDlg", "Enabled", 1);
+    settings.linkAddress = IniFile(path, "HintBar").Text("NetStationAddress");
 
     const int lampCount = std::min(read("HintBar", "ConnectLampCount", 0), kMostLamps);
     for (int lamp = 1; lamp <= lampCount; ++lamp) {

@@ -7,6 +7,8 @@
 
 enum class WindowState { Normal = 1, Minimized = 2, Maximized = 3 };
 
+inline constexpr int kFullQuotationHeight = 192;
+
 struct LogSettings {
     std::string folder;  // also of the hint history
     std::string fileHead;
@@ -39,8 +41,9 @@ struct FrameSettings {
     bool inbuiltOrder = true;
     int showDeepQuotation = 0;
     bool showQuotation = true;
-    int quotationHeight = 192;  // follows the splitter; not saved
+    int quotationHeight = kFullQuotationHeight;  // follows the splitter; not saved
     bool showHintBar = true;
+    std::string linkAddress;      // of the hint bar's link button
     std::vector<int> lampStates;  // at the start: the trade gateway's, then the quotation gateway's
 };
 

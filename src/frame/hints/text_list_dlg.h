@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+
+#include "controls/dialog.h"
+#include "winkit/common_controls.h"
+
+// A modal window that shows lines of text in a list of one column. Esc closes it.
+class CTextListDlg : public CxDialog {
+public:
+    using CxDialog::CxDialog;
+
+    bool PreTranslateMessage(MSG& message) override;
+
+protected:
+    void BindList(int id, std::string_view heading, int width);
+    void ShowLines(std::span<const std::string> lines);
+
+    CListCtrl m_list;
+};

@@ -1,0 +1,24 @@
+// What the lamps, the hints and the tray icon make of the gateways' states.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The communication module reports Down, Up and Relinking. A lamp blinks by changing between the last two.
+enum class LinkState { Unknown = -1, Down = 0, Up = 1, Relinking = 2, RelinkingDim = 3 };
+
+// Follows one gateway from poll to poll.
+class GatewayWatch {
+public:
+    // Returns what to tell the trader after the gateway's name; empty when there is nothing new.
+    std::string_view Update(LinkState reported);
+    LinkState State() const { return m_state; }
+
+private:
+    LinkState m_state = LinkState::Unknown;
+};
+
+// Up only when both are; re-linking as long as either is.
+LinkState OverallState(LinkState trade, LinkState quotation);
+
+std::string TrayTip(LinkState state, std::string_view program, std::string_view customer);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "controls/button.h"
+#include "controls/labels.h"
+#include "controls/picture_button.h"
+#include "frame/panes/frame_pane.h"
+
+// The line that shows the latest hint. A double click opens the day's history.
+class CHintBarChildDlg : public CFramePane {
+public:
+    // With the time in front; the empty text clears the line.
+    void ShowHint(std::string_view text);
+
+    bool PreTranslateMessage(MSG& message) override;
+
+protected:
+    bool OnInitDialog() override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
+    void RecalcLayout() override;
+
+private:
+    void CreateToolTip();
+
+    CFont m_font;
+    CvxButton m_link;
+    CxStatic m_line;
+    CxButton m_disclaimer;
+    CWnd m_toolTip;
+};
