@@ -1,6 +1,10 @@
 // The layout files and Gridtailor.
 #include <commctrl.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
 #include "bus/text.h"
 #include "standins/gridtailor/gridtailor_ids.h"
 #include "tests/grid/grid_fixture.h"
@@ -91,7 +95,8 @@ TEST_F(GridTest, GridtailorHidesAColumnOnlyWhenConfirmed) {
     for (const int button : {IDCANCEL, IDOK}) {
         EXPECT_EQ(grid->GetColumnWidth(1), 100);
         Later([&] {
-            const WindowRef dialog(FindWindowA(WC_DIALOG, "设置列表"));
+            WindowRef dialog(FindWindowA(WC_DIALOG, "设置列表"));
+            dialog.ShowWindow();  // its loop would do so only when it has nothing else to do
             ListView_SetCheckState(dialog.GetDlgItem(IDC_GRIDTAILOR_COLUMNS).Handle(), 1, FALSE);
             PaintAndSave(dialog, "gridtailor");
             dialog.PostMessage(WM_COMMAND, button);
@@ -104,4 +109,22 @@ TEST_F(GridTest, GridtailorHidesAColumnOnlyWhenConfirmed) {
     EXPECT_EQ(grid->GetSortKey(), 0);
     Reopen();
     EXPECT_EQ(grid->GetColumnWidth(1), 0);
+}
+
+// A column that is dropped on loading would silently read as empty, and repeated titles fail the export.
+TEST(ShippedGridLayouts, LoadWholeAndHaveDistinctTitles) {
+    const std::string path = Format("%s\\Config\\Common\\xDefGrid.ini", std::getenv("QUORVANE_DIST"));
+    char sections[4096] = {};
+    GetPrivateProfileSectionNamesA(sections, sizeof sections, path.c_str());
+    for (const char* section = sections; *section; section += std::strlen(section) + 1) {
+        GridSettings settings;
+        const int count = LoadGridSettings(path, section, settings);
+        EXPECT_EQ(count, IniFile(path, section).Int("iColoumnCount", -1)) << section;
+        EXPECT_FALSE(IniFile(path, section).Has(Format("COLUMN%d", count + 1))) << section;
+        EXPECT_TRUE(settings.iTitleRowHeight > 0 && settings.iTextRowHeight > 0) << section;
+        std::set<std::string_view> titles;
+        for (const GridColumn& column : settings.Columns()) {
+            EXPECT_TRUE(titles.insert(FieldText(column.title)).second) << section << ": " << column.title;
+        }
+    }
 }

@@ -49,6 +49,16 @@ TEST_F(GridPaintTest, ACellChangeRepaintsItsLineAloneAndErasesNothing) {
     EXPECT_EQ(dc.GetPixel(probe), look.crEvenTextBack);
 }
 
+TEST_F(GridPaintTest, ARowCanBeShownWithoutWaitingForTheMessageQueue) {
+    Fill("ABC");
+    PumpWaitingMessages();
+    grid->UpdateRowNow(2, [&] { grid->SetCellColors(2, Key::Name, 0, 0x123456); });
+    EXPECT_EQ(CClientDC(*grid).GetPixel(Cell(2)), 0x123456u);
+    EXPECT_FALSE(GetUpdateRect(grid->Handle(), nullptr, FALSE));
+    grid->SetCellColors(2, Key::Name, 0, 0x654321);
+    EXPECT_EQ(BackOf(CellRect(2)), 0x654321u);
+}
+
 TEST_F(GridPaintTest, AFrameCursorLeavesTheRowItsColours) {
     grid->SetCursorBar(0xFFFFFF, 0x0000FF, GridCursorType::Frame);
     Fill("ABCDEFGHIJKLMN");

@@ -213,6 +213,7 @@ void CxGridBase::Repaint(const CRect& area) {
 }
 
 void CxGridBase::RepaintRow(int row) {
+    if (row == m_rowBeingUpdated) return;
     const int line = RowToLine(row);
     if (line >= 0) Repaint({0, GetLineTop(line), GetClientRect().right, GetLineTop(line + 1)});
 }
@@ -235,10 +236,30 @@ void CxGridBase::OnPaint() {
     m_awaitingPaint = {};
     UpdateScrollBars();
     CPaintDC window(*this);
-    const CRect area = window.PaintRect();
+    PaintArea(window, window.PaintRect());
+}
+
+void CxGridBase::PaintArea(CDC& window, const CRect& area) {
     if (area.IsEmpty()) return;
-    CBufferedDC buffer(window, area);
+    CDC& buffer = m_canvas.BufferFor(window, area);
     GridPainter(*this, buffer).Paint(area);
+    window.BitBlt(area, buffer, area.TopLeft());
+}
+
+void CxGridBase::UpdateRowNow(int row, const std::function<void()>& change) {
+    const int outer = std::exchange(m_rowBeingUpdated, row);
+    try {
+        change();
+    } catch (...) {
+        m_rowBeingUpdated = outer;
+        RepaintRow(row);
+        throw;
+    }
+    m_rowBeingUpdated = outer;
+    const CRect area = GetLineRect(RowToLine(row));
+    if (area.IsEmpty() || !IsWindowVisible()) return;
+    CClientDC window(*this);
+    PaintArea(window, area);
 }
 
 void CxGridBase::OnSetFocus(HWND) {

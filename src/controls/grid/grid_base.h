@@ -1,7 +1,9 @@
 #pragma once
 
-#include <optional>
+#include <algorithm>
+#include <functional>
 
+#include "controls/grid/cells/canvas.h"
 #include "controls/grid/cells/cell_manager.h"
 #include "controls/grid/cells/image_list.h"
 #include "controls/grid/grid_events.h"
@@ -93,6 +95,9 @@ public:
     int GetCellImage(int row, GridKey key) const;
     bool SetCellEditStyle(int row, GridKey key, DWORD styles);
     bool SetCellChoice(int row, GridKey key, int line);
+    // Runs `change`, which sets cells of that row, and paints the row at once. For quotes: it takes a fraction of the
+    // time that the way through the message queue does.
+    void UpdateRowNow(int row, const std::function<void()>& change);
     GridCell* FindCell(int row, GridKey key) const { return m_rows.FindCell(row, key); }
     // A size of 0 is taken from the bitmap: square images, side by side.
     void SetImageList(CBitmap image, CBitmap mask, int width = 0, int height = 0, int count = 0, bool vertical = false);
@@ -199,12 +204,15 @@ protected:
     CxGridTitleTip m_titleTip;
 
 private:
+    friend class GridPainter;
+
     // Posted once for a burst of changes.
     static constexpr UINT kCatchUpMessage = WM_APP + 0x100;
 
     bool SetValueOfType(int row, GridKey key, GridCellType type, int GridCell::*member, int value);
     bool Sort(int column, SortDirection direction);
     void PlaceCursor(int row);
+    void PaintArea(CDC& window, const CRect& area);
     void RepaintRows(int first, int last);
     void RowsChangedFrom(int row);
 
@@ -222,6 +230,8 @@ private:
 
     GridRows m_rows;
     CxGridImageList m_images;
+    mutable GridCanvas m_canvas;
+    int m_rowBeingUpdated = -1;
     CxGridCellManager m_cells{*this};
     // Showing or hiding a scroll bar changes the size again.
     bool m_sizing = false;

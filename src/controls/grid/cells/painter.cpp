@@ -144,15 +144,10 @@ const LOGFONTA& GridPainter::FontOf(const GridCell* cell) const {
 }
 
 int GridPainter::UseFont(const LOGFONTA& description) {
-    const auto isWanted = [&](const Font& font) { return BytesOf(font.description) == BytesOf(description); };
-    if (m_font && isWanted(*m_font)) return m_font->height;
-
-    const auto known = std::ranges::find_if(m_fonts, isWanted);
-    Font& font = known != m_fonts.end() ? *known : m_fonts.emplace_back(Font{description, CFont(description), 0});
-    SelectObject(m_dc.Handle(), font.font.Handle());
-    if (font.height == 0) font.height = m_dc.GetTextExtent(" ").cy;
-    m_font = &font;
-    return font.height;
+    if (!m_font || BytesOf(m_font->description) != BytesOf(description)) {
+        m_font = &m_grid.m_canvas.SelectFont(m_dc, description);
+    }
+    return m_font->lineHeight;
 }
 
 int GridPainter::TextWidth(std::string_view text, const LOGFONTA& font) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "controls/grid/grid_base.h"
 #include "winkit/dc.h"
 
@@ -27,11 +25,6 @@ public:
     void DrawLabel(const GridCellSite& site, std::string_view text, const CRect& area);
 
 private:
-    struct Font {
-        LOGFONTA description;
-        CFont font;
-        int height;
-    };
     using Columns = std::span<const CxGridBase::ShownColumn>;
 
     void PaintHeader(int index, const CRect& rect);
@@ -48,11 +41,9 @@ private:
     const CxGridBase& m_grid;
     const GridSettings& m_settings;
     CDC& m_dc;
-    std::vector<Font> m_fonts;
-    // Declared after the fonts, which must be out of the device context before they are deleted.
     SavedDCState m_state{m_dc};
     // What the device context is set to: most cells are like the one before.
-    const Font* m_font = nullptr;
+    const GridCanvas::Font* m_font = nullptr;
     GridAlign m_align = GridAlign::Left;
     COLORREF m_color = CLR_INVALID;
 };
