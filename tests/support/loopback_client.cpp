@@ -3,17 +3,20 @@
 #include <gtest/gtest.h>
 #include <winsock2.h>
 
-LoopbackClient::LoopbackClient(int port) {
+LoopbackClient::LoopbackClient(Accepted accepted) : m_socket(accepted.socket) {
     WSADATA data;
     WSAStartup(MAKEWORD(2, 2), &data);
-    m_socket = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    if (m_socket == INVALID_SOCKET) m_socket = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    const BOOL noDelay = TRUE;
+    setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay), sizeof noDelay);
+}
+
+LoopbackClient::LoopbackClient(int port) : LoopbackClient(Accepted{INVALID_SOCKET}) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<u_short>(port));
     EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << "port " << port;
-    const BOOL noDelay = TRUE;
-    setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay), sizeof noDelay);
 }
 
 LoopbackClient::~LoopbackClient() {

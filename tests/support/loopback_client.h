@@ -9,7 +9,13 @@
 
 class LoopbackClient {
 public:
+    struct Accepted {
+        std::uintptr_t socket;
+    };
+
     explicit LoopbackClient(int port);
+    // Takes over the server's end of a connection.
+    explicit LoopbackClient(Accepted accepted);
     ~LoopbackClient();
     LoopbackClient(const LoopbackClient&) = delete;
     LoopbackClient& operator=(const LoopbackClient&) = delete;

@@ -1,0 +1,126 @@
+#include "bus/server_lists.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "bus/dates.h"
+#include "bus/files.h"
+#include "bus/text.h"
+
+namespace {
+
+int DateOf(const SYSTEMTIME& time) {
+    return time.wYear * 10000 + time.wMonth * 100 + time.wDay;
+}
+
+int MinuteOfDay(const SYSTEMTIME& time) {
+    return time.wHour * 60 + time.wMinute;
+}
+
+void Terminate(std::span<char> field) {
+    field.back() = '\0';
+}
+
+template <class Header>
+std::optional<Header> ReadHeader(std::string_view bytes) {
+    if (bytes.size() < sizeof(Header)) return std::nullopt;
+    Header header;
+    bytes.copy(reinterpret_cast<char*>(&header), sizeof header);
+    return header;
+}
+
+template <class Header, class Record>
+std::optional<ListFile<Header, Record>> ReadList(const std::string& path, std::size_t leastRecords = 0) {
+    const std::string bytes = ReadFileContents(path).value_or("");
+    const std::optional<Header> header = ReadHeader<Header>(bytes);
+    if (!header || header->count < 0 || header->count > kMaxListRecords) return std::nullopt;
+    const std::string_view stored = std::string_view(bytes).substr(sizeof(Header));
+    if (stored.size() < leastRecords * sizeof(Record)) return std::nullopt;
+
+    std::vector<Record> records(header->count);
+    stored.copy(reinterpret_cast<char*>(records.data()), records.size() * sizeof(Record));
+    return ListFile<Header, Record>{*header, std::move(records)};
+}
+
+template <class Header, class Record>
+bool WriteList(const ListFile<Header, Record>& list, const std::string& path) {
+    Header header = list.header;
+    header.count = static_cast<std::int32_t>(list.records.size());
+    std::string bytes(BytesOf(header));
+    for (const Record& record : list.records) bytes += BytesOf(record);
+    if (path.starts_with(kServerListFolder)) MakePath(kServerListFolder);
+    return ReplaceFileContents(path, bytes);
+}
+
+}  // namespace
+
+StoredAddress StoredAddress::From(const ServerAddress& address) {
+    StoredAddress stored;
+    if (!std::in_range<std::uint16_t>(address.port) || !CopyText(stored.host, address.host)) return {};
+    stored.port = static_cast<std::uint16_t>(address.port);
+    return stored;
+}
+
+ServerAddress StoredAddress::Get() const {
+    return {std::string(CutText(FieldText(host), sizeof host - 1)), port};
+}
+
+std::optional<PortalList> ReadPortalList(const std::string& path) {
+    return ReadList<PortalListHeader, PortalRecord>(path, 1);
+}
+
+std::optional<GatewayList> ReadSwitchList(const std::string& path) {
+    return ReadList<GatewayListHeader, GatewayRecord>(path);
+}
+
+std::optional<LocalSwitchList> ReadLocalSwitchList(const std::string& path) {
+    std::optional<LocalSwitchList> list = ReadList<LocalSwitchListHeader, LocalGatewayRecord>(path);
+    if (list && (list->header.current < 0 || list->header.current >= list->header.count)) list->header.current = 0;
+    return list;
+}
+
+ProxySettings ReadProxySettings(const std::string& path) {
+    const std::optional<std::string> bytes = ReadFileContents(path);
+    const auto header = bytes ? ReadHeader<LocalSwitchListHeader>(*bytes) : std::nullopt;
+    ProxySettings proxy = header ? header->proxy : ProxySettings{};
+    // These go to the portal library, which reads up to a zero.
+    Terminate(proxy.host);
+    Terminate(proxy.user);
+    Terminate(proxy.password);
+    return proxy;
+}
+
+bool WritePortalList(const PortalList& list, const std::string& path) {
+    return WriteList(list, path);
+}
+
+bool WriteLocalSwitchList(const LocalSwitchList& list, const std::string& path) {
+    return WriteList(list, path);
+}
+
+bool WriteSwitchList(GatewayList& list, const std::string& path) {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    list.header.date = DateOf(now);
+    list.header.minuteOfDay = MinuteOfDay(now);
+    return WriteList(list, path);
+}
+
+void SetListOwner(GatewayList& list, std::string_view tradeCentre, std::string_view account) {
+    // A code that was cut would name another trade centre at the next login.
+    if (!CopyText(list.header.tradeCentre, tradeCentre)) CopyText(list.header.tradeCentre, "");
+    CopyText(list.header.account, account);
+}
+
+bool UpdateSwitchListOwner(std::string_view tradeCentre, std::string_view account, const std::string& path) {
+    std::optional<GatewayList> stored = ReadSwitchList(path);
+    GatewayList list = stored.value_or(GatewayList{});
+    SetListOwner(list, tradeCentre, account);
+    return stored ? WriteSwitchList(list, path) : WriteList(list, path);
+}
+
+long long ListAgeMinutes(const GatewayListHeader& header, const SYSTEMTIME& now) {
+    constexpr long long kMinutesPerDay = 24 * 60;
+    if (header.date > DateOf(now)) return 0;
+    return DaysBetweenDates(header.date, DateOf(now)) * kMinutesPerDay + MinuteOfDay(now) - header.minuteOfDay;
+}

@@ -1,0 +1,225 @@
+#include "communication/connections/connection_slot.h"
+
+#include <utility>
+
+#include "bus/calls/frame_calls.h"
+#include "bus/function_code.h"
+#include "bus/password_mask.h"
+#include "bus/request_command.h"
+#include "bus/separated_text.h"
+#include "bus/wire_line.h"
+#include "communication/connections/request_numbers.h"
+
+namespace {
+
+constexpr int kMaxRecordsPerReply = 10000;
+
+void FailRequest(RequestRecord& record, LogType logType, std::string_view text) {
+    WriteErrorLog(logType, text);
+    record.failed = true;
+    CopyText(record.errorText, text);
+}
+
+// Null, with the request failed, when there is no memory.
+ResultSet* AddResult(RequestRecord& record, std::string_view statusLine, int dataLines = 0) {
+    ResultSet* result = ResultSet::New(dataLines + 1);
+    if (!result) {
+        FailRequest(record, LogType::Failure, "保存服务器应答时申请内存失败！");
+        return nullptr;
+    }
+    result->Append(statusLine);
+    AppendToChain(record.results, result);
+    return result;
+}
+
+bool MayContinue(const RequestRecord& record, const RequestLineBlock& refused, const std::string& reply) {
+    if (!refused.next || !record.continuation) return true;
+    return record.continuation(record.commandsDone, std::string(refused.Line()).c_str(), reply.c_str());
+}
+
+}  // namespace
+
+bool CConnectionSlot::IsOpen() const {
+    const std::lock_guard lock(m_lock);
+    return m_number != kClosed;
+}
+
+int CConnectionSlot::Connect(const ServerRecord& server, std::string& reply, std::string& error) {
+    const std::lock_guard life(m_lifeLock);
+    if (IsOpen()) Close();
+
+    char text[kCellSize] = {};
+    const int result = GW_Connect(&server, text, sizeof text);
+    (result == kConnected ? reply : error) = FieldText(text);
+    if (result != kConnected) return result;
+
+    // The worker finds the slot open, because it needs the lock to look.
+    std::unique_lock lock(m_lock);
+    if (m_cancel && m_worker.Start([this] { ConnectionWorkerThreadProc(); })) {
+        m_number = server.connection;
+        return kConnected;
+    }
+    lock.unlock();
+    GW_DisConnect(server.connection);
+    error = "_beginthread Failure";
+    return kLoginRefused;
+}
+
+bool CConnectionSlot::Disconnect() {
+    const std::lock_guard life(m_lifeLock);
+    if (!IsOpen()) {
+        WriteErrorLog(LogType::Error, Format("断开连接错误[连接号：%d]：断连状态时又进行了断连操作", kClosed));
+        return false;
+    }
+    Close();
+    return true;
+}
+
+void CConnectionSlot::Close() {
+    std::unique_lock lock(m_lock);
+    const int number = std::exchange(m_number, kClosed);
+    AbortRunningHead();
+    lock.unlock();
+    m_lock.NotifyAll();
+    m_worker.Join();
+    GW_DisConnect(number);
+}
+
+bool CConnectionSlot::DoFunction(RequestRecord& record, std::string& error) {
+    const Event finished;
+    if (!finished) {
+        error = "创建事件对象失败";
+        return false;
+    }
+    if (!Enqueue(record, finished.Handle(), error)) return false;
+    finished.Wait();
+    record.finishedEvent = nullptr;
+    return true;
+}
+
+bool CConnectionSlot::SADoFunction(RequestRecord& record, std::string& error) {
+    return Enqueue(record, nullptr, error);
+}
+
+bool CConnectionSlot::Enqueue(RequestRecord& record, HANDLE finishedEvent, std::string& error) {
+    record.queuedAt = SecondOfDay();
+    record.state = RequestState::Built;
+    record.nextCommand = record.commands;
+    record.commandsDone = 0;
+    record.finishedEvent = finishedEvent;
+    {
+        // Under one lock, or the record could be left behind for the next login's worker.
+        const std::lock_guard lock(m_lock);
+        if (m_number == kClosed) {
+            error = kNotConnected;
+            return false;
+        }
+        m_queue.InsertByPriority(record);
+        if (m_queue.Head()->priority < record.priority) AbortRunningHead();
+    }
+    m_lock.NotifyAll();
+    return true;
+}
+
+// Under the lock.
+void CConnectionSlot::AbortRunningHead() {
+    RequestRecord* head = m_queue.Head();
+    if (!head || head->state != RequestState::Sending) return;
+    head->aborted = true;
+    m_cancel.Set();
+}
+
+bool CConnectionSlot::SendAndReceive(std::string_view line, std::string& reply) {
+    const std::lock_guard sending(m_sendLock);
+    std::unique_lock lock(m_lock);
+    const int number = m_number;
+    // An abort counts for the exchange that it meets, not for the next one.
+    m_cancel.Clear();
+    if (RequestRecord* head = m_queue.Head()) head->aborted = false;
+    lock.unlock();
+    if (number == kClosed) {
+        reply = kNotConnected;
+        return false;
+    }
+
+    char text[kCellSize] = {};
+    const bool replied = GW_SendAndRecv(number, GetLineFunctionCode(line), m_cancel.Handle(), std::string(line).c_str(),
+                                        text, sizeof text);
+    reply = FieldText(text);
+    return replied;
+}
+
+void CConnectionSlot::ConnectionWorkerThreadProc() {
+    while (RequestRecord* record = WaitForRequest()) {
+        for (bool goOn = true; goOn && record->nextCommand; ++record->commandsDone) {
+            goOn = RunCommand(*record, *record->nextCommand);
+            if (goOn) record->nextCommand = record->nextCommand->next;
+        }
+        CompleteRequest();
+    }
+}
+
+// Null once the slot is closed and its queue empty. What is queued at the close fails unsent, in SendAndReceive.
+RequestRecord* CConnectionSlot::WaitForRequest() {
+    const std::lock_guard lock(m_lock);
+    m_lock.WaitUntil([this] { return m_queue.Head() || m_number == kClosed; });
+    RequestRecord* head = m_queue.Head();
+    if (head) head->state = RequestState::Sending;
+    return head;
+}
+
+// False when the request ends here. A refusal is a reply like any other.
+bool CConnectionSlot::RunCommand(RequestRecord& record, const RequestLineBlock& command) {
+    std::string reply, refusal;
+    if (!Exchange(record, command.Line(), reply)) return false;
+    if (!IsReplySuccess(reply, refusal)) return AddResult(record, reply) && MayContinue(record, command, reply);
+    return command.multiRecord ? FetchRecords(record, command, reply) : AddResult(record, reply) != nullptr;
+}
+
+bool CConnectionSlot::FetchRecords(RequestRecord& record, const RequestLineBlock& command, std::string statusLine) {
+    int count = GetReplyRecordCount(statusLine);
+    if (count < 0 || count > kMaxRecordsPerReply) {
+        count = 0;
+        statusLine = ReplaceSeparatedField(statusLine, "0", kFieldSeparator, kRecordCountField).value_or(statusLine);
+    }
+    ResultSet* result = AddResult(record, statusLine, count);
+    if (!result) return false;
+    result->multiRecord = true;
+
+    const std::string nextRecordRequest =
+        Format("R|%s|%d|%d|", GetLocalMacAddress(), GetLineRequestNo(command.Line()), FunctionCode::NextRecord);
+    for (std::string line; result->DataLineCount() < count; result->Append(line)) {
+        if (!Exchange(record, nextRecordRequest, line)) return false;
+    }
+    return true;
+}
+
+// Fails the request when no reply comes.
+bool CConnectionSlot::Exchange(RequestRecord& record, std::string_view line, std::string& reply) {
+    if (SendAndReceive(line, reply)) return true;
+
+    std::unique_lock lock(m_lock);
+    const bool aborted = record.aborted;
+    lock.unlock();
+    if (aborted) {
+        const std::string firstLine = MaskPasswords(record.commands->Line());
+        FailRequest(record, LogType::Operation, Format("优先级较低的通讯操作被取消：%s。", firstLine));
+    } else {
+        FailRequest(record, LogType::Failure, reply);
+    }
+    return false;
+}
+
+// Hands the head back. From then on it is another thread's.
+void CConnectionSlot::CompleteRequest() {
+    std::unique_lock lock(m_lock);
+    RequestRecord& record = *m_queue.PopHead();
+    lock.unlock();
+    record.aborted = false;
+    if (!record.nextCommand) record.state = RequestState::Done;
+    if (record.finishedEvent) {
+        SetEvent(record.finishedEvent);
+    } else {
+        m_finished.PostReply(record);
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "bus/threading.h"
+#include "communication/connections/receive_queue.h"
+#include "outside/gatewire.h"
+
+inline constexpr char kNotConnected[] = "还没有建立连接！";
+
+// One logical connection. While it is open, its worker thread carries out the queued requests one by one, the most
+// urgent first. No line is ever sent twice.
+class CConnectionSlot {
+public:
+    explicit CConnectionSlot(ReceiveQueue& finished) : m_finished(finished) {}
+
+    bool IsOpen() const;
+
+    // Logs in, in place of any connection that the slot had. Returns as GW_Connect does.
+    int Connect(const ServerRecord& server, std::string& reply, std::string& error);
+    // Aborts the running request and fails the queued ones. False, and logged, when the slot was closed.
+    bool Disconnect();
+
+    // Any thread may call these. They fail, leaving the record to the caller, when the slot is closed. The first waits
+    // until the record is finished; after the second it goes to the receive queue.
+    bool DoFunction(RequestRecord& record, std::string& error);
+    bool SADoFunction(RequestRecord& record, std::string& error);
+
+    // One exchange, beside the queue. `reply` is the reply line, or the reason of a failure.
+    bool SendAndReceive(std::string_view line, std::string& reply);
+
+private:
+    static constexpr int kClosed = -1;
+
+    void Close();
+    bool Enqueue(RequestRecord& record, HANDLE finishedEvent, std::string& error);
+    void AbortRunningHead();
+
+    // The worker's.
+    void ConnectionWorkerThreadProc();
+    RequestRecord* WaitForRequest();
+    bool RunCommand(RequestRecord& record, const RequestLineBlock& command);
+    bool FetchRecords(RequestRecord& record, const RequestLineBlock& command, std::string statusLine);
+    bool Exchange(RequestRecord& record, std::string_view line, std::string& reply);
+    void CompleteRequest();
+
+    ReceiveQueue& m_finished;
+    std::mutex m_lifeLock;  // one Connect or Disconnect at a time; guards the thread
+    WorkerThread m_worker;
+    std::mutex m_sendLock;  // one exchange at a time
+    Event m_cancel;
+
+    mutable Monitor m_lock;  // guards what follows, and the state and abort mark of the queued records
+    int m_number = kClosed;
+    RequestQueue m_queue;
+};
