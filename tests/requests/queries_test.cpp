@@ -1,5 +1,4 @@
 #include "bus/cells/position_cells.h"
-#include "bus/quotation/quotes.h"
 #include "requests/account_queries.h"
 #include "requests/bank.h"
 #include "requests/condition_orders.h"

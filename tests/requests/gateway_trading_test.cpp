@@ -1,0 +1,205 @@
+// Every kind of order, from the request to the gateway's books and back into the tables.
+#include "bus/calls/global_data_calls.h"
+#include "bus/calls/table_calls.h"
+#include "bus/cells/combination_cells.h"
+#include "bus/cells/condition_cells.h"
+#include "bus/cells/order_cells.h"
+#include "bus/cells/pre_order_cells.h"
+#include "bus/cells/profit_loss_cells.h"
+#include "bus/tables/combinations.h"
+#include "requests/account_queries.h"
+#include "requests/cancels.h"
+#include "requests/combinations.h"
+#include "requests/condition_orders.h"
+#include "requests/orders.h"
+#include "requests/pre_orders.h"
+#include "requests/profit_loss_orders.h"
+#include "tests/requests/gateway_session.h"
+
+namespace {
+
+class GatewayTrading : public GatewaySessionTest {
+protected:
+    RowChain Send(const OrderTerms& order) { return Await(SendOrder(kTarget, order, {}, error), ReceiveSendOrder); }
+
+    static Texts Orders() {
+        return Table(kOrderTable, {OrderCell::Number, OrderCell::OrderingSeat, OrderCell::Status});
+    }
+    static Texts Outcomes(const RowChain& row) { return row ? Texts(row->Cells(), row->Cells() + row->used) : Texts{}; }
+};
+
+TEST_F(GatewayTrading, AnAcceptedOrderEntersTheTableAndIsAnnounced) {
+    EXPECT_TRUE(Send(kRestingBuy)) << error;
+    EXPECT_EQ(Orders(), Texts{"1001 S901 a"});
+    EXPECT_EQ(bus.Calls(kFrameWindow, "_SetHintText"), (std::vector<Items>{{"6", "委托指令已发出！委托号：1001"}}));
+    EXPECT_EQ(orderFinishes, std::vector{1});
+}
+
+TEST_F(GatewayTrading, ARefusedOrderIsShownAndLeavesNoRow) {
+    gateway.SetBalance(100);
+    EXPECT_FALSE(Send(kRestingBuy));
+    EXPECT_EQ(bus.Calls(kHostshell, "_ShowMessageBox"),
+              (std::vector<Items>{{"委托错误提示信息", "异步委托发送时未成功：资金不足"}}));
+    EXPECT_EQ(orderFinishes, std::vector{0});
+    EXPECT_EQ(Orders(), Texts{});
+}
+
+TEST_F(GatewayTrading, AnOrderWhoseLinkIsCutIsNotShownAsSent) {
+    gateway.SpoilReply(FunctionCode::SendOrder, PracticeGateway::Fault::Cut);
+    EXPECT_FALSE(Send(kRestingBuy));
+    EXPECT_EQ(orderFinishes, std::vector{0});
+    EXPECT_EQ(Orders(), Texts{});
+    EXPECT_EQ(gateway.Received(FunctionCode::SendOrder).size(), 1u);
+}
+
+TEST_F(GatewayTrading, CancellingOneOfTwoOrdersOnASeatChangesOnlyItsRow) {
+    const RowChain first = Send(kRestingBuy), second = Send(kRestingBuy);
+    ASSERT_TRUE(first && second) << error;
+    EXPECT_TRUE(Await(CancelOrder(kTarget, OrderRefOf(*second), error), ReceiveCancelOrder)) << error;
+    EXPECT_EQ(Orders(), (Texts{"1001 S901 a", "1002 S901 d"}));
+
+    const OrderRef both[] = {OrderRefOf(*second), OrderRefOf(*first)};
+    const Texts outcomes = Outcomes(Await(CancelAllOrders(kTarget, both, error), ReceiveCancelAllOrders));
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_TRUE(outcomes[0].starts_with("撤销全部委托时未成功：")) << outcomes[0];
+    EXPECT_EQ(outcomes[1], "委托单：1001，撤单成功！");
+    EXPECT_TRUE(Await(QueryOrders(kTarget, error), ReceiveQueryOrders));
+    EXPECT_EQ(Orders(), (Texts{"1001 S901 d", "1002 S901 d"}));
+}
+
+TEST_F(GatewayTrading, AnOrderSentAndCancelledSynchronouslyMatchesTheGatewaysRow) {
+    using enum OrderCell;
+    const RowChain order = SendOrderSync(kRestingBuy, {"0", "0", "", "1", "N"}, error);
+    ASSERT_TRUE(order) << error;
+    const GatewayRow listed = gateway.Orders().at(0);
+    for (int cell = 0; cell < kOrderCellCount; ++cell) {
+        EXPECT_EQ(order->Text(cell), OrderCell{cell} == Progress ? "" : listed[cell]) << cell;
+    }
+    ModifyOrderRecord(*order);
+
+    gateway.Fill("1001", 1);
+    const OrderState state = QueryOrderState("1001", "S", "S901", error).value();
+    EXPECT_EQ(Format("%s %d %d", state.status, state.dealtQuantity, state.remainingQuantity), "p 1 1");
+    const RowChain reply = CancelOrderSync(OrderRefOf(*order), error);
+    ASSERT_TRUE(reply) << error;
+    EXPECT_EQ(Describe(CancelledOrderRow(*reply), {Status, DealtQuantity, RemainingQuantity}), Texts{"b 1 1"});
+}
+
+TEST_F(GatewayTrading, AMarketCloseTakesTodaysAndOlderLotsAtTheLimitPrice) {
+    SetOrderConfigParam({.splitClose = true});
+    gateway.AddPosition("rb2705", PracticeGateway::Side::Buy, 2, 3, 3500);
+    EXPECT_NE(SendOrder(kTarget, {"S", "rb2705", "1", "1", "0", "9", "0", "81000001", "S001"}, {}, error), 0) << error;
+    Settle();
+    EXPECT_TRUE(Await(QueryOrders(kTarget, error), ReceiveQueryOrders));
+    EXPECT_EQ(Table(kOrderTable, {OrderCell::OpenClose, OrderCell::DealtQuantity, OrderCell::Price}),
+              (Texts{"2 3 3325", "1 2 3325"}));
+    EXPECT_TRUE(gateway.Positions().empty());
+}
+
+TEST_F(GatewayTrading, PreOrdersArePlacedChangedSentAndDeleted) {
+    for (int count = 0; count < 6; ++count) {
+        ASSERT_TRUE(Await(PlacePreOrder(kTarget, kRestingBuy, error), ReceivePlacePreOrder)) << error;
+    }
+    EXPECT_EQ(Table(kPreOrderTable, {PreOrderCell::Number}).size(), 6u);
+
+    gateway.SpoilReply(FunctionCode::SendPreOrder, PracticeGateway::Fault::Pass);
+    gateway.Refuse(FunctionCode::SendPreOrder, "资金不足");
+    const PreOrderToSend three[] = {{"2001", "3450", "2"}, {"2002", "3450", "2"}, {"2003", "3450", "2"}};
+    EXPECT_EQ(
+        Outcomes(Await(SendAllPreOrders(kTarget, three, nullptr, error), ReceiveSendAllPreOrders)),
+        (Texts{"预埋单：2001，发出成功！委托号：1001。", "预埋单：2002，发出失败！发送全部预埋单时未成功：资金不足。",
+               "预埋单：2003，发出成功！委托号：1002。", "批量发出预埋单：总共发出3笔，成功2笔，失败1笔。"}));
+
+    EXPECT_EQ(Await(SendPreOrder(kTarget, {"2002", "3440", "1"}, error), ReceiveSendPreOrder).value().orderNumber,
+              "1003");
+    EXPECT_EQ(Orders(), Texts{"1003 S901 a"});
+
+    OrderTerms changed = kRestingBuy;
+    changed.price = "3400";
+    EXPECT_TRUE(Await(ModifyPreOrder(kTarget, "2004", changed, error), ReceiveModifyPreOrder)) << error;
+    EXPECT_EQ(Await(DeletePreOrder(kTarget, "2005", error), ReceiveDeletePreOrder), "2005");
+    EXPECT_EQ(Outcomes(Await(DeletePreOrders(kTarget, Texts{"2006"}, error), ReceiveDeletePreOrders)),
+              Texts{"删除预埋单成功!预埋单号：2006"});
+    EXPECT_TRUE(Await(QueryPreOrders(kTarget, error), ReceiveQueryPreOrders));
+    EXPECT_EQ(Table(kPreOrderTable, {PreOrderCell::Number, PreOrderCell::Sent, PreOrderCell::Price}),
+              (Texts{"2001 1 3450", "2002 1 3450", "2003 1 3450", "2004 0 3400"}));
+}
+
+TEST_F(GatewayTrading, ProfitLossOrdersGuardAPositionOrAnOrder) {
+    using enum ProfitLossCell;
+    const auto stored = [] {
+        return Table(kProfitLossOrderTable, {Number, OpenOrderNumber, Contract, StopLoss, TakeProfit});
+    };
+    gateway.AddPosition("rb2705", PracticeGateway::Side::Buy, 2, 0, 3500);
+    const GuardedPosition position{"S", "rb2705", "rb", "2705", "S001", "81000001", "0", "0", "2", "", "3500"};
+    ProfitLossLevels levels{"3400", "3600", "1", "2", "0", "0", "1", ""};
+    EXPECT_TRUE(Await(PlaceProfitLossOrder(kTarget, position, levels, error), ReceivePlaceProfitLossOrder)) << error;
+    levels.stopLoss = "3410";
+    EXPECT_TRUE(Await(ModifyProfitLossOrder(kTarget, "4001", levels, error), ReceiveModifyProfitLossOrder)) << error;
+    EXPECT_EQ(stored(), Texts{"4001 -1 rb2705 3410 3600"});
+
+    ASSERT_TRUE(Send(kRestingBuy));
+    EXPECT_EQ(
+        Describe(PlaceProfitLossOrderSync({"1001", "S", "S901", "rb2705"}, levels, error), {Number, OpenOrderNumber}),
+        Texts{"4002 1001"});
+    EXPECT_EQ(Await(DeleteProfitLossOrder(kTarget, "4001", "-1", error), ReceiveDeleteProfitLossOrder), "4001");
+    EXPECT_TRUE(Await(QueryProfitLossOrders(kTarget, error), ReceiveQueryProfitLossOrders));
+    EXPECT_EQ(Table(kProfitLossOrderTable, {Number, State}), (Texts{"4001 d", "4002 0"}));
+}
+
+TEST_F(GatewayTrading, AConditionOrderIsPlacedChangedPausedAndDropped) {
+    using enum ConditionCell;
+    const auto stored = [] { return Table(kConditionOrderTable, {Number, State, LessOrEqual, TriggerCount}); };
+    ConditionTrigger trigger{.watchedPrice = "0", .lessOrEqualPrice = "3440", .count = "1"};
+    EXPECT_TRUE(Await(SendConditionOrder(kTarget, kRestingBuy, trigger, error), ReceiveSendConditionOrder)) << error;
+    EXPECT_EQ(boxes.texts, Texts{"条件下单指令已发出！条件单号：3001"});
+
+    trigger = {.watchedPrice = "0", .lessOrEqualPrice = "3430", .count = "2"};
+    EXPECT_TRUE(Await(ModifyConditionOrder(kTarget, "3001", kRestingBuy, trigger, error), ReceiveModifyConditionOrder));
+    EXPECT_EQ(stored(), Texts{"3001 1 3430 2"});
+    EXPECT_TRUE(
+        Await(SetConditionOrderState(kTarget, "3001", ConditionSwitch::Pause, error), ReceiveSetConditionOrderState));
+    EXPECT_EQ(stored(), Texts{"3001 0 3430 2"});
+    EXPECT_TRUE(AnswerConditionConfirm({"3001"}, error) && AnswerConditionChoice({"3001"}, error)) << error;
+    EXPECT_EQ(Await(DropConditionOrder(kTarget, "3001", error), ReceiveDropConditionOrder), "3001");
+    EXPECT_EQ(stored(), Texts{"3001 d 3430 2"});
+}
+
+TEST_F(GatewayTrading, AConditionThatAlreadyHoldsIsPlacedOnceTheTraderAgrees) {
+    boxes.answer = IDYES;
+    const ConditionTrigger met{.watchedPrice = "0", .greaterOrEqualPrice = "3400", .count = "1"};
+    EXPECT_FALSE(Await(SendConditionOrder(kTarget, kRestingBuy, met, error), ReceiveSendConditionOrder));
+    Settle();
+    EXPECT_TRUE(Await(QueryConditionOrders(kTarget, error), ReceiveQueryConditionOrders));
+    EXPECT_EQ(Table(kConditionOrderTable, {ConditionCell::Number, ConditionCell::Quantity, ConditionCell::Price}),
+              Texts{"3001 2 3450"});
+}
+
+TEST_F(GatewayTrading, ACombinationIsSentFilledInPartAndCancelled) {
+    CombinationTerms spread{"D", "D001", "82000001", "SP", {"m2705", "m2709"}, "0", "0", "3", "-80"};
+    const auto stored = [] {
+        Texts orders;
+        for (const CombineOrderRecord& order : GetCombineOrders()) {
+            orders.push_back(Format("%s %s %s&%s %d/%d %.0f", order.number, order.status, order.legs[0], order.legs[1],
+                                    order.dealtQuantity, order.quantity, order.price));
+        }
+        return orders;
+    };
+    EXPECT_TRUE(Await(SendCombinationOrder(kTarget, spread, error), ReceiveSendCombinationOrder)) << error;
+    EXPECT_EQ(stored(), Texts{"700001 a m2705&m2709 0/3 -80"});
+    EXPECT_EQ(orderFinishes, std::vector{1});
+
+    gateway.Fill("700001", 2);
+    EXPECT_TRUE(Await(QueryCombinationOrders(kTarget, error), ReceiveQueryCombinationOrders));
+    EXPECT_EQ(stored(), Texts{"700001 p m2705&m2709 2/3 -80"});
+    EXPECT_TRUE(
+        Await(CancelCombinationOrder(kTarget, {"700001", "D001", "D901"}, error), ReceiveCancelCombinationOrder));
+    EXPECT_EQ(stored(), Texts{"700001 b m2705&m2709 2/3 -80"});
+
+    EXPECT_TRUE(Await(QueryCombinationPositions(kTarget, error), ReceiveQueryCombinationPositions));
+    EXPECT_EQ(FindCombinePosition("D", "SP", "m2705&m2709", "82000001").value().buyQuantity, 2);
+    spread.buySell = "1";
+    EXPECT_EQ(QueryCombinationLots(spread, error).value().closable, "2");
+}
+
+}  // namespace
