@@ -4,8 +4,10 @@
 
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
+#include "bus/cells/login_cells.h"
 #include "resources/frame_ids.h"
 #include "tests/frame/frame_host.h"
+#include "tests/support/table_rows.h"
 #include "tests/support/windows.h"
 #include "winkit/resources.h"
 
@@ -56,13 +58,57 @@ protected:
         return calls;
     }
 
-    CWinApp app;
+    // Lets the login use only these features: "15,16".
+    static void Grant(std::string_view menuItems) {
+        const RowChain reply = RowOf(kLoginCellCount, {{LoginCell::MenuItems, menuItems}});
+        EXPECT_TRUE(SetLoginInfo({.reply = reply.First()}));
+    }
+
+    // Works the modal dialog that `open` brings up, and leaves it with Esc.
+    static void WhenDialogOpens(const char* title, const std::function<void(const WindowRef&)>& steps,
+                                const std::function<void()>& open) {
+        bool opened = false;
+        DialogWatch watch(title, [&](const WindowRef& dialog) {
+            opened = true;
+            steps(dialog);
+            dialog.PostMessage(WM_KEYDOWN, VK_ESCAPE);
+        });
+        open();
+        EXPECT_TRUE(opened) << title;
+    }
+
+    struct : CWinApp {
+        void OnThreadMessage(UINT message, WPARAM, LPARAM) override {
+            if (message == kRepliesWaitingMessage) onReplies();
+        }
+        std::function<void()> onReplies = [] {};
+    } app;
     ResourceLibrary resources{"Resources.dll"};
     FrameHost host;
     WindowRef window;
     LoginBlock* reLoginBlock = nullptr;
 
 private:
+    class DialogWatch : CWnd {
+    public:
+        DialogWatch(const char* title, std::function<void(const WindowRef&)> steps)
+            : m_title(title), m_steps(std::move(steps)) {
+            CreateEx(0, "STATIC", "", 0, {}, nullptr);
+            SetTimer(1, 10);
+        }
+
+    private:
+        void OnTimer(UINT_PTR id) override {
+            const WindowRef dialog(FindWindowA(nullptr, m_title));
+            if (!dialog.IsWindowVisible()) return;
+            KillTimer(id);
+            m_steps(dialog);
+        }
+
+        const char* m_title;
+        std::function<void(const WindowRef&)> m_steps;
+    };
+
     static WindowRef Below(const WindowRef& parent, int id) {
         WindowRef found = parent.GetDlgItem(id);
         for (HWND child = GetWindow(parent.Handle(), GW_CHILD); child && !found.IsWindow();

@@ -14,6 +14,7 @@
 #include "frame/log/frame_log.h"
 #include "frame/main_window/frame_popup_dlg.h"
 #include "frame/main_window/module_area.h"
+#include "frame/monitor_center/monitor_center.h"
 #include "frame/router/module_table.h"
 
 namespace {
@@ -85,6 +86,7 @@ int ReLogin(const BusCall&) {
 int FrameTerminate(const BusCall&) {
     theShortcuts.Release();
     // The frame's own threads must have ended before the modules go.
+    EndMonitorCenterLogins();
     ForgetCurrentModule();
     theModuleTable.UnloadModules();
     theLog.Close();

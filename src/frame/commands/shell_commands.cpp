@@ -2,6 +2,7 @@
 #include "bus/calls/frame_calls.h"
 #include "bus/files.h"
 #include "frame/commands/dispatcher.h"
+#include "frame/monitor_center/monitor_center.h"
 #include "frame/shell/shell_open.h"
 #include "winkit/app.h"
 
@@ -20,7 +21,13 @@ int OpenLogFolder(const BusCall&) {
     return 1;
 }
 
+int OpenMonitorCenter(const BusCall&) {
+    StartMonitorCenterLogin();
+    return 1;
+}
+
 constexpr FrameCommand kCommands[] = {
+    {"_MonitorCenter", OpenMonitorCenter},
     {"_HelpDocument", OpenHelpDocument},
     {"_OpenLogDir", OpenLogFolder},
 };

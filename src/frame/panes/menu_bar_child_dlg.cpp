@@ -74,6 +74,9 @@ void CMenuBarChildDlg::ApplyAutoLock() {
 
 void CMenuBarChildDlg::ApplyAlwaysOnTop() {
     theSettings.topWindow = m_alwaysOnTop.IsChecked();
+    // Wine makes a window that owns pop-ups topmost only while there is another topmost window to go above.
+    CWnd otherTopmost;
+    otherTopmost.CreateEx(WS_EX_TOPMOST, "STATIC", "", WS_POPUP, {}, nullptr);
     ParentWindow().SetWindowPos(theSettings.topWindow ? HWND_TOPMOST : HWND_NOTOPMOST, {},
                                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

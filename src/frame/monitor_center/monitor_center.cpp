@@ -1,0 +1,97 @@
+#include "frame/monitor_center/monitor_center.h"
+
+#include <ole2.h>
+
+#include <atomic>
+#include <vector>
+
+#include "bus/calls/frame_calls.h"
+#include "bus/files.h"
+#include "bus/ini_file.h"
+#include "bus/patchpilot_library.h"
+#include "frame/monitor_center/builtin_explore_dlg.h"
+#include "winkit/app.h"
+
+namespace {
+
+constexpr char kWindowTitle[] = "投资者查询服务系统-中国期货保证金监控中心";
+
+std::vector<KernelHandle> theThreads;
+std::atomic<bool> theEnding;
+
+struct OleSession {
+    const HRESULT started = OleInitialize(nullptr);
+    ~OleSession() {
+        if (SUCCEEDED(started)) OleUninitialize();
+    }
+};
+
+bool BringOpenWindowForward() {
+    const HWND window = FindWindowA(nullptr, kWindowTitle);
+    if (!window) return false;
+    if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+    SetForegroundWindow(GetLastActivePopup(window));
+    return true;
+}
+
+void LogInAndBrowse() {
+    std::string error;
+    const std::optional<MonitorCenterKey> key = QueryMonitorCenterKey(error);
+    std::string version;
+    if (!GetClientVersion(kApplicationId, version, error)) return WriteErrorLog(LogType::Error, error);
+    if (theEnding) return;
+
+    const OleSession ole;
+    const int result =
+        CBuiltinExploreDlg(CommonConfigPath("Frame.ini"), BuildMonitorCenterRequest(key, version)).DoModal();
+    if (result == CBuiltinExploreDlg::kNoBrowser || result == CDialog::kFailed) AppMessageBox("自动登陆监控中心失败！");
+}
+
+DWORD WINAPI MonitorCenterThreadProc(void*) {
+    try {
+        if (!BringOpenWindowForward()) LogInAndBrowse();
+    } catch (...) {
+        ReportCurrentException();
+    }
+    return 0;
+}
+
+bool HasEnded(const KernelHandle& thread, DWORD waitMs = 0) {
+    return WaitForSingleObject(thread.Handle(), waitMs) != WAIT_TIMEOUT;
+}
+
+BOOL CALLBACK AskToClose(HWND window, LPARAM) {
+    if (IsWindowVisible(window) && IsWindowEnabled(window)) PostMessageA(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+}  // namespace
+
+void StartMonitorCenterLogin() {
+    std::erase_if(theThreads, [](const KernelHandle& thread) { return HasEnded(thread); });
+    KernelHandle thread(CreateThread(nullptr, 0, MonitorCenterThreadProc, nullptr, 0, nullptr));
+    if (thread) theThreads.push_back(std::move(thread));
+}
+
+// A thread may open its window, or a box, at any moment, so it is asked again until it has ended.
+void EndMonitorCenterLogins() {
+    constexpr DWORD kAskEveryMs = 50;
+    theEnding = true;
+    for (const KernelHandle& thread : std::exchange(theThreads, {})) {
+        while (!HasEnded(thread, kAskEveryMs)) {
+            EnumThreadWindows(GetThreadId(thread.Handle()), AskToClose, 0);
+            // A closing window may send messages to this thread's windows, and waits for their answers.
+            MSG message;
+            PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+    }
+    theEnding = false;
+}
+
+WebPage BuildMonitorCenterRequest(const std::optional<MonitorCenterKey>& key, std::string_view programVersion) {
+    const IniFile pages(CommonConfigPath("Config.ini"), "AutoLoginCFMMC");
+    if (!key) return {pages.Text("HomePage", "https://127.0.0.1/")};
+    return {pages.Text("AutoLoginMainPage", "http://127.0.0.1/investorservice/loginByKey.do"),
+            Format("companyID=%s&userid=%s&keyid=%d&passwd=%s&pcompinfo=%s&productinfo=%s&productversion=V%s",
+                   key->companyId, key->userId, key->keyId, key->password, "ZQ", "Quorvane", programVersion)};
+}
