@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "bus/text.h"
@@ -63,6 +64,13 @@ bool FolderExists(const std::string& path) {
 bool ClaimFolder(const std::string& path) {
     if (!FolderExists(path)) DeleteFileA(path.c_str());
     return MakePath(path);
+}
+
+std::string AsFileName(std::string_view text) {
+    std::string name(text);
+    std::ranges::replace_if(
+        name, [](char byte) { return std::string_view("\\/:.*?\"<>|").find(byte) != std::string_view::npos; }, '_');
+    return name;
 }
 
 bool FileExists(const std::string& path) {

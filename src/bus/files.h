@@ -14,6 +14,9 @@ std::string CommonConfigPath(std::string_view fileName);
 // Creates every folder along the path. False when one cannot be made, as where a file has its name.
 bool MakePath(std::string_view path);
 
+// Outside text made safe as a part of a file name: it can name no other folder.
+std::string AsFileName(std::string_view text);
+
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bus/function_code.h"
 #include "bus/separated_text.h"
 #include "bus/wire_line.h"
 
@@ -14,13 +15,10 @@ constexpr int kPasswordField = 8;
 
 // The new password of a password change, and the bank password of a transfer.
 constexpr int kSecondPasswordField = 9;
-constexpr int kChangeTradingPassword = 5013;
-constexpr int kChangeFundPassword = 5014;
-constexpr int kBankTransfer = 5301;
 
-bool HasSecondPassword(int functionCode) {
-    return functionCode == kChangeTradingPassword || functionCode == kChangeFundPassword ||
-           functionCode == kBankTransfer;
+bool HasSecondPassword(FunctionCode function) {
+    return function == FunctionCode::ModifyPassword || function == FunctionCode::ModifyFundPassword ||
+           function == FunctionCode::BankTransfer;
 }
 
 // A line that was cut inside the field has no separator behind it, and is masked to its end.
@@ -38,6 +36,6 @@ std::string MaskPasswords(std::string_view text) {
     std::string line(text.substr(start));
     const int functionCode = GetLineFunctionCode(line);
     if (functionCode != 0) MaskField(line, kPasswordField);
-    if (HasSecondPassword(functionCode)) MaskField(line, kSecondPasswordField);
+    if (HasSecondPassword(static_cast<FunctionCode>(functionCode))) MaskField(line, kSecondPasswordField);
     return std::string(text.substr(0, start)) + line;
 }

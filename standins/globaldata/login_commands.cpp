@@ -6,6 +6,7 @@
 
 #include "bus/cell_block.h"
 #include "bus/cells/login_cells.h"
+#include "bus/files.h"
 #include "bus/records/login_info.h"
 #include "bus/separated_text.h"
 #include "standins/globaldata/commands.h"
@@ -23,13 +24,6 @@ std::atomic<int> theQuotationStatus;
 // The date and the folder prefix come from the server and go into paths.
 bool IsDate(std::string_view text) {
     return text.size() == 8 && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-std::string AsFileName(std::string_view text) {
-    std::string name(text);
-    std::ranges::replace_if(
-        name, [](char byte) { return std::string_view("\\/:.*?\"<>|").find(byte) != std::string_view::npos; }, '_');
-    return name;
 }
 
 // The last value counts only with a comma behind it.

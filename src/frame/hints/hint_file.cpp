@@ -1,7 +1,5 @@
 #include "frame/hints/hint_file.h"
 
-#include <algorithm>
-
 #include "bus/append_file.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/files.h"
@@ -14,13 +12,6 @@ namespace {
 std::mutex theHintFileLock;
 std::string theAccount;
 long theDate;
-
-// An account cannot lead out of the log folder.
-std::string AsFileName(std::string text) {
-    std::ranges::replace_if(
-        text, [](char byte) { return std::string_view("\\/:*?\"<>|").find(byte) != std::string_view::npos; }, '_');
-    return text;
-}
 
 long DateOfFile(const std::string& account) {
     const std::lock_guard lock(theHintFileLock);

@@ -11,6 +11,9 @@ namespace {
 constexpr int kTradeLamp = 0;
 constexpr int kQuotationLamp = 1;
 
+constexpr UINT_PTR kFadeTimer = 1;
+constexpr UINT kFadeMs = 1000;
+
 constexpr int kLampSide = 18;
 constexpr int kLampPitch = 43;
 constexpr int kLabelWidth = 25;
@@ -42,6 +45,7 @@ bool CConnectStatusDlg::OnInitDialog() {
     }
     GetDlgItem(IDC_TRADE_LAMP_LABEL).SetVisible(count > kTradeLamp);
     GetDlgItem(IDC_QUOTATION_LAMP_LABEL).SetVisible(count > kQuotationLamp && hasQuotation);
+    SetTimer(kFadeTimer, kFadeMs);
     RecalcLayout();
     return false;
 }
@@ -51,6 +55,15 @@ void CConnectStatusDlg::SetLampImage(int index, LinkState state) {
     const auto number = static_cast<std::size_t>(state);
     const HBITMAP image = m_images[number < m_images.size() ? number : 0].Handle();
     if (m_lamps[index].GetBitmap() != image) m_lamps[index].SetBitmap(image, kLampSide, kLampSide);
+}
+
+// Nobody reports on the lamps after the gateways' two, so one that starts as re-linking fades to down.
+void CConnectStatusDlg::OnTimer(UINT_PTR) {
+    const HBITMAP relinking = m_images[static_cast<int>(LinkState::Relinking)].Handle();
+    for (int index = kQuotationLamp + 1; index < std::ssize(m_lamps); ++index) {
+        if (static_cast<LinkState>(theSettings.lampStates[index]) != LinkState::Relinking) continue;
+        SetLampImage(index, m_lamps[index].GetBitmap() == relinking ? LinkState::RelinkingDim : LinkState::Down);
+    }
 }
 
 void CConnectStatusDlg::RecalcLayout() {

@@ -16,6 +16,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void RecalcLayout() override;
+    void OnTimer(UINT_PTR id) override;
     void OnLButtonDown(UINT keys, CPoint point) override;
     bool OnSetCursor(HWND under, UINT hitTest) override;
 
