@@ -18,7 +18,8 @@ bool WorkerThread::Start(std::function<void()> body) {
     return IsStarted();
 }
 
-void WorkerThread::Join() {
-    if (IsStarted()) WaitForSingleObject(m_handle.get(), INFINITE);
+bool WorkerThread::Join(DWORD ms) {
+    if (IsStarted() && WaitForSingleObject(m_handle.get(), ms) == WAIT_TIMEOUT) return false;
     m_handle.reset();
+    return true;
 }

@@ -39,6 +39,13 @@ public:
     void WaitUntil(auto condition) {
         while (!condition()) SleepConditionVariableSRW(&m_changed, &m_lock, INFINITE, 0);
     }
+    // The same for at most `ms`.
+    void WaitUntil(auto condition, DWORD ms) {
+        const DWORD start = GetTickCount();
+        for (DWORD passed = 0; !condition() && passed < ms; passed = GetTickCount() - start) {
+            SleepConditionVariableSRW(&m_changed, &m_lock, ms - passed, 0);
+        }
+    }
     void NotifyAll() { WakeAllConditionVariable(&m_changed); }
 
 private:
@@ -51,8 +58,8 @@ private:
 class WorkerThread {
 public:
     bool Start(std::function<void()> body);
-    // Waits for the body to return; does nothing when none was started.
-    void Join();
+    // Waits for the body to return; does nothing when none was started. False when the time ran out.
+    bool Join(DWORD ms = INFINITE);
     bool IsStarted() const { return m_handle != nullptr; }
 
 private:

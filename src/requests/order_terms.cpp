@@ -21,6 +21,12 @@ bool IsMarketPrice(std::string_view price) {
     return IsZeroPrice(ToDouble(price));
 }
 
+bool IsMarketOrder(std::string_view price, std::string_view priceType) {
+    using namespace OrderPriceType;
+    return IsMarketPrice(price) && (priceType.empty() || priceType == kLimit || priceType == kMarket ||
+                                    priceType == kMarketStopLoss || priceType == kMarketTakeProfit);
+}
+
 std::string AdjustHedgeFlagForCzce(std::string_view exchange, std::string_view hedge, std::string_view openClose) {
     const bool asSpeculation = openClose != OpenClose::kOpen && GetExchangeShortName(exchange) == "czce";
     return std::string(asSpeculation ? Hedge::kSpeculation : hedge);

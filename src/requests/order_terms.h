@@ -12,6 +12,8 @@ OrderTerms OrderTermsOf(const OrderInputRecord& input);
 
 // Whether a price text stands for "at market": it is empty or zero.
 bool IsMarketPrice(std::string_view price);
+// At such a price, and of a price type that then trades at the market.
+bool IsMarketOrder(std::string_view price, std::string_view priceType);
 
 // The hedge code to send: the exchange "czce" takes every close as a speculation. The builders apply it themselves.
 std::string AdjustHedgeFlagForCzce(std::string_view exchange, std::string_view hedge, std::string_view openClose);

@@ -27,14 +27,8 @@ Request OrderRequest(std::string_view name, const OrderTerms& order, const Order
     return request;
 }
 
-bool IsMarketOrder(const OrderTerms& order, std::string_view priceType) {
-    using namespace OrderPriceType;
-    return IsMarketPrice(order.price) && (priceType.empty() || priceType == kLimit || priceType == kMarket ||
-                                          priceType == kMarketStopLoss || priceType == kMarketTakeProfit);
-}
-
 bool SettleMarketPrice(OrderTerms& order, OrderOptions& options, Confirmation confirmation, std::string& error) {
-    if (!IsMarketOrder(order, options.priceType)) return true;
+    if (!IsMarketOrder(order.price, options.priceType)) return true;
     if (IsMarketOrderSupported(order.exchange, order.seat)) {
         order.price = "0";
         return true;

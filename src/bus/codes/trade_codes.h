@@ -69,6 +69,18 @@ constexpr bool IsCancellable(std::string_view status) {
            status == OrderStatus::kAccepted;
 }
 
+// The order has left the market without filling completely.
+constexpr bool IsWithdrawn(std::string_view status) {
+    using namespace OrderStatus;
+    return status == kCancelled || status == kPartFilledCancelled || status == kCancelledByHost ||
+           status == kRejected || status == kInvalid;
+}
+
+// Nothing more will happen to the order.
+constexpr bool IsFinalStatus(std::string_view status) {
+    return status == OrderStatus::kFilled || IsWithdrawn(status);
+}
+
 // A condition order before it has become an order; after that it has an OrderStatus. Two letters are in both sets.
 namespace ConditionStatus {
 inline constexpr std::string_view kActive = "t";

@@ -40,6 +40,8 @@ struct OrderRef {
     ItemText number;
     ItemText seat;
     ItemText orderingSeat;
+
+    bool operator==(const OrderRef&) const = default;
 };
 
 struct ProfitLossLevels {

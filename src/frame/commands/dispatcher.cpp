@@ -7,13 +7,14 @@ namespace {
 
 // The most frequent come first.
 constexpr CommandTable (*kSubjects[])() = {
-    MemoryCommands,      //
-    LogAndHintCommands,  //
-    SettingsCommands,    //
-    KeyCommands,         //
-    MainWindowCommands,  //
-    ShellCommands,       //
-    LifeCycleCommands,   //
+    MemoryCommands,       //
+    LogAndHintCommands,   //
+    LinkedOrderCommands,  //
+    SettingsCommands,     //
+    KeyCommands,          //
+    MainWindowCommands,   //
+    ShellCommands,        //
+    LifeCycleCommands,    //
 };
 
 }  // namespace

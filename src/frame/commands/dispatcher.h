@@ -20,6 +20,7 @@ CommandTable SettingsCommands();
 CommandTable KeyCommands();
 CommandTable MainWindowCommands();
 CommandTable ShellCommands();
+CommandTable LinkedOrderCommands();
 CommandTable LifeCycleCommands();
 
 // An unknown command gives 0 and no text.

@@ -11,6 +11,7 @@
 #include "frame/config/menus_file.h"
 #include "frame/config/modules_file.h"
 #include "frame/keys/shortcut_library.h"
+#include "frame/linked_orders/linked_order_engine.h"
 #include "frame/log/frame_log.h"
 #include "frame/main_window/frame_popup_dlg.h"
 #include "frame/main_window/module_area.h"
@@ -44,7 +45,7 @@ int FrameInitialize(const BusCall& call) {
         if (!theModuleTable.LoadModuleDll(module, error)) return call.Fail(error);
     }
     // The table is complete: threads that use the bus may start from here on.
-    return 1;
+    return theLinkedOrderEngine.Start() ? 1 : call.Fail("关联下单线程没有启动！");
 }
 
 // For a host that wants the window object while the call lasts, its address is kept in the cell of item 0.
@@ -83,11 +84,25 @@ int ReLogin(const BusCall&) {
     return 1;
 }
 
+// A request that held the thread has failed now that the modules are terminated. If it hangs even so, the code that it
+// runs must stay loaded until the process ends.
+bool AwaitLinkedOrderThread() {
+    constexpr DWORD kLastWaitMs = 3000;
+    if (theLinkedOrderEngine.Stop(kLastWaitMs)) return true;
+    HMODULE frame = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                       reinterpret_cast<const char*>(&theLinkedOrderEngine), &frame);
+    return false;
+}
+
 int FrameTerminate(const BusCall&) {
     theShortcuts.Release();
     // The frame's own threads must have ended before the modules go.
     EndMonitorCenterLogins();
     ForgetCurrentModule();
+    theLinkedOrderEngine.Stop();
+    theModuleTable.TerminateModules();
+    if (!AwaitLinkedOrderThread()) return 1;
     theModuleTable.UnloadModules();
     theLog.Close();
     return 1;

@@ -63,9 +63,11 @@ bool ModuleTable::LoadModuleDll(const ModuleConfigRecord& record, std::string& e
     return true;
 }
 
-void ModuleTable::UnloadModules() {
+void ModuleTable::TerminateModules() {
     for (const ModuleEntry& entry : Modules()) entry.Send("_Terminate");
+}
 
+void ModuleTable::UnloadModules() {
     Unload(m_mainArea);
     Unload(m_bottomStrip);
     // The communication module goes last: the others' destructors still use its table set.

@@ -51,7 +51,9 @@ public:
     ModuleEntry* FindModuleEntry(std::string_view busName);
 
     bool LoadModuleDll(const ModuleConfigRecord& record, std::string& error);
-    // Lets the modules stop their threads, and only then unloads them. The host stays linked.
+    // Lets the modules stop their threads.
+    void TerminateModules();
+    // Only after that. The host stays linked.
     void UnloadModules();
 
 private:

@@ -1,0 +1,66 @@
+#include "frame/linked_orders/change_price_task.h"
+
+#include <algorithm>
+
+#include "bus/codes/code_texts.h"
+#include "frame/linked_orders/confirmation_texts.h"
+
+namespace {
+
+std::string Describe(const OrderTerms& order) {
+    return Format("%s%s，%s手，%s元", BuySellText(order.buySell), OpenCloseText(order.openClose), order.quantity,
+                  order.price);
+}
+
+void NoteFailure(const OrderTerms& order, OrderOperations& operations) {
+    operations.AppendTaskMessage(Format("改价单发送失败：%s", Describe(order)));
+}
+
+}  // namespace
+
+ChangePriceTask::ChangePriceTask(PendingCancel old, LinkedOrder replacement, int maxLots, bool confirms)
+    : m_cancel({std::move(old)}), m_replacement(std::move(replacement)), m_maxLots(maxLots), m_confirms(confirms) {}
+
+void ChangePriceTask::Step(OrderOperations& operations) {
+    if (m_state == State::Start) m_state = StartChangePrice(operations);
+    if (m_state == State::WaitingForCancel) m_state = WaitChangePriceCancel(operations);
+    if (m_state == State::Resend) m_state = SendChangedOrder(operations);
+}
+
+ChangePriceTask::State ChangePriceTask::StartChangePrice(OrderOperations& operations) {
+    if (!operations.SendCancel(Old().order)) return State::Failed;
+    m_cancel.StartWaiting(operations);
+    return State::WaitingForCancel;
+}
+
+ChangePriceTask::State ChangePriceTask::WaitChangePriceCancel(OrderOperations& operations) {
+    if (Old().IsGone()) {
+        const bool filled = Old().status == OrderStatus::kFilled;
+        operations.NoteEvent(filled ? kFilledEvent : kCancelledEvent, Old().order);
+        return filled ? State::Failed : State::Resend;
+    }
+    if (!m_cancel.IsOverdue(operations.Desk())) return State::WaitingForCancel;
+    return m_cancel.CheckCancelTimeout(operations) ? State::Resend : State::Failed;
+}
+
+ChangePriceTask::State ChangePriceTask::SendChangedOrder(OrderOperations& operations) {
+    OrderTerms& terms = m_replacement.terms;
+    if (Old().status == OrderStatus::kPartFilledCancelled) {
+        // Lots that filled before the cancel took hold must not trade twice.
+        const int lots = std::min(ToInt(terms.quantity), Old().remainingLots.value_or(0));
+        terms.quantity = std::to_string(lots);
+        if (lots <= 0) {
+            NoteFailure(terms, operations);
+            return State::Failed;
+        }
+    }
+    if (m_confirms && !operations.Confirm(OrderQuestion(terms))) return State::Failed;
+
+    const std::optional<OrderRef> sent = operations.SendOrder(m_replacement, m_maxLots);
+    if (!sent) {
+        NoteFailure(terms, operations);
+        return State::Failed;
+    }
+    operations.AppendTaskMessage(Format("改价单发送成功：%s(委托号 = %s)", Describe(terms), sent->number));
+    return State::Done;
+}

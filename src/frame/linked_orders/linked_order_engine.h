@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "frame/linked_orders/task_list.h"
+
+// The frame's one worker for orders of several steps. The host's thread hands in tasks and pushes and commits the
+// actions; the engine's thread runs the tasks. They share only queues, so the host never waits for a request or a box.
+class CLinkedOrderEngine {
+public:
+    // The calling thread becomes the one that is woken to commit actions.
+    bool Start();
+    // No request leaves after this, and what is still queued is dropped. Waits a moment for the thread: false while it
+    // is still inside a request, and Stop may then be called again.
+    bool Stop(DWORD waitMs = 200);
+
+    // False while the engine is not running.
+    bool AddTask(SubmittedTask task);
+    void PushOrderStatus(OrderPushRecord push);
+    void CommitActions();
+
+private:
+    class Worker;
+
+    // Kept until its thread has ended, and shared with a commit during which the engine is stopped.
+    std::shared_ptr<Worker> m_worker;
+};
+
+extern CLinkedOrderEngine theLinkedOrderEngine;

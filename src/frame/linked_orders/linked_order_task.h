@@ -1,0 +1,31 @@
+#pragma once
+
+#include "frame/linked_orders/order_operations.h"
+#include "frame/linked_orders/order_push.h"
+
+enum class TaskOutcome { Running, Done, Failed };
+
+// An order of several steps, as a state machine. It holds only what was asked for and how far it has got; once queued
+// it belongs to the linked-order thread alone.
+class LinkedOrderTask {
+public:
+    virtual ~LinkedOrderTask() = default;
+
+    // Goes on until the task has ended, or must wait for a push or for time to pass.
+    virtual void Step(OrderOperations& operations) = 0;
+    // True when the push was this task's; no other task gets it then.
+    virtual bool MatchPush(const OrderPushRecord&, OrderOperations&) { return false; }
+    virtual TaskOutcome Outcome() const = 0;
+
+    // The log line for a push offered to this kind of task.
+    virtual const char* PushLogLine() const = 0;
+    // The order that this task is to send anew, if any.
+    virtual std::optional<OrderRef> ReplacedOrder() const { return std::nullopt; }
+
+protected:
+    template <class State>
+    static TaskOutcome OutcomeOf(State state) {
+        if (state == State::Done) return TaskOutcome::Done;
+        return state == State::Failed ? TaskOutcome::Failed : TaskOutcome::Running;
+    }
+};
