@@ -56,8 +56,11 @@ const char* TestWindowClass() {
 // A dialog that is not one of ours.
 HWND FindMessageBox() {
     for (HWND box = nullptr; (box = ::FindWindowExA(nullptr, box, WC_DIALOG, nullptr));) {
-        const bool ownThread = ::GetWindowThreadProcessId(box, nullptr) == ::GetCurrentThreadId();
-        if (ownThread && ::IsWindowVisible(box) && ::IsWindowEnabled(box) && !CWnd::FromHandle(box)) return box;
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(box, &process);
+        if (process == ::GetCurrentProcessId() && ::IsWindowVisible(box) && ::IsWindowEnabled(box) &&
+            !CWnd::FromHandle(box))
+            return box;
     }
     return nullptr;
 }

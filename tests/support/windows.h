@@ -56,7 +56,7 @@ protected:
     bool OnCommand(UINT id, UINT code, HWND control) override;
 };
 
-// While it lives, answers this thread's system message boxes with that button and records their texts.
+// While it lives, answers this program's system message boxes with that button and records their texts.
 class MessageBoxAnswerer : private CWnd {
 public:
     explicit MessageBoxAnswerer(int button = IDOK);

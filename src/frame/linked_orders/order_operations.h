@@ -19,7 +19,7 @@ public:
     std::optional<std::string> QueryOrderStatus(std::string_view exchange, const OrderRef& order);
     bool Confirm(const std::string& question);
 
-    void AppendTaskMessage(std::string line) { m_lines.push_back(std::move(line)); }
+    void AppendTaskMessage(std::string_view line) { m_lines.emplace_back(line); }
     // "<event>：席位代码=..., 下单席位=..., 委托单号=..."
     void NoteEvent(std::string_view event, const OrderRef& order);
     void NoteNoLots(const OrderTerms& order);
