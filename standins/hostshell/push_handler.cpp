@@ -1,0 +1,160 @@
+#include "standins/hostshell/push_handler.h"
+
+#include "bus/bus_names.h"
+#include "bus/calls/frame_calls.h"
+#include "bus/calls/global_data_calls.h"
+#include "bus/calls/table_calls.h"
+#include "bus/cells/combination_cells.h"
+#include "bus/cells/condition_cells.h"
+#include "bus/cells/deal_cells.h"
+#include "bus/cells/order_cells.h"
+#include "bus/cells/profit_loss_cells.h"
+#include "bus/codes/trade_codes.h"
+#include "bus/tables/combinations.h"
+#include "bus/wire_line.h"
+#include "requests/combination_store.h"
+#include "requests/request.h"
+
+namespace {
+
+enum PushField { KindField = 2, FirstField, SecondField };
+
+std::vector<int> Cells(auto... cells) {
+    return {static_cast<int>(cells)...};
+}
+
+// Condition and profit/loss orders carry no counter; their states come in stages, each a list of state codes.
+int StageOf(std::string_view state, std::initializer_list<std::string_view> stages) {
+    const auto stage = std::ranges::find_if(stages, [&](auto codes) { return codes.find(state) != codes.npos; });
+    return stage == stages.end() ? 0 : static_cast<int>(stage - stages.begin());
+}
+
+int ProgressOfOrder(const RowBlock& order) {
+    return order[OrderCell::Progress].empty() ? -1 : order.Int(OrderCell::Progress);
+}
+
+int ProgressOfCondition(const RowBlock& order) {
+    return StageOf(order[ConditionCell::State], {"01", "23", "d"});
+}
+
+int ProgressOfProfitLossOrder(const RowBlock& order) {
+    return StageOf(order[ProfitLossCell::State], {"0", "2", "134", "d"});
+}
+
+void ApplyCombination(std::string_view kind, std::string_view line) {
+    const RowChain row = RowOfPush(line, kCombinationOrderCellCount);
+    if (!row) return;
+    CombineOrderRecord order = ParseCombinationOrderRow(*row);
+    const auto known = FindCombineOrder(order.exchange, order.orderingSeat, order.number);
+    if (known && known->progress > order.progress) return;
+
+    std::string error;
+    if (!StoreCombinationOrders(row, KnownOrder::Replace, error)) return SetHintText(HintType::Error, error);
+    if (kind == "COMBINATION_CANCEL") {
+        SendBus(kLedgerpane, "_ConbineOrderDeletePush", {row.First()});
+    } else if (kind == "COMBINATION_DEAL" && known) {
+        SendBus(kLedgerpane, "_ConbineOrderDealPush", {&order});
+    } else {
+        SendBus(kLedgerpane, "_ConbineOrderReport", {row.First()});
+    }
+}
+
+}  // namespace
+
+PushHandler::PushHandler()
+    : m_tables{PushedTable({kOrderTable, kOrderCellCount,
+                            Cells(OrderCell::Number, OrderCell::Exchange, OrderCell::OrderingSeat), ProgressOfOrder, true}),
+               PushedTable({kDealTable, kDealCellCount, Cells(DealCell::Number, DealCell::Exchange),
+                            [](const RowBlock&) { return 0; }, true}),
+               PushedTable({kConditionOrderTable, kConditionCellCount, Cells(ConditionCell::Number), ProgressOfCondition, false}),
+               PushedTable({kProfitLossOrderTable, kProfitLossCellCount, Cells(ProfitLossCell::Number),
+                            ProgressOfProfitLossOrder, false})} {}
+
+void PushHandler::WatchTables() {
+    for (int table = 0; table < TableCount; ++table) WatchTable(m_tables[table].Name(), kHostshell, kWatchCommand, table);
+}
+
+void PushHandler::OnTableChange(const BusCall& call) {
+    enum Item { Change, WatchId, Row };
+    m_tables.at(call.Int(WatchId)).OnChange(TableChange{call.Int(Change)}, call.Pointer<RowBlock>(Row));
+}
+
+void PushHandler::Apply(std::string_view line) {
+    const std::string kind = GetLineField(line, KindField);
+    if (kind == "ORDER") {
+        ApplyOrder(line);
+    } else if (kind == "DEAL") {
+        ApplyDeal(line);
+    } else if (kind == "CONDITION") {
+        m_tables[Conditions].Store(line);
+    } else if (kind == "PROFIT_LOSS") {
+        m_tables[ProfitLossOrders].Store(line);
+    } else if (kind.starts_with("COMBINATION_")) {
+        ApplyCombination(kind, line);
+    } else if (kind == "MARKET") {
+        ApplyMarketState(GetLineField(line, FirstField), GetLineField(line, SecondField));
+    } else if (kind == "DAY") {
+        StartTradingDay(GetLineField(line, FirstField));
+    } else {
+        WriteErrorLog(LogType::Error, Format("无法识别的推送：%s", kind));
+    }
+}
+
+void PushHandler::ApplyOrder(std::string_view line) {
+    using enum OrderCell;
+    const RowChain row = m_tables[Orders].Store(line);
+    if (!row) return;
+    const RowBlock& order = *row;
+    SendBus(kFrameWindow, "_glOrderOnRecvPushData",
+            {order[Number], order[Seat], order[OrderingSeat], order[Status], order[StatusText], order[RemainingQuantity]});
+    SendBus(kLedgerpane, "_IDF_LedgerpaneAccountRefreshFund", {1});
+    if (order[Status] == OrderStatus::kRejected || order[Status] == OrderStatus::kInvalid) {
+        SetHintText(HintType::Error, Format("委托%s被交易所拒绝：%s", order[Number], order[Message]));
+    }
+}
+
+std::string PushHandler::KeyOfDeal(const RowBlock& deal) {
+    return Format("%s|%s", deal[DealCell::Exchange], deal[DealCell::Number]);
+}
+
+void PushHandler::ApplyDeal(std::string_view line) {
+    using enum DealCell;
+    const RowChain row = m_tables[Deals].Store(line);
+    if (!row || !m_countedDeals.insert(KeyOfDeal(*row)).second) return;
+    const RowBlock& deal = *row;
+    SetHintText(HintType::Deal, Format("委托%s成交：%s %s%s %s手，价格%s。", deal[OrderNumber], deal[Contract],
+                                       deal[BuySellText], deal[OpenCloseText], deal[Quantity], deal[Price]));
+    SendBus(kLedgerpane, "_LedgerpaneFocus",
+            {1, deal[Contract], deal[TradingCode], deal[BuySell], deal[Quantity], deal[OpenClose]});
+}
+
+void PushHandler::ApplyMarketState(const std::string& seat, const std::string& state) {
+    if (state.empty() || std::exchange(m_marketStates[seat], state) == state) return;
+    SendBus(kFrameWindow, "_TradeStatus_Changed", {seat, state});
+    if (state == SessionState::kTrading) SendBus(kLedgerpane, "_TradeStatus_Open", {seat});
+}
+
+void PushHandler::StartTradingDay(std::string_view date) {
+    // The date comes first: the orders that are carried over are filed under it.
+    if (date <= LoginTradingDate() || !SetSystemDate(date, date)) return;
+    ForgetDay();
+    ClearTableRecord(kOrderTable);
+    ClearTableRecord(kDealTable);
+    ClearCombineOrders();
+    m_newDay = true;
+    SendBus(kLedgerpane, "_TradeStatus_Initialize", {date});
+}
+
+void PushHandler::RepairTables() {
+    for (PushedTable& table : m_tables) table.Repair();
+}
+
+void PushHandler::ForgetPushes() {
+    for (PushedTable& table : m_tables) table.Forget();
+    m_marketStates.clear();
+}
+
+void PushHandler::ForgetDay() {
+    ForgetPushes();
+    m_countedDeals.clear();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+
+#include "bus/bus_call.h"
+#include "standins/hostshell/pushed_table.h"
+
+// Applies the gateway's pushes (docs/practice-gateway.md), other than quotes, on the host's thread.
+class PushHandler {
+public:
+    static constexpr char kWatchCommand[] = "_WatchTable";
+
+    PushHandler();
+
+    // Once, when the global data is loaded. The changes then come to the host as kWatchCommand.
+    void WatchTables();
+    void OnTableChange(const BusCall& call);
+
+    void Apply(std::string_view line);
+    // After anything that may have written a reply into the tables.
+    void RepairTables();
+    // The deal is in the positions already, so a push of it must not be added to them.
+    void NoteDeal(const RowBlock& deal) { m_countedDeals.insert(KeyOfDeal(deal)); }
+    // Does nothing unless the date is later than the login's.
+    void StartTradingDay(std::string_view date);
+    // Whether a day has started since this was last asked.
+    bool TakeNewDay() { return std::exchange(m_newDay, false); }
+    // For when pushes may have been missed, and the queries are to be believed.
+    void ForgetPushes();
+    void ForgetDay();
+
+private:
+    enum Table { Orders, Deals, Conditions, ProfitLossOrders, TableCount };
+
+    static std::string KeyOfDeal(const RowBlock& deal);
+    void ApplyOrder(std::string_view line);
+    void ApplyDeal(std::string_view line);
+    void ApplyMarketState(const std::string& seat, const std::string& state);
+
+    std::array<PushedTable, TableCount> m_tables;
+    std::set<std::string> m_countedDeals;
+    std::map<std::string, std::string> m_marketStates;  // by seat, as last pushed
+    bool m_newDay = false;
+};
