@@ -1,6 +1,9 @@
 # One function for each kind of target. Each builds all sources in and below the calling folder, or only those of
 # FROM <folders or files>, and links LINKS <libraries>. NEEDS <targets> are built first: what it loads at run time.
 
+# Every program and library of the installation folder.
+add_custom_target(whole_terminal)
+
 # Adds every folder below `top` that has a CMakeLists.txt.
 function(quorvane_add_folders top)
     file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${top}/CMakeLists.txt)
@@ -35,6 +38,10 @@ macro(quorvane_finish_binary name folder)
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
     add_dependencies(${name} installation ${arg_NEEDS})
+    file(RELATIVE_PATH source_folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(source_folder MATCHES "^(src|standins)/")
+        add_dependencies(whole_terminal ${name})
+    endif()
 endmacro()
 
 # A static library, compiled into whatever links it.

@@ -1,7 +1,5 @@
 #include "standins/hostshell/host_app.h"
 
-#include <cstring>
-
 #include "bus/bus_names.h"
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
@@ -26,7 +24,8 @@ void CALLBACK OnPollTimer(HWND, UINT, UINT_PTR, DWORD) {
 // Leaves no password in the block.
 Credentials TakeCredentials(LoginBlock& block) {
     Credentials credentials;
-    std::memcpy(&credentials, &block, sizeof credentials);
+    std::string_view bytes = BytesOf(block);
+    TakeRecord(bytes, credentials);
     ::SecureZeroMemory(&block, sizeof block);
     return credentials;
 }

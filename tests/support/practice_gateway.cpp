@@ -51,57 +51,11 @@ std::string Escaped(std::string_view text) {
     return escaped;
 }
 
-std::string ReadFirstLine(HANDLE pipe) {
-    std::string line;
-    char byte = 0;
-    DWORD count = 0;
-    while (ReadFile(pipe, &byte, 1, &count, nullptr) && count == 1 && byte != '\n') line += byte;
-    return line;
-}
-
-// A job that ends its programs when its last handle closes, which also happens when the test program crashes.
-HANDLE CreateClosingJob() {
-    const HANDLE job = CreateJobObjectA(nullptr, nullptr);
-    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
-    return job;
-}
-
 }  // namespace
 
-PracticeGateway::PracticeGateway() : m_job(CreateClosingJob()) {
-    HANDLE output = nullptr;
-    STARTUPINFOA startup{.cb = sizeof startup, .dwFlags = STARTF_USESTDHANDLES};
-    CreatePipe(&output, &startup.hStdOutput, nullptr, 0);
-    SetHandleInformation(startup.hStdOutput, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-    startup.hStdError = startup.hStdOutput;
-
-    // Only the pipe is inherited: a copy of one of the test's sockets would keep its connection open.
-    SIZE_T size = 0;
-    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
-    std::vector<char> attributes(size);
-    STARTUPINFOEXA extended{startup, reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributes.data())};
-    extended.StartupInfo.cb = sizeof extended;
-    InitializeProcThreadAttributeList(extended.lpAttributeList, 1, 0, &size);
-    UpdateProcThreadAttribute(extended.lpAttributeList, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, &startup.hStdOutput,
-                              sizeof(HANDLE), nullptr, nullptr);
-
-    std::string commandLine = Format("\"%s\\Gateway.exe\" --port 0 --control", GetHostFolder());
-    PROCESS_INFORMATION process{};
-    if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
-                       CREATE_SUSPENDED | DETACHED_PROCESS | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
-                       &extended.StartupInfo, &process)) {
-        m_process = process.hProcess;
-        AssignProcessToJobObject(m_job, m_process);
-        ResumeThread(process.hThread);
-        CloseHandle(process.hThread);
-    }
-    DeleteProcThreadAttributeList(extended.lpAttributeList);
-    CloseHandle(startup.hStdOutput);
-    const std::string greeting = ReadFirstLine(output);
-    CloseHandle(output);
-
+PracticeGateway::PracticeGateway() {
+    m_process.Start(GetHostFolder() + "\\Gateway.exe", "--port 0 --control", ChildProcess::Output::Keep);
+    const std::string greeting = m_process.ReadLine();
     EXPECT_TRUE(greeting.starts_with("listening ")) << "Gateway.exe did not start. " << greeting;
     m_port = ToInt(GetTextAfterNthChar(greeting, ' ', 1));
     m_control = std::make_unique<LoopbackClient>(m_port);
@@ -109,25 +63,23 @@ PracticeGateway::PracticeGateway() : m_job(CreateClosingJob()) {
 
 PracticeGateway::~PracticeGateway() {
     Stop();
-    CloseHandle(m_job);
 }
 
 void PracticeGateway::Stop() {
-    if (!m_process) return;
-    EXPECT_EQ(WaitForSingleObject(m_process, 0), DWORD{WAIT_TIMEOUT}) << "Gateway.exe has crashed";
-    TerminateProcess(m_process, 0);
-    WaitForSingleObject(m_process, INFINITE);
-    CloseHandle(std::exchange(m_process, nullptr));
+    if (std::exchange(m_stopped, true)) return;
+    EXPECT_TRUE(m_process.IsRunning()) << "Gateway.exe has crashed";
+    m_process.Kill();
 }
 
-void PracticeGateway::WriteServerLists(LoginMode mode) const {
+void PracticeGateway::WriteServerLists(LoginMode mode, const std::string& installation) const {
     const ServerEntry self{.port = static_cast<std::uint16_t>(m_port)};
     const LocalListFile local{.throughPortal = mode == LoginMode::Portal, .gateway = self};
     const PortalListFile portals{.portal = self};
-    MakePath(GetHostFolder() + "\\Config\\Common");
-    EXPECT_TRUE(ReplaceFileContents(CommonConfigPath("LocalSwitchList.dat"), BytesOf(local)));
-    EXPECT_TRUE(ReplaceFileContents(CommonConfigPath("PortalList.dat"), BytesOf(portals)));
-    DeleteFileA(CommonConfigPath("SwitchList.dat").c_str());
+    const std::string folder = installation + "\\Config\\Common";
+    MakePath(folder);
+    EXPECT_TRUE(ReplaceFileContents(folder + "\\LocalSwitchList.dat", BytesOf(local)));
+    EXPECT_TRUE(ReplaceFileContents(folder + "\\PortalList.dat", BytesOf(portals)));
+    DeleteFileA((folder + "\\SwitchList.dat").c_str());
 }
 
 std::vector<std::string> PracticeGateway::Command(const std::string& command) {

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bus/files.h"
 #include "bus/function_code.h"
+#include "standins/practice/child_process.h"
 
 class LoopbackClient;
 
@@ -48,7 +50,7 @@ public:
     // Ends the program, as a server that dies.
     void Stop();
     // Makes this gateway the only entry of LocalSwitchList.dat and PortalList.dat, and removes SwitchList.dat.
-    void WriteServerLists(LoginMode mode = LoginMode::Local) const;
+    void WriteServerLists(LoginMode mode = LoginMode::Local, const std::string& installation = GetHostFolder()) const;
 
     // What the terminal has sent, in order. The items of a request are what follows its four identity fields.
     std::vector<std::string> Received();
@@ -94,8 +96,8 @@ public:
 private:
     std::vector<std::string> Command(const std::string& command);
 
-    void* m_job = nullptr;
-    void* m_process = nullptr;
+    ChildProcess m_process;
+    bool m_stopped = false;
     int m_port = 0;
     std::mutex m_controlLock;
     std::unique_ptr<LoopbackClient> m_control;

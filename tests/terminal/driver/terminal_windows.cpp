@@ -1,0 +1,156 @@
+// The terminal's windows, boxes, menus and keyboard.
+#include "resources/host_ids.h"
+#include "tests/terminal/driver/probe_link.h"
+#include "tests/terminal/driver/terminal.h"
+
+namespace {
+
+// The label that holds a box's text; null for any other window.
+HWND TextOfBox(HWND window) {
+    constexpr int kSystemBoxText = 0xFFFF;
+    constexpr int kWineBoxIcon = 0x440;
+    constexpr int kWineBoxText = 100;
+    if (const HWND label = ::GetDlgItem(window, IDC_BOX_TEXT)) return label;
+    if (!::GetDlgItem(window, kWineBoxIcon)) return nullptr;
+    const HWND label = ::GetDlgItem(window, kSystemBoxText);
+    return label ? label : ::GetDlgItem(window, kWineBoxText);
+}
+
+int TwinOf(int button) {
+    switch (button) {
+        case IDOK: return IDYES;
+        case IDYES: return IDOK;
+        case IDCANCEL: return IDNO;
+        case IDNO: return IDCANCEL;
+        default: return button;
+    }
+}
+
+// These have a twin on the numeric pad, from which a flag tells them.
+bool IsExtendedKey(UINT key) {
+    return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE || key == VK_DIVIDE;
+}
+
+}  // namespace
+
+std::vector<Control> Terminal::Windows() {
+    std::vector<HWND> all;
+    const auto collect = [](HWND window, LPARAM list) CALLBACK {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+    };
+    ::EnumWindows(collect, reinterpret_cast<LPARAM>(&all));
+    std::vector<Control> windows;
+    for (const HWND window : all) {
+        if (BelongsTo(window, m_process) && ::IsWindowVisible(window)) windows.emplace_back(this, window);
+    }
+    // The window manager has its own view of the order; what a dialog blocks lies behind it.
+    std::ranges::stable_partition(windows, &Control::IsEnabled);
+    return windows;
+}
+
+Control Terminal::Main() {
+    return {this, Get<HWND>(kFrameWindow, "_GetMainWndHandle")};
+}
+
+Control Terminal::FindWindowTitled(std::string_view title) {
+    for (const Control& window : Windows()) {
+        if (window.Text().find(title) != std::string::npos) return window;
+    }
+    return {this, nullptr};
+}
+
+Control Terminal::Window(std::string_view title) {
+    Control window;
+    WaitUntil(Format("a window \"%s\"", title), [&] { return static_cast<bool>(window = FindWindowTitled(title)); });
+    Settle();
+    return window;
+}
+
+Control Terminal::Find(int id) {
+    Control control(this, nullptr);
+    WaitUntil(Format("a visible control %d", id), [&] {
+        return std::ranges::any_of(Windows(), [&](const Control& window) { return (control = window.Child(id)).IsVisible(); });
+    });
+    return control;
+}
+
+Control Terminal::Focused() {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    const std::vector<Control> windows = Windows();
+    if (!windows.empty()) ::GetGUIThreadInfo(::GetWindowThreadProcessId(windows[0].Handle(), nullptr), &info);
+    return {this, info.hwndFocus};
+}
+
+Texts Terminal::Boxes() {
+    Texts boxes;
+    for (const Control& window : Windows()) {
+        const Control label(this, TextOfBox(window.Handle()));
+        if (label) boxes.push_back(Format("%s: %s", window.Text(), label.Text()));
+    }
+    return boxes;
+}
+
+std::string Terminal::Answer(std::string_view text, int button) {
+    Control box;
+    std::string shown;
+    const auto isWanted = [&](const Control& window) {
+        box = window;
+        const Control label(this, TextOfBox(window.Handle()));
+        return label && window.IsEnabled() && (window.Text() + ": " + (shown = label.Text())).find(text) != std::string::npos;
+    };
+    if (!WaitUntil(Format("a box with \"%s\"", text), [&] { return std::ranges::any_of(Windows(), isWanted); })) return "";
+
+    Control pressed = box.Child(button).IsVisible() ? box.Child(button) : box.Child(TwinOf(button));
+    // A system box with only an OK button gives it the id of Cancel.
+    if (!pressed.IsVisible() && button == IDOK) pressed = box.Child(IDCANCEL);
+    if (!pressed.IsVisible()) Fail(Format("the box \"%s\" has no button %d", shown, button));
+    // The box of a worker may be followed by another, while the host's thread waits for that worker.
+    const bool isHostsBox = ::GetWindowThreadProcessId(box.Handle(), nullptr) == m_probe->HostThread();
+    ::PostMessageA(box.Handle(), WM_COMMAND, pressed.Id(), reinterpret_cast<LPARAM>(pressed.Handle()));
+    box.WaitUntilGone();
+    if (isHostsBox) Settle();
+    return shown;
+}
+
+Control Terminal::MenuBar() {
+    Texts menus;
+    const auto isBar = [](const std::string& menu) { return (WindowRef(ToWindow(menu)).GetStyle() & WS_CHILD) != 0; };
+    if (!WaitUntil("the menu bar", [&] { return std::ranges::any_of(menus = Ask(ProbeCommand::OpenMenus), isBar); })) return {this, nullptr};
+    return {this, ToWindow(*std::ranges::find_if(menus, isBar))};
+}
+
+Control Terminal::PopupMenu() {
+    HWND menu = nullptr;
+    WaitUntil("an open pop-up menu", [&] {
+        const Texts menus = Ask(ProbeCommand::OpenMenus);
+        const auto popup = std::ranges::find_if(menus, [](const std::string& one) { return !(WindowRef(ToWindow(one)).GetStyle() & WS_CHILD); });
+        return (menu = popup == menus.end() ? nullptr : ToWindow(*popup)) != nullptr;
+    });
+    return {this, menu};
+}
+
+void Terminal::Menu(std::initializer_list<std::string_view> path) {
+    for (const std::string_view& item : path) (&item == path.begin() ? MenuBar() : PopupMenu()).Choose(item);
+}
+
+void Terminal::Type(std::string_view text) {
+    for (const char byte : text) Ask(ProbeCommand::Char, {"0", std::to_string(static_cast<BYTE>(byte))});
+}
+
+void Terminal::HoldKey(UINT key, bool down) {
+    if (key) Ask(ProbeCommand::KeyState, {std::to_string(key), std::to_string(down)});
+}
+
+void Terminal::Press(UINT key, UINT modifier) {
+    const bool alt = modifier == VK_MENU;
+    const bool isSystemKey = alt || key == VK_F10;
+    const UINT flags = ::MapVirtualKeyA(key, MAPVK_VK_TO_VSC) | (alt ? KF_ALTDOWN : 0) | (IsExtendedKey(key) ? KF_EXTENDED : 0);
+    const auto post = [&](UINT message, UINT more) {
+        Ask(ProbeCommand::Key, {std::to_string(message), std::to_string(key), std::to_string(MAKELPARAM(1, flags | more))});
+    };
+    HoldKey(modifier, true);
+    post(isSystemKey ? WM_SYSKEYDOWN : WM_KEYDOWN, 0);
+    post(isSystemKey ? WM_SYSKEYUP : WM_KEYUP, KF_UP | KF_REPEAT);
+    HoldKey(modifier, false);
+}
