@@ -108,8 +108,9 @@ int HostApp::Answer(const BusCall& call) {
 bool HostApp::OfferKey(const MSG& message) {
     // A key that is held down works its shortcut once: a one-key order must not go out thirty times a second.
     if ((HIWORD(message.lParam) & KF_REPEAT) && message.wParam == m_usedKey) return true;
-    const bool answered = TakesShortcuts(WindowRef(message.hwnd)) &&
-                          SendBus(kFrameWindow, "_ReciveMessage", {message.message, message.wParam, message.lParam, message.hwnd});
+    const bool answered =
+        TakesShortcuts(WindowRef(message.hwnd)) &&
+        SendBus(kFrameWindow, "_ReciveMessage", {message.message, message.wParam, message.lParam, message.hwnd});
     // For an Alt key the frame always answers yes, and Windows needs those keys too.
     const bool used = answered && message.message == WM_KEYDOWN;
     m_usedKey = used ? message.wParam : 0;

@@ -93,7 +93,8 @@ private:
         m_refuse.MoveTo({left + button.cx + kButtonGap, top});
 
         const CRect window = GetWindowRect(), client = GetClientRect();
-        Resize(CSize(width + window.Width() - client.Width(), top + button.cy + kMargin + window.Height() - client.Height()));
+        Resize(CSize(width + window.Width() - client.Width(),
+                     top + button.cy + kMargin + window.Height() - client.Height()));
     }
 
     std::string m_caption;

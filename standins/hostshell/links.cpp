@@ -56,7 +56,8 @@ bool LogIn(LoginServer server, LoginRequest request, std::string& error) {
     const int connection = server == LoginServer::Trade ? kTradeConnection : kQuoteConnection;
     Disconnect(connection);
     request.userCode = kUserCode;
-    if (GetClientVersion(kApplicationId, request.clientVersion, error) && LoginToServer(server, request, error)) return true;
+    if (GetClientVersion(kApplicationId, request.clientVersion, error) && LoginToServer(server, request, error))
+        return true;
     Disconnect(connection);
     return false;
 }

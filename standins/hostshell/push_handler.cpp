@@ -62,16 +62,19 @@ void ApplyCombination(std::string_view kind, std::string_view line) {
 }  // namespace
 
 PushHandler::PushHandler()
-    : m_tables{PushedTable({kOrderTable, kOrderCellCount,
-                            Cells(OrderCell::Number, OrderCell::Exchange, OrderCell::OrderingSeat), ProgressOfOrder, true}),
-               PushedTable({kDealTable, kDealCellCount, Cells(DealCell::Number, DealCell::Exchange),
-                            [](const RowBlock&) { return 0; }, true}),
-               PushedTable({kConditionOrderTable, kConditionCellCount, Cells(ConditionCell::Number), ProgressOfCondition, false}),
-               PushedTable({kProfitLossOrderTable, kProfitLossCellCount, Cells(ProfitLossCell::Number),
-                            ProgressOfProfitLossOrder, false})} {}
+    : m_tables{
+          PushedTable({kOrderTable, kOrderCellCount,
+                       Cells(OrderCell::Number, OrderCell::Exchange, OrderCell::OrderingSeat), ProgressOfOrder, true}),
+          PushedTable({kDealTable, kDealCellCount, Cells(DealCell::Number, DealCell::Exchange),
+                       [](const RowBlock&) { return 0; }, true}),
+          PushedTable(
+              {kConditionOrderTable, kConditionCellCount, Cells(ConditionCell::Number), ProgressOfCondition, false}),
+          PushedTable({kProfitLossOrderTable, kProfitLossCellCount, Cells(ProfitLossCell::Number),
+                       ProgressOfProfitLossOrder, false})} {}
 
 void PushHandler::WatchTables() {
-    for (int table = 0; table < TableCount; ++table) WatchTable(m_tables[table].Name(), kHostshell, kWatchCommand, table);
+    for (int table = 0; table < TableCount; ++table)
+        WatchTable(m_tables[table].Name(), kHostshell, kWatchCommand, table);
 }
 
 void PushHandler::OnTableChange(const BusCall& call) {
@@ -105,8 +108,9 @@ void PushHandler::ApplyOrder(std::string_view line) {
     const RowChain row = m_tables[Orders].Store(line);
     if (!row) return;
     const RowBlock& order = *row;
-    SendBus(kFrameWindow, "_glOrderOnRecvPushData",
-            {order[Number], order[Seat], order[OrderingSeat], order[Status], order[StatusText], order[RemainingQuantity]});
+    SendBus(
+        kFrameWindow, "_glOrderOnRecvPushData",
+        {order[Number], order[Seat], order[OrderingSeat], order[Status], order[StatusText], order[RemainingQuantity]});
     SendBus(kLedgerpane, "_IDF_LedgerpaneAccountRefreshFund", {1});
     if (order[Status] == OrderStatus::kRejected || order[Status] == OrderStatus::kInvalid) {
         SetHintText(HintType::Error, Format("委托%s被交易所拒绝：%s", order[Number], order[Message]));

@@ -1,7 +1,5 @@
 #include "standins/hostshell/pushed_table.h"
 
-
-
 #include "bus/bus_call.h"
 #include "bus/bus_names.h"
 #include "bus/separated_text.h"

@@ -129,8 +129,9 @@ bool LoadReferenceData(std::string& error) {
     tables.queryOnceFlags = {};
     tables.combineOrders.Clear();
     tables.combinePositions.Clear();
-    for (const std::string_view table : {kOrderTable, kDealTable, kPositionTable, kPreOrderTable, kConditionOrderTable,
-                                         kProfitLossOrderTable, kHistoryDealTable, kMoneyHistoryTable, kBankAccountTable}) {
+    for (const std::string_view table :
+         {kOrderTable, kDealTable, kPositionTable, kPreOrderTable, kConditionOrderTable, kProfitLossOrderTable,
+          kHistoryDealTable, kMoneyHistoryTable, kBankAccountTable}) {
         ClearTableRecord(table);
     }
     return Fill(tables.exchanges, QueryExchangeDetails(error), kExchangeCellCount, ParseExchange, error) &&

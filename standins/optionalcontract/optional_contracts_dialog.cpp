@@ -34,7 +34,8 @@ bool OptionalContractsDialog::OnInitDialog() {
     BindControl(IDCANCEL, m_close);
 
     if (m_type == GroupType::Combinations) {
-        for (const auto& contract : GetCombineContracts()) Offer(FieldText(contract.exchange), FieldText(contract.code));
+        for (const auto& contract : GetCombineContracts())
+            Offer(FieldText(contract.exchange), FieldText(contract.code));
     } else {
         for (const RowBlock& row : GetContractInfo()) Offer(row[ContractCell::Exchange], row[ContractCell::Code]);
         for (const auto& index : GetIndexContracts()) Offer(FieldText(index.exchange), FieldText(index.contract));

@@ -16,7 +16,7 @@ int Exchange(const BusCall& call, bool store) {
     HostOrderInput* order = call.ResultAs<HostOrderInput>();
     if (!order) return call.Fail("输出缓存不够大！");
     HostOrderInput& kept = theOrders[std::string(call.Text(0))];
-    store ? kept = *order : *order = kept;
+    store ? kept = *order : * order = kept;
     return 1;
 }
 

@@ -15,7 +15,8 @@ constexpr char kServerName[] = "practice";
 // Lists that name a broker's servers are not ours to replace.
 bool HasOtherServers() {
     const auto isOther = [](const auto& list) {
-        return list && std::ranges::any_of(list->records, [](auto& record) { return FieldText(record.name) != kServerName; });
+        return list &&
+               std::ranges::any_of(list->records, [](auto& record) { return FieldText(record.name) != kServerName; });
     };
     return isOther(ReadLocalSwitchList()) || isOther(ReadPortalList());
 }

@@ -13,7 +13,8 @@ constexpr UINT kSendTimeoutMs = 30'000;
 int IndexOfEntry(const Texts& entries, std::string_view wanted) {
     auto found = std::ranges::find(entries, wanted);
     if (found == entries.end()) {
-        found = std::ranges::find_if(entries, [&](const std::string& entry) { return entry.find(wanted) != entry.npos; });
+        found =
+            std::ranges::find_if(entries, [&](const std::string& entry) { return entry.find(wanted) != entry.npos; });
     }
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
@@ -58,7 +59,8 @@ Control Control::FindVisible(std::string_view what, const std::function<bool(con
     Control found(m_terminal, nullptr);
     WaitUntil(Format("%s in %s", what, Describe()), [&] {
         const std::vector<Control> all = Descendants();
-        const auto match = std::ranges::find_if(all, [&](const Control& one) { return one.IsVisible() && matches(one); });
+        const auto match =
+            std::ranges::find_if(all, [&](const Control& one) { return one.IsVisible() && matches(one); });
         if (match != all.end()) found = *match;
         return match != all.end();
     });
@@ -83,7 +85,8 @@ GridControl Control::Grid(int id) const {
 }
 
 GridControl Control::Grid() const {
-    return GridControl(FindVisible("a visible grid", [](const Control& one) { return !one.Ask(ProbeCommand::Grid).empty(); }));
+    return GridControl(
+        FindVisible("a visible grid", [](const Control& one) { return !one.Ask(ProbeCommand::Grid).empty(); }));
 }
 
 Control Control::Child(int id) const {
@@ -199,7 +202,7 @@ void Control::Enter(std::string_view text) const {
     if (!WaitUntilUsable()) return;
     Focus();
     // The characters are addressed, because the window manager may move the focus at any moment after a window opened.
-    const HWND inner = ::FindWindowExA(m_window, nullptr, WC_EDITA, nullptr);
+    const HWND inner = ::FindWindowExA(m_window, nullptr, "EDIT", nullptr);
     const Control edit(m_terminal, inner ? inner : m_window);
     edit.Send(EM_SETSEL, 0, -1);
     for (const char byte : text.empty() ? "\b" : text) edit.Ask(ProbeCommand::Char, {static_cast<BYTE>(byte)});
@@ -295,7 +298,8 @@ int GridControl::WaitForRow(const BusItem& key, std::string_view text) const {
 }
 
 bool GridControl::WaitForCell(int row, const BusItem& key, std::string_view text) const {
-    return WaitForRows(Format("\"%s\" in row %d under key %s", text, row, key.Text()), [&] { return Cell(row, key) == text; });
+    return WaitForRows(Format("\"%s\" in row %d under key %s", text, row, key.Text()),
+                       [&] { return Cell(row, key) == text; });
 }
 
 bool GridControl::WaitForRowCount(int count) const {
@@ -304,7 +308,8 @@ bool GridControl::WaitForRowCount(int count) const {
 
 CPoint GridControl::PointOf(int row, const BusItem& key) const {
     Texts point;
-    WaitForRows(Format("a shown cell in row %d under key %s", row, key.Text()),
-                [&] { return !(point = Ask(ProbeCommand::ShowCell, {row, key})).empty(); });
+    WaitForRows(Format("a shown cell in row %d under key %s", row, key.Text()), [&] {
+        return !(point = Ask(ProbeCommand::ShowCell, {row, key})).empty();
+    });
     return ToPoint(point);
 }

@@ -46,7 +46,8 @@ std::string CopyInstallation() {
     for (const std::string& file : ListFiles(source)) {
         const std::string from = source + '\\' + file, to = folder + '\\' + file;
         MakePath(to.substr(0, to.rfind('\\')));
-        if (!IsProgram(file) || !::CreateHardLinkA(to.c_str(), from.c_str(), nullptr)) ::CopyFileA(from.c_str(), to.c_str(), FALSE);
+        if (!IsProgram(file) || !::CreateHardLinkA(to.c_str(), from.c_str(), nullptr))
+            ::CopyFileA(from.c_str(), to.c_str(), FALSE);
     }
     return folder;
 }

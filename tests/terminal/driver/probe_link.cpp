@@ -14,7 +14,8 @@ ProbeLink::ProbeLink(const ChildProcess& terminal) : m_terminal(terminal) {
 
 HWND ProbeLink::FindProbe() const {
     HWND probe = nullptr;
-    while ((probe = ::FindWindowExA(HWND_MESSAGE, probe, kProbeWindowClass, nullptr)) && !BelongsTo(probe, m_terminal)) {
+    while ((probe = ::FindWindowExA(HWND_MESSAGE, probe, kProbeWindowClass, nullptr)) &&
+           !BelongsTo(probe, m_terminal)) {
     }
     return probe;
 }

@@ -140,7 +140,8 @@ bool Terminal::WaitUntil(std::string_view what, const std::function<bool()>& con
 
 std::string Terminal::DescribeEnd() const {
     const std::optional<DWORD> code = m_process.WaitForExit(0);
-    return code ? Format("The terminal has ended with code 0x%X. %s\n", *code, ReadOpenFile(Path(kCrashReportName))) : "";
+    return code ? Format("The terminal has ended with code 0x%X. %s\n", *code, ReadOpenFile(Path(kCrashReportName)))
+                : "";
 }
 
 void Terminal::Fail(const std::string& message) {
@@ -216,7 +217,8 @@ std::string Terminal::Log() const {
 
 bool Terminal::WaitForHint(std::string_view text) {
     const bool hadFailed = m_failed;
-    if (WaitUntil(Format("the hint \"%s\"", text), [&] { return Hints().find(text) != std::string::npos; })) return true;
+    if (WaitUntil(Format("the hint \"%s\"", text), [&] { return Hints().find(text) != std::string::npos; }))
+        return true;
     if (!hadFailed) std::printf("The hints end:\n%s\n", LastLines(Hints()).c_str());
     return false;
 }

@@ -27,8 +27,8 @@ struct BusAnswer {
 
 // A practice gateway, and the real Hostshell.exe in a copy of the installation folder that is this object's own.
 //
-// Whatever waits does so for half a minute. It then fails the test, tells what it waited for and what is open, and saves
-// a screenshot. From then on nothing waits, so that the test ends soon and with one failure.
+// Whatever waits does so for half a minute. It then fails the test, tells what it waited for and what is open, and
+// saves a screenshot. From then on nothing waits, so that the test ends soon and with one failure.
 class Terminal {
 public:
     Terminal();
@@ -50,7 +50,8 @@ public:
     Control Start();
     void Launch();
     // Fills the login window in and confirms it.
-    void LogIn(std::string_view password = PracticeGateway::kPassword, std::string_view account = PracticeGateway::kAccount);
+    void LogIn(std::string_view password = PracticeGateway::kPassword,
+               std::string_view account = PracticeGateway::kAccount);
     // The main window is up, and the host has fetched the account's lists.
     Control WaitUntilOpen();
     // Through the menu and the login window, up to the new main window.
@@ -103,10 +104,12 @@ public:
     void Press(UINT key, UINT modifier = 0);
     void HoldKey(UINT key, bool down);
 
-    // A bus call on the host's thread, with `buffer` as its result buffer. PostBus is for one that opens a modal window.
+    // A bus call on the host's thread, with `buffer` as its result buffer. PostBus is for one that opens a modal
+    // window.
     BusAnswer Bus(const char* module, const char* command, const ParamTable& items = {}, std::string_view buffer = {});
     void PostBus(const char* module, const char* command, const ParamTable& items = {}, std::string_view buffer = {});
-    // A record that a command writes into its result buffer: Get<OrderConfigParam>(kGlobalData, "_GetOrderConfigParam").
+    // A record that a command writes into its result buffer: Get<OrderConfigParam>(kGlobalData,
+    // "_GetOrderConfigParam").
     template <class Record>
     Record Get(const char* module, const char* command, const ParamTable& items = {}) {
         Record record{};

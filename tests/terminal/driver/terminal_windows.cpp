@@ -70,7 +70,8 @@ Control Terminal::Window(std::string_view title) {
 Control Terminal::Find(int id) {
     Control control(this, nullptr);
     WaitUntil(Format("a visible control %d", id), [&] {
-        return std::ranges::any_of(Windows(), [&](const Control& window) { return (control = window.Child(id)).IsVisible(); });
+        return std::ranges::any_of(Windows(),
+                                   [&](const Control& window) { return (control = window.Child(id)).IsVisible(); });
     });
     return control;
 }
@@ -97,9 +98,11 @@ std::string Terminal::Answer(std::string_view text, int button) {
     const auto isWanted = [&](const Control& window) {
         box = window;
         const Control label(this, TextOfBox(window.Handle()));
-        return label && window.IsEnabled() && (window.Text() + ": " + (shown = label.Text())).find(text) != std::string::npos;
+        return label && window.IsEnabled() &&
+               (window.Text() + ": " + (shown = label.Text())).find(text) != std::string::npos;
     };
-    if (!WaitUntil(Format("a box with \"%s\"", text), [&] { return std::ranges::any_of(Windows(), isWanted); })) return "";
+    if (!WaitUntil(Format("a box with \"%s\"", text), [&] { return std::ranges::any_of(Windows(), isWanted); }))
+        return "";
 
     Control pressed = box.Child(button).IsVisible() ? box.Child(button) : box.Child(TwinOf(button));
     // A system box with only an OK button gives it the id of Cancel.
@@ -116,7 +119,8 @@ std::string Terminal::Answer(std::string_view text, int button) {
 Control Terminal::MenuBar() {
     Texts menus;
     const auto isBar = [](const std::string& menu) { return (WindowRef(ToWindow(menu)).GetStyle() & WS_CHILD) != 0; };
-    if (!WaitUntil("the menu bar", [&] { return std::ranges::any_of(menus = Ask(ProbeCommand::OpenMenus), isBar); })) return {this, nullptr};
+    if (!WaitUntil("the menu bar", [&] { return std::ranges::any_of(menus = Ask(ProbeCommand::OpenMenus), isBar); }))
+        return {this, nullptr};
     return {this, ToWindow(*std::ranges::find_if(menus, isBar))};
 }
 
@@ -124,7 +128,8 @@ Control Terminal::PopupMenu() {
     HWND menu = nullptr;
     WaitUntil("an open pop-up menu", [&] {
         const Texts menus = Ask(ProbeCommand::OpenMenus);
-        const auto popup = std::ranges::find_if(menus, [](const std::string& one) { return !(WindowRef(ToWindow(one)).GetStyle() & WS_CHILD); });
+        const auto popup = std::ranges::find_if(
+            menus, [](const std::string& one) { return !(WindowRef(ToWindow(one)).GetStyle() & WS_CHILD); });
         return (menu = popup == menus.end() ? nullptr : ToWindow(*popup)) != nullptr;
     });
     return {this, menu};
@@ -145,9 +150,11 @@ void Terminal::HoldKey(UINT key, bool down) {
 void Terminal::Press(UINT key, UINT modifier) {
     const bool alt = modifier == VK_MENU;
     const bool isSystemKey = alt || key == VK_F10;
-    const UINT flags = ::MapVirtualKeyA(key, MAPVK_VK_TO_VSC) | (alt ? KF_ALTDOWN : 0) | (IsExtendedKey(key) ? KF_EXTENDED : 0);
+    const UINT flags =
+        ::MapVirtualKeyA(key, MAPVK_VK_TO_VSC) | (alt ? KF_ALTDOWN : 0) | (IsExtendedKey(key) ? KF_EXTENDED : 0);
     const auto post = [&](UINT message, UINT more) {
-        Ask(ProbeCommand::Key, {std::to_string(message), std::to_string(key), std::to_string(MAKELPARAM(1, flags | more))});
+        Ask(ProbeCommand::Key,
+            {std::to_string(message), std::to_string(key), std::to_string(MAKELPARAM(1, flags | more))});
     };
     HoldKey(modifier, true);
     post(isSystemKey ? WM_SYSKEYDOWN : WM_KEYDOWN, 0);

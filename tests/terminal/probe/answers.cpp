@@ -202,7 +202,8 @@ Texts ShowCell(CxGridBase& grid, int row, int key) {
     if (!isFixed && (line < grid.GetSettings().fixedRows || line >= grid.GetPageRowCount())) {
         grid.SetTopRow(row - grid.GetSettings().fixedRows);
     }
-    const int y = row < 0 ? grid.GetTitleRowHeight() / 2 : grid.GetLineTop(grid.RowToLine(row)) + grid.GetTextRowHeight() / 2;
+    const int y =
+        row < 0 ? grid.GetTitleRowHeight() / 2 : grid.GetLineTop(grid.RowToLine(row)) + grid.GetTextRowHeight() / 2;
 
     for (int step = 0; step <= grid.GetColumnCount() + 1; ++step) {
         for (const CxGridBase::ShownColumn& column : grid.GetShownColumns()) {
@@ -238,24 +239,29 @@ Texts TableRows(std::string_view table) {
     return rows;
 }
 
-// The frame's heap is the one that knows a block of frame memory. It is walked without its lock, so no request may be
+// The frame's heap is the one that holds a block of frame memory. It is walked without its lock, so no request may be
 // under way.
 Texts Memory() {
+    // Heap checking keeps freed blocks back, filled with this, and lists them as busy.
+    constexpr std::string_view kFreed = "\xEE\xFE\xEE\xFE";
     std::vector<HANDLE> heaps(::GetProcessHeaps(0, nullptr));
     ::GetProcessHeaps(heaps.size(), heaps.data());
-    void* const sample = AllocGlobalMemory(1);
-    int blocks = -1;
+    void* const sample = AllocZeroedGlobalMemory(kFreed.size());
+    int frameBlocks = -1;
     bool valid = true;
     for (const HANDLE heap : heaps) {
         valid = valid && ::HeapValidate(heap, 0, nullptr);
-        if (heap == ::GetProcessHeap() || !::HeapValidate(heap, 0, sample)) continue;
-        // Heap checking keeps freed blocks back, and lists them as busy.
-        for (PROCESS_HEAP_ENTRY entry{}; ::HeapWalk(heap, &entry);) {
-            blocks += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) && ::HeapValidate(heap, 0, entry.lpData);
+        int blocks = 0;
+        bool isFrameHeap = false;
+        for (PROCESS_HEAP_ENTRY entry{}; heap != ::GetProcessHeap() && ::HeapWalk(heap, &entry);) {
+            if (!(entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)) continue;
+            isFrameHeap |= entry.lpData == sample;
+            blocks += std::string_view(static_cast<char*>(entry.lpData), kFreed.size()) != kFreed;
         }
+        if (isFrameHeap) frameBlocks = blocks - 1;
     }
     FreeGlobalMemory(sample);
-    return Numbers({blocks, valid});
+    return Numbers({frameBlocks, valid});
 }
 
 }  // namespace

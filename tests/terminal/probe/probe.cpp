@@ -52,8 +52,8 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
     char path[MAX_PATH] = {};
     ::GetModuleFileNameA(library, path, sizeof path);
     ReplaceFileContents(Format("%s\\%s", GetHostFolder(), kCrashReportName),
-                        Format("Exception %X in %s, at its image base + 0x%x", crash->ExceptionRecord->ExceptionCode, path,
-                               address - reinterpret_cast<const char*>(library)));
+                        Format("Exception %X in %s, at its image base + 0x%x", crash->ExceptionRecord->ExceptionCode,
+                               path, address - reinterpret_cast<const char*>(library)));
     ::TerminateProcess(::GetCurrentProcess(), crash->ExceptionRecord->ExceptionCode);
     return EXCEPTION_EXECUTE_HANDLER;
 }
@@ -64,7 +64,8 @@ void InitBusModule() {
     RegisterBusModule("_TerminalProbe");
     // It stays loaded, so that it also reports a crash during the shutdown.
     HMODULE self = nullptr;
-    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, kProbeWindowClass, &self);
+    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, kProbeWindowClass,
+                         &self);
     ::SetUnhandledExceptionFilter(ReportCrash);
     const WindowRef messagesOnly(HWND_MESSAGE);
     theWindow.CreateEx(0, RegisterWindowClass(kProbeWindowClass, 0), "", 0, {}, &messagesOnly);

@@ -26,15 +26,15 @@ enum class ProbeCommand {
     KeyState,  // key, down
     Focus,     // w -> whether it took the focus
     // Windows.
-    Paint,      // all windows
-    Text,       // w -> its text
-    Entries,    // w -> those of a combo box, list box, tab control or menu
-    EntryPoint, // w, index -> the middle of a tab, a line of a list or a menu item: x, y
-    Rows,       // w -> a grid's or list view's rows, each packed, by key
-    Grid,       // w -> cursor row, top row, the packed selected rows, the packed titles of the shown columns
-    Cell,       // w, row, key -> text colour, back colour, value
-    ShowCell,   // w, row or -1 for the title, key -> x, y
-    OpenMenus,  // -> the handles of the visible pop-up menus, innermost first, then of the menu bars
+    Paint,       // all windows
+    Text,        // w -> its text
+    Entries,     // w -> those of a combo box, list box, tab control or menu
+    EntryPoint,  // w, index -> the middle of a tab, a line of a list or a menu item: x, y
+    Rows,        // w -> a grid's or list view's rows, each packed, by key
+    Grid,        // w -> cursor row, top row, the packed selected rows, the packed titles of the shown columns
+    Cell,        // w, row, key -> text colour, back colour, value
+    ShowCell,    // w, row or -1 for the title, key -> x, y
+    OpenMenus,   // -> the handles of the visible pop-up menus, innermost first, then of the menu bars
     // The rest of the terminal.
     Bus,     // module, command, result buffer, items... -> result, error, result buffer, items...
     Table,   // name -> rows, each packed
@@ -50,7 +50,8 @@ inline std::string Pack(const Texts& texts) {
 
 inline Texts Unpack(std::string_view bytes) {
     Texts texts;
-    for (std::size_t size = 0; TakeRecord(bytes, size); bytes.remove_prefix(size)) texts.emplace_back(bytes.substr(0, size));
+    for (std::size_t size = 0; TakeRecord(bytes, size); bytes.remove_prefix(size))
+        texts.emplace_back(bytes.substr(0, size));
     return texts;
 }
 
