@@ -55,7 +55,7 @@ void Disconnect(int connection) {
 bool LogIn(LoginServer server, LoginRequest request, std::string& error) {
     const int connection = server == LoginServer::Trade ? kTradeConnection : kQuoteConnection;
     Disconnect(connection);
-    request.userCode = kUserCode;
+    request.userCode = std::string(kUserCode);
     if (GetClientVersion(kApplicationId, request.clientVersion, error) && LoginToServer(server, request, error))
         return true;
     Disconnect(connection);
