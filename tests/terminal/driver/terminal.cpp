@@ -210,7 +210,7 @@ std::string Terminal::Hints() {
 std::string Terminal::Log() const {
     std::string text;
     for (const std::string& file : ListFiles(Path("Log"))) {
-        if (file.ends_with(".log")) text += ReadOpenFile(Path("Log\\" + file));
+        if (file.ends_with(".qzx")) text += ReadOpenFile(Path("Log\\" + file));
     }
     return text;
 }
