@@ -1,0 +1,122 @@
+#include "ledgerpane/main_window.h"
+
+#include <algorithm>
+
+#include "bus/calls/global_data_calls.h"
+#include "ledgerpane/page/order_results.h"
+#include "ledgerpane/page_list.h"
+#include "resources/ledgerpane_ids.h"
+
+CQueryMainDlg::CQueryMainDlg() {
+    // The pages come first, so that a page has taken note of a command before the window makes it query.
+    m_pages = MakePages(*this);
+    std::ranges::sort(m_pages, {}, &CQueryPage::Kind);
+    AddWindowRoutes();
+    AddPageRoutes();
+    AddOrderResultRoutes(*this);
+}
+
+void CQueryMainDlg::AddWindowRoutes() {
+    // The window belongs to the normal order area, which names itself in the first item.
+    const auto onOwnersCommand = [this](const char* command, PageRoutes::CommandHandler handler) {
+        m_routes.OnCommand(command, [handler = std::move(handler)](const BusCall& call) {
+            if (call.Text(0) == kPlainticket) handler(call);
+        });
+    };
+    onOwnersCommand("_CreateWindow", [this](const BusCall& call) { CreateIn(call.Pointer<CWnd>(1)); });
+    onOwnersCommand("_ShowWindow", [this](const BusCall&) { Show(); });
+    onOwnersCommand("_MoveWindow", [this](const BusCall& call) {
+        MoveWindow(CRect(call.Int(1), call.Int(2), call.Int(3), call.Int(4)));
+    });
+    onOwnersCommand("_SelectMenuItem", [this](const BusCall& call) { SelectPageByKind(PageKind{call.Int(1)}); });
+    m_routes.OnCommand("_HideWindow", [this](const BusCall&) { ShowWindow(SW_HIDE); });
+
+    // These are accepted, but no page has a use for them.
+    for (const char* command : {"_SetWindowColor", "_BatchOrderSend", "_ReceiveQuotation"}) {
+        m_routes.OnCommand(command, [](const BusCall&) {});
+    }
+}
+
+void CQueryMainDlg::AddPageRoutes() {
+    m_routes.OnCommand("_OnShortcutKeyChange", [this](const BusCall&) {
+        for (CQueryPage* page : m_tabPages) page->UpdateShortcutCaptions();
+    });
+    m_routes.OnCommand(kConnectedCommand, [this](const BusCall&) { MarkAllPagesForQuery(); });
+    m_routes.OnCommand(kAccountChangedCommand, [this](const BusCall&) { RequeryAccountPages(); });
+    m_routes.OnCommand("_ReceiveDeleteOrder", [](const BusCall&) { SendToLedgerpane(kAccountChangedCommand); });
+}
+
+void CQueryMainDlg::CreateIn(CWnd* parent) {
+    if (Handle()) return;
+    Create(IDD_ACCOUNT_WINDOW, parent);
+    RegisterTableWatches();
+}
+
+bool CQueryMainDlg::OnInitDialog() {
+    CxDialog::OnInitDialog();
+    BindControl(IDC_ACCOUNT_TABS, m_tabs);
+    m_tabs.MoveWindow(GetClientRect());
+    m_tabPages.clear();
+    for (const auto& page : m_pages) {
+        const PageInfo& info = InfoOf(page->Kind());
+        if (!IsPageGranted(info.kind) || !page->Create(info.templateId, &m_tabs)) continue;
+        m_tabs.InsertPage(static_cast<int>(m_tabPages.size()), info.tabText, page.get());
+        m_tabPages.push_back(page.get());
+    }
+    if (!m_tabs.SelectPage(GetOrderConfigParam().accountPage)) m_tabs.SelectPage(0);
+    return false;
+}
+
+void CQueryMainDlg::Show() {
+    if (!Handle()) return;
+    ShowWindow(SW_SHOWNORMAL);
+    const PageKind first = CurrentPage();
+    if (std::exchange(m_shownBefore, true) || first == PageKind::None || first > PageKind::Contracts) return;
+    SendToLedgerpane(InfoOf(first).queryCommand);
+    if (first == PageKind::Positions) SendToLedgerpane(kQueryOrdersCommand);
+}
+
+void CQueryMainDlg::OnSize(UINT type, int width, int height) {
+    CxDialog::OnSize(type, width, height);
+    m_tabs.MoveWindow(GetClientRect());
+}
+
+bool CQueryMainDlg::OnNotify(NMHDR& header, LRESULT& result) {
+    if (header.idFrom != IDC_ACCOUNT_TABS || header.code != TCN_SELCHANGE) return CxDialog::OnNotify(header, result);
+    ChooseTab(m_tabs.GetCurSel());
+    result = 0;
+    return true;
+}
+
+PageKind CQueryMainDlg::CurrentPage() const {
+    const int index = m_tabs.GetCurrentPage();
+    return index >= 0 && index < std::ssize(m_tabPages) ? m_tabPages[index]->Kind() : PageKind::None;
+}
+
+void CQueryMainDlg::SelectPageByKind(PageKind kind) {
+    const auto found = std::ranges::find(m_tabPages, kind, &CQueryPage::Kind);
+    if (found == m_tabPages.end()) return;
+    ChooseTab(static_cast<int>(found - m_tabPages.begin()));
+    (*found)->OnPageActivate(1, 0);
+}
+
+void CQueryMainDlg::ChooseTab(int index) {
+    if (!m_tabs.SelectPage(index)) return;
+    ChangeOrderConfigParam([index](OrderConfigParam& settings) { settings.accountPage = index; });
+
+    const PageInfo& page = InfoOf(CurrentPage());
+    if (!m_marked.erase(page.kind) || !page.queryCommand) return;
+    if (page.kind == PageKind::Positions) m_marked.erase(PageKind::Funds);  // that page fetches the funds too
+    SendToLedgerpane(page.queryCommand);
+}
+
+void CQueryMainDlg::MarkAllPagesForQuery() {
+    for (const auto& page : m_pages) MarkForQuery(page->Kind());
+}
+
+void CQueryMainDlg::RequeryAccountPages() {
+    MarkForQuery(PageKind::Positions);
+    MarkForQuery(PageKind::Funds);
+    const PageKind current = CurrentPage();
+    if (current == PageKind::Positions || current == PageKind::Funds) SendToLedgerpane(InfoOf(current).queryCommand);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "bus/bus_call.h"
+#include "bus/request_record.h"
+#include "ledgerpane/page/reply_kind.h"
+#include "ledgerpane/page/table_watch.h"
+
+// Who takes which bus command, reply and table change. All handlers are added before the first call is dispatched, and
+// run on the host's thread; those of one command or table run in the order in which they were added.
+class PageRoutes {
+public:
+    using CommandHandler = std::function<void(const BusCall&)>;
+    using Question = std::function<bool()>;
+    using ReplyHandler = std::function<void(RequestRecord&)>;
+    using CheckedReplyHandler = std::function<bool(RequestRecord&)>;
+    using TableHandler = std::function<void(const TableEvent&)>;
+
+    // The bus result is 1.
+    void OnCommand(std::string command, CommandHandler handler);
+    // The bus result is the answer.
+    void OnQuestion(std::string command, Question answer);
+    // A kind has one handler. The bus result is 1, or with OnCheckedReply what the handler returns.
+    void OnReply(ReplyKind kind, ReplyHandler handler);
+    void OnCheckedReply(ReplyKind kind, CheckedReplyHandler handler);
+    void OnTableChange(TableWatch watch, TableHandler handler);
+
+    // 0 for a command that nobody takes.
+    int Dispatch(const BusCall& call) const;
+
+private:
+    bool DispatchReply(RequestRecord* record) const;
+    void DispatchTableChange(const BusCall& call) const;
+
+    std::multimap<std::string, CommandHandler, std::less<>> m_commands;
+    std::map<std::string, Question, std::less<>> m_questions;
+    std::map<ReplyKind, CheckedReplyHandler> m_replies;
+    std::multimap<TableWatch, TableHandler> m_watchers;
+};
+
+// A command without items, from the module to itself.
+inline void SendToLedgerpane(const char* command) {
+    SendBus(kLedgerpane, command);
+}

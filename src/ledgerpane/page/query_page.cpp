@@ -1,0 +1,83 @@
+#include "ledgerpane/page/query_page.h"
+
+#include <algorithm>
+
+#include "ledgerpane/main_window.h"
+#include "winkit/app.h"
+
+namespace {
+
+constexpr int kMargin = 4;
+
+}  // namespace
+
+CQueryPage::CQueryPage(CQueryMainDlg& window, PageKind kind)
+    : ActionPane(InfoOf(kind).shortcuts), m_window(window), m_kind(kind) {}
+
+bool CQueryPage::OnPageActivate(int activate, int) {
+    if (activate != 1 || !m_list) return true;
+    if (m_list->GetRowCount() == 0 && !m_list->IsRefilling()) Query();
+    m_list->SetFocus();
+    return true;
+}
+
+void CQueryPage::UpdateShortcutCaptions() {
+    ActionPane::UpdateShortcutCaptions();
+    LayOut();
+}
+
+bool CQueryPage::IsCurrent() const {
+    return m_window.CurrentPage() == m_kind;
+}
+
+PageRoutes& CQueryPage::Routes() const {
+    return m_window.Routes();
+}
+
+void CQueryPage::OnBusCommand(const char* command, Action action) {
+    Routes().OnCommand(command, [action = std::move(action)](const BusCall&) { action(); });
+}
+
+void CQueryPage::Watch(TableWatch watch, PageRoutes::TableHandler handler) {
+    Routes().OnTableChange(watch, [this, handler = std::move(handler)](const TableEvent& event) {
+        if (Handle()) handler(event);
+    });
+}
+
+void CQueryPage::CreateGrid(PageGrid& grid, UINT id, std::string layout, std::string_view hoverTip) {
+    grid.Create({}, this, id, std::move(layout));
+    if (!hoverTip.empty()) grid.CreateHoverTip(hoverTip);
+    m_list = &grid;
+}
+
+void CQueryPage::LayOut() {
+    if (!Handle()) return;
+    CRect area = GetClientRect().Deflated(kMargin, kMargin);
+    if (!m_buttonRow.empty()) area.top = LayOutButtonRow(*this, m_buttonRow, area) + kMargin;
+    area.right = std::max(area.right, area.left);
+    area.bottom = std::max(area.bottom, area.top);
+    LayOutContent(area);
+}
+
+void CQueryPage::LayOutContent(const CRect& area) {
+    if (m_list) m_list->MoveWindow(area);
+}
+
+bool CQueryPage::OnInitDialog() {
+    ActionPane::OnInitDialog();
+    InitPage();
+    UpdateShortcutCaptions();
+    return false;  // the focus stays where the trader has it
+}
+
+void CQueryPage::OnSize(UINT type, int width, int height) {
+    ActionPane::OnSize(type, width, height);
+    LayOut();
+}
+
+bool ReadReplyOrTell(bool (*reader)(RequestRecord&, std::string&), RequestRecord& record) {
+    std::string error;
+    if (reader(record, error)) return true;
+    AppMessageBox(error);
+    return false;
+}

@@ -1,0 +1,16 @@
+#include "ledgerpane/page_list.h"
+
+#include "ledgerpane/orders/order_page.h"
+
+std::vector<std::unique_ptr<CQueryPage>> MakePages(CQueryMainDlg& window) {
+    std::vector<std::unique_ptr<CQueryPage>> pages;
+
+    // The account itself.
+    pages.push_back(std::make_unique<CQueryOrderDlg>(window));
+
+    // Contracts, and orders that wait for their moment.
+
+    // Combinations, and orders for the market's opening.
+
+    return pages;
+}
