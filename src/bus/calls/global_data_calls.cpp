@@ -29,9 +29,15 @@ ServerGroup GetServerGroup() {
     return SendBus(kGlobalData, "_GetServerGroup", {kGroupInUse, &group}) ? group : ServerGroup();
 }
 
-OrderConfigParam GetOrderConfigParam() {
+std::optional<OrderConfigParam> ReadOrderConfigParam(std::string& error) {
     OrderConfigParam settings;
-    return SendBus(kGlobalData, "_GetOrderConfigParam", {}, Into(settings)) ? settings : OrderConfigParam();
+    if (!SendBus(kGlobalData, "_GetOrderConfigParam", {}, Into(settings), &error)) return std::nullopt;
+    return settings;
+}
+
+OrderConfigParam GetOrderConfigParam() {
+    std::string error;
+    return ReadOrderConfigParam(error).value_or(OrderConfigParam());
 }
 
 bool SetOrderConfigParam(OrderConfigParam settings) {
@@ -39,10 +45,11 @@ bool SetOrderConfigParam(OrderConfigParam settings) {
 }
 
 bool ChangeOrderConfigParam(const std::function<void(OrderConfigParam&)>& change) {
-    OrderConfigParam settings;
-    if (!SendBus(kGlobalData, "_GetOrderConfigParam", {}, Into(settings))) return false;
-    change(settings);
-    return SetOrderConfigParam(settings);
+    std::string error;
+    std::optional<OrderConfigParam> settings = ReadOrderConfigParam(error);
+    if (!settings) return false;
+    change(*settings);
+    return SetOrderConfigParam(*settings);
 }
 
 bool IsCloseQuantityAdjustable() {

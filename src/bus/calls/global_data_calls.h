@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,7 @@ bool SetSystemDate(std::string_view tradingDate, std::string_view calendarDate);
 ServerGroup GetServerGroup();
 
 OrderConfigParam GetOrderConfigParam();
+std::optional<OrderConfigParam> ReadOrderConfigParam(std::string& error);
 bool SetOrderConfigParam(OrderConfigParam settings);
 // Reads the settings afresh, changes them and writes them back. Writes nothing when they cannot be read.
 bool ChangeOrderConfigParam(const std::function<void(OrderConfigParam&)>& change);

@@ -1,0 +1,58 @@
+#include "orderpanel/hint_list.h"
+
+#include <algorithm>
+
+#include "bus/text.h"
+#include "controls/colors.h"
+
+namespace {
+
+enum Line { kAvailableLine, kOpenableLine, kClosableLine, kHintLine };
+
+constexpr int kColumn = 0;
+constexpr int kLineSize = 80;
+constexpr int kLineWidth = 264;  // the widest list; narrower ones cut their lines off
+
+}  // namespace
+
+bool OrderHintList::Create(CWnd& panel, int lineCount, int lineHeight) {
+    if (!CxGrid::Create(1, 1, {}, &panel, 0, WS_CHILD | WS_VISIBLE | WS_BORDER)) return false;
+    SetTitleRowHeight(0);
+    SetTextRowHeight(lineHeight);
+    SetTextFont(DescribeFont(panel.GetFont()));
+    DisableCursorBar();
+    SetSelectionBar(false);
+    SetBackColor(kWhite);
+    SetTextColors(false, kBlack, kWhite, kWhite);
+    SetLineColors(kWhite, kWhite, kWhite, kWhite);
+    if (GetColumnCount() == 0) AddColumn("", kLineSize, GridAlign::Left, kLineWidth);
+    while (GetRowCount() < lineCount) InsertRow(GetRowCount());
+    ClearLines(0, lineCount);
+    return true;
+}
+
+void OrderHintList::ShowHint(std::string_view text, bool clearAll) {
+    if (clearAll) ClearLines(0, GetRowCount());
+    SetCellText(kHintLine, kColumn, text);
+}
+
+void OrderHintList::ShowVarieties(std::span<const VarietyRow> varieties) {
+    const int end = GetRowCount() - 1;
+    const int shown = std::min(end, static_cast<int>(varieties.size()));
+    for (int line = 0; line < shown; ++line) {
+        const auto& [code, contract, name] = varieties[line];
+        SetCellText(line, kColumn, Format("%s：%6s<%s>", FieldText(code), FieldText(contract), FieldText(name)));
+    }
+    ClearLines(shown, end);
+}
+
+void OrderHintList::ShowQuantities(std::string_view available, std::string_view openable, std::string_view closable) {
+    SetCellText(kAvailableLine, kColumn, Format("可用：%s", available));
+    SetCellText(kOpenableLine, kColumn, Format("可开：%s", openable));
+    SetCellText(kClosableLine, kColumn, closable);
+    ClearLines(kHintLine + 1, GetRowCount());
+}
+
+void OrderHintList::ClearLines(int first, int end) {
+    for (int line = first; line < end; ++line) SetCellText(line, kColumn, "");
+}

@@ -1,0 +1,33 @@
+// The checks before an order is sent. The panels differ in which they make, and in what order.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "bus/records/order_input_record.h"
+
+enum class OrderCheck {
+    ContractGiven,
+    ContractListed,
+    TradingCodeGiven,
+    PriceGiven,
+    PriceOnTick,  // an empty price passes, and so does 0, which means "at market"
+    QuantityGiven,
+    QuantityAboveZero,
+};
+
+inline constexpr char kPriceOffTickText[] = "您输入的价格不符合最小变动价位!";
+inline constexpr char kInvalidPriceText[] = "价格不合法";
+
+// What to tell the trader about the first check that fails; empty when all pass.
+std::string_view FindOrderFault(const OrderInputRecord& order, bool contractIsListed,
+                                std::initializer_list<OrderCheck> checks);
+
+// At the tick's own precision; a tick of 0 counts as 1. Spreads of zero or less always pass.
+bool IsCombinationPriceOnTick(double price, double tick);
+
+// A close of today's lots becomes a plain close at an exchange that does not tell them apart.
+void SettleCloseToday(OrderInputRecord& order);
+
+// The host's box, with the caption of a refused input.
+void ShowOrderFault(std::string_view text);
