@@ -8,6 +8,8 @@
 
 #include "bus/cell_block.h"
 
+class Monitor;
+
 // Asked on the connection's thread after a command was refused and more are to follow: whether to go on.
 using ContinuationCallback = bool(WINAPI*)(int commandsDone, const char* requestLine, const char* statusLine);
 
@@ -26,7 +28,7 @@ struct RequestRecord {
     ResultSet* results;
     RequestRecord* previous;  // the links of the connection's queue
     RequestRecord* next;
-    HANDLE finishedEvent;  // null for an asynchronous request
+    Monitor* waiter;  // where the sender waits until this is null again; null for an asynchronous request
     char replyModule[64];  // where a finished asynchronous record is delivered
     char replyCommand[64];
     std::uint16_t replyKind;  // the sender's own code for what it asked

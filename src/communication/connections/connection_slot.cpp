@@ -86,14 +86,9 @@ void CConnectionSlot::Close() {
 }
 
 bool CConnectionSlot::DoFunction(RequestRecord& record, std::string& error) {
-    const Event finished;
-    if (!finished) {
-        error = "创建事件对象失败";
-        return false;
-    }
-    if (!Enqueue(record, finished.Handle(), error)) return false;
-    finished.Wait();
-    record.finishedEvent = nullptr;
+    if (!Enqueue(record, &m_lock, error)) return false;
+    const std::lock_guard lock(m_lock);
+    m_lock.WaitUntil([&] { return !record.waiter; });
     return true;
 }
 
@@ -101,12 +96,12 @@ bool CConnectionSlot::SADoFunction(RequestRecord& record, std::string& error) {
     return Enqueue(record, nullptr, error);
 }
 
-bool CConnectionSlot::Enqueue(RequestRecord& record, HANDLE finishedEvent, std::string& error) {
+bool CConnectionSlot::Enqueue(RequestRecord& record, Monitor* waiter, std::string& error) {
     record.queuedAt = SecondOfDay();
     record.state = RequestState::Built;
     record.nextCommand = record.commands;
     record.commandsDone = 0;
-    record.finishedEvent = finishedEvent;
+    record.waiter = waiter;
     {
         // Under one lock, or the record could be left behind for the next login's worker.
         const std::lock_guard lock(m_lock);
@@ -126,6 +121,7 @@ void CConnectionSlot::AbortRunningHead() {
     RequestRecord* head = m_queue.Head();
     if (!head || head->state != RequestState::Sending) return;
     head->aborted = true;
+    m_cancelIsSet = true;
     m_cancel.Set();
 }
 
@@ -134,7 +130,7 @@ bool CConnectionSlot::SendAndReceive(std::string_view line, std::string& reply) 
     std::unique_lock lock(m_lock);
     const int number = m_number;
     // An abort counts for the exchange that it meets, not for the next one.
-    m_cancel.Clear();
+    if (std::exchange(m_cancelIsSet, false)) m_cancel.Clear();
     if (RequestRecord* head = m_queue.Head()) head->aborted = false;
     lock.unlock();
     if (number == kClosed) {
@@ -214,11 +210,12 @@ bool CConnectionSlot::Exchange(RequestRecord& record, std::string_view line, std
 void CConnectionSlot::CompleteRequest() {
     std::unique_lock lock(m_lock);
     RequestRecord& record = *m_queue.PopHead();
-    lock.unlock();
     record.aborted = false;
     if (!record.nextCommand) record.state = RequestState::Done;
-    if (record.finishedEvent) {
-        SetEvent(record.finishedEvent);
+    Monitor* waiter = std::exchange(record.waiter, nullptr);
+    lock.unlock();
+    if (waiter) {
+        waiter->NotifyAll();
     } else {
         m_finished.PostReply(record);
     }

@@ -35,7 +35,7 @@ private:
     static constexpr int kClosed = -1;
 
     void Close();
-    bool Enqueue(RequestRecord& record, HANDLE finishedEvent, std::string& error);
+    bool Enqueue(RequestRecord& record, Monitor* waiter, std::string& error);
     void AbortRunningHead();
 
     // The worker's.
@@ -52,7 +52,8 @@ private:
     std::mutex m_sendLock;  // one exchange at a time
     Event m_cancel;
 
-    mutable Monitor m_lock;  // guards what follows, and the state and abort mark of the queued records
+    mutable Monitor m_lock;  // guards what follows, and the state, abort mark and waiter of the queued records
     int m_number = kClosed;
     RequestQueue m_queue;
+    bool m_cancelIsSet = false;  // spares each exchange a system call
 };
