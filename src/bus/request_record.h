@@ -28,7 +28,7 @@ struct RequestRecord {
     ResultSet* results;
     RequestRecord* previous;  // the links of the connection's queue
     RequestRecord* next;
-    Monitor* waiter;  // where the sender waits until this is null again; null for an asynchronous request
+    Monitor* waiter;       // where the sender waits until this is null again; null for an asynchronous request
     char replyModule[64];  // where a finished asynchronous record is delivered
     char replyCommand[64];
     std::uint16_t replyKind;  // the sender's own code for what it asked

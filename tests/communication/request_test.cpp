@@ -2,7 +2,9 @@
 #include <future>
 #include <thread>
 
+#include "bus/quotation/quotation_listener.h"
 #include "bus/quotation/quotes.h"
+#include "bus/records/host_callbacks.h"
 #include "bus/tables/global_table_set.h"
 #include "tests/communication/communication_test.h"
 
@@ -44,8 +46,12 @@ struct RequestsBase : testing::Test, LoggedIn {
         gateway.WaitForReceived(QueryFunds);
     }
 
-    void AwaitOutcomes(std::size_t count) { ASSERT_TRUE(DeliverUntil([&] { return outcomes.size() == count; })); }
-    void AwaitLink() { ASSERT_TRUE(DeliverUntil([] { return State(0) == LinkState::Up; })); }
+    void AwaitOutcomes(std::size_t count) {
+        ASSERT_TRUE(DeliverUntil([&] { return outcomes.size() == count; }));
+    }
+    void AwaitLink() {
+        ASSERT_TRUE(DeliverUntil([] { return State(0) == LinkState::Up; }));
+    }
     static std::string Do(const OwnedRequest& record) { return Outcome("_DoFunction", {record.get()}); }
 
     std::vector<std::string> outcomes;
@@ -146,8 +152,9 @@ TEST_F(Requests, ListsAreFetchedRecordByRecord) {
 }
 
 TEST_F(ImpatientRequests, ABrokenExchangeFailsAndIsNeverRepeated) {
-    const std::pair<Fault, const char*> faults[] = {
-        {Fault::Drop, "等待服务器应答超时！"}, {Fault::Garble, "服务器的应答格式错误！"}, {Fault::Cut, "网络连接中断！"}};
+    const std::pair<Fault, const char*> faults[] = {{Fault::Drop, "等待服务器应答超时！"},
+                                                    {Fault::Garble, "服务器的应答格式错误！"},
+                                                    {Fault::Cut, "网络连接中断！"}};
     for (const auto& [fault, text] : faults) {
         gateway.ForgetReceived();
         gateway.SpoilReply(SendOrder, fault);
@@ -247,6 +254,43 @@ TEST_F(Requests, TheQuotationLibrarySubscribesOnTheQuotationConnection) {
     EXPECT_THAT(gateway.ReceivedItems(SubscribeQuotes),
                 ElementsAre(StartsWith("S,rb2705;|"), StartsWith("S,cu2703;S,rb2705;|"), StartsWith("D,m2705;|")));
     EXPECT_THAT(LogText(bus), HasSubstr("收到推送数据[连接号：1]"));
+}
+
+TEST_F(Requests, TheQuotationLibraryAsksForAQuoteThatItLacks) {
+    struct : QuotationListener {
+        int OnContractChanged(QuoteSource, const QuoteRecord& quote) override {
+            lastPrice = quote.lastPrice;
+            return 0;
+        }
+        double lastPrice = 0;
+    } listener;
+    AddCurrentContractListener(&listener);
+    SetCurrentContract(false, "S", "rb2705");
+    Deliver();
+    EXPECT_EQ(listener.lastPrice, 3500);
+    EXPECT_THAT(gateway.Received(QueryQuote), SizeIs(1));
+    RemoveCurrentContractListener(&listener);
+}
+
+TEST_F(Requests, TheHostHearsOfLinkStatesAndMayConsumePushes) {
+    static std::atomic<int> states;  // one digit each
+    HostLinkStateCallback* onLinkState = [](int connection, int state) WINAPI {
+        if (connection == 0) states = states * 10 + state;
+    };
+    HostPushCallback* consumeA = [](int, const char* text) WINAPI -> int { return std::string_view(text) == "P|A|"; };
+    states = 0;
+    EXPECT_EQ(Outcome("_Terminate"), "ok");
+    EXPECT_EQ(Outcome("_Initialize", {"", "", 0, onLinkState, consumeA}), "ok");
+    LogIn();
+    gateway.CutLinks();
+    EXPECT_TRUE(DeliverUntil([] { return states == 121; }));
+
+    gateway.Push("P|A|");
+    gateway.Push("P|B|");
+    Settle();
+    EXPECT_THAT(pushes, ElementsAre("P|B|"));
+    Outcome("_Disconnect", {0});
+    EXPECT_EQ(states, 1210);
 }
 
 TEST_F(Requests, CommandsCheckWhatTheyAreGiven) {

@@ -16,10 +16,11 @@ GatewayList ListOf(std::vector<GatewayRecord> records) {
 }
 
 TEST(PortalReplies, GatewaysAreReadAsFarAsTheyAreThereAndSound) {
-    const std::string gateways = "g:1,s:2,3#45,7,0,"
-                                 "g:1,:2,1,0,0,"
-                                 "g:70000,s:2,1,0,0," +
-                                 std::string(300, 'h') + ":1,s:2,1,0,0,g:1,s:2,12000,0,1,g:1,s:2,500,0,0";
+    const std::string gateways =
+        "g:1,s:2,3#45,7,0,"
+        "g:1,:2,1,0,0,"
+        "g:70000,s:2,1,0,0," +
+        std::string(300, 'h') + ":1,s:2,1,0,0,g:1,s:2,12000,0,1,g:1,s:2,500,0,0";
     PortalParams params;
     std::string error;
     ASSERT_EQ(ReadPortalParamReply(PortalReply("2000000000", gateways), params, error), 0);
@@ -65,7 +66,9 @@ TEST(GatewayScores, ComeFromTheMeanOfTheSitesLastFiveTimes) {
     for (const int time : {9000, 60, 70, 80, 90, 100}) {
         StoreSamples(std::vector<ProbeResult>{{{kLoopback, 1}, Answered, time}, {{kLoopback, 2}, Failed}}, list);
     }
-    const auto scores = [&] { return std::vector{list.records[0].score, list.records[1].score, list.records[2].score}; };
+    const auto scores = [&] {
+        return std::vector{list.records[0].score, list.records[1].score, list.records[2].score};
+    };
     EXPECT_EQ(ComputeScores(list, std::vector{50, 100, 200}), 2);
     EXPECT_THAT(scores(), ElementsAre(20.25, 30.25, kNoScore));
     ComputeScores(list, {});
@@ -111,9 +114,13 @@ TEST(LocalGateways, AreRankedByTimeAndLoad) {
     EXPECT_EQ(LocalScore(0, 0, 80, 40, kWeighting), 40);
     EXPECT_EQ(LocalScore(100, 100, 0.004, 0.004, kWeighting), 80);
 
-    LocalGatewayList list{{.weighting = kWeighting}, true, 2, {{.address = Loopback(1)}, {.address = Loopback(2)}, {.address = Loopback(3)}}};
+    LocalGatewayList list{{.weighting = kWeighting},
+                          true,
+                          2,
+                          {{.address = Loopback(1)}, {.address = Loopback(2)}, {.address = Loopback(3)}}};
     EXPECT_EQ(ScoreLocalResults(std::vector<ProbeResult>(3), list), 0);
-    EXPECT_EQ(ScoreLocalResults(std::vector<ProbeResult>{{{}, Answered, 150, 60}, {}, {{}, Answered, 50, 20}}, list), 2);
+    EXPECT_EQ(ScoreLocalResults(std::vector<ProbeResult>{{{}, Answered, 150, 60}, {}, {{}, Answered, 50, 20}}, list),
+              2);
     EXPECT_EQ(PickLocalGateway(true, list), 0);
     EXPECT_EQ(PickLocalGateway(true, list), 2);
     RankLocalGateways(list);
@@ -123,7 +130,8 @@ TEST(LocalGateways, AreRankedByTimeAndLoad) {
 
 TEST(LocalGateways, SslKeepsOnlyItsOwnAndDuplicatesCountOnce) {
     for (const bool automatic : {false, true}) {
-        LocalSwitchList list{{.sslFlag = 1, .automatic = automatic}, {{.address = {"SSL10.0.0.1"}}, {.address = {"10.0.0.2"}}}};
+        LocalSwitchList list{{.sslFlag = 1, .automatic = automatic},
+                             {{.address = {"SSL10.0.0.1"}}, {.address = {"10.0.0.2"}}}};
         FilterBySsl(list);
         ASSERT_THAT(list.records, SizeIs(1));
         EXPECT_STREQ(list.records[0].address.host, automatic ? "10.0.0.2" : "10.0.0.1");
