@@ -1,0 +1,135 @@
+#include "bus/cells/order_cells.h"
+#include "tests/terminal/host/host_test.h"
+
+using namespace testing;
+using Fault = PracticeGateway::Fault;
+
+class Pushes : public HostTest {
+protected:
+    void PlaceOrder() { gateway.Ask(FunctionCode::SendOrder, "S|rb2705|0|0|0|2|3450|"); }
+
+    bool WaitForStatus(std::string_view status) {
+        return terminal.WaitUntil(Format("an order of status %s", status), [&] {
+            const std::vector<Row> orders = terminal.Table(kOrderTable);
+            return orders.size() == 1 && orders[0][OrderCell::Status] == status;
+        });
+    }
+};
+
+TEST_F(Pushes, LateDoubledAndBrokenOnesDoNoHarm) {
+    terminal.Start();
+    gateway.SpoilPush(Fault::Hold);
+    gateway.SpoilPush(Fault::Double, 4);
+    PlaceOrder();
+    gateway.Fill("1001", 1);
+    gateway.Fill("1001", 1);
+    terminal.WaitForPushes();
+    gateway.Release();
+    gateway.Push("P|ORDER|S|上期所|1001|");
+    gateway.Push("P|DEAL|");
+    terminal.WaitForPushes();
+
+    EXPECT_TRUE(OrdersEqualTheBooks());
+    EXPECT_EQ(CellsOf(terminal.Table(kDealTable)), CellsOf(gateway.Deals()));
+    EXPECT_EQ(CountInLog("ledger _LedgerpaneFocus 1 rb2705 81000001 0 1 0;"), 2);
+}
+
+TEST_F(Pushes, ALateReplyDoesNotRollAnOrderBack) {
+    terminal.Start();
+    terminal.ChangeOrderSettings([](OrderConfigParam& settings) { settings.showResultBox = true; });
+    gateway.SpoilReply(FunctionCode::SendOrder, Fault::Hold);
+    terminal.Bus(kLedgerpane, "SendOrder");
+    WaitForStatus("a");
+    gateway.Fill("1001", 1);
+    WaitForStatus("p");
+    gateway.Release();
+
+    // The reply's box is open, and pushes still come.
+    terminal.WaitUntil("the reply's box", [&] { return !terminal.Boxes().empty(); });
+    terminal.WaitForPushes();
+    EXPECT_TRUE(OrdersEqualTheBooks());
+    terminal.Answer("1001");
+
+    // A list that was made before the last fill and a new order.
+    gateway.ForgetReceived();
+    gateway.SpoilReply(FunctionCode::QueryOrders, Fault::Hold);
+    terminal.Bus(kLedgerpane, "QueryOrders");
+    terminal.WaitForRequests(FunctionCode::QueryOrders);
+    gateway.Fill("1001", 1);
+    PlaceOrder();
+    terminal.WaitForPushes();
+    gateway.Release();
+    terminal.WaitForLog("ledger OrdersListed");
+    terminal.Settle();
+    EXPECT_TRUE(OrdersEqualTheBooks());
+}
+
+TEST_F(Pushes, EachKindReachesItsTableOrWindow) {
+    terminal.Start();
+    gateway.EnterSampleData();
+    gateway.Ask(FunctionCode::SendCombinationOrder, "|D||0|2|1|2|-90|SP|0|0|0|0|0|0|m2705|m2709|");
+    gateway.Fill("700003", 1);
+    gateway.Ask(FunctionCode::CancelCombinationOrder, "D001|D901|700003|2|");
+    terminal.WaitForPushes();
+    EXPECT_TRUE(OrdersEqualTheBooks());
+    EXPECT_THAT(CellsOf(terminal.Table(kConditionOrderTable)),
+                UnorderedElementsAreArray(CellsOf(gateway.Ask(FunctionCode::QueryConditionOrders))));
+    EXPECT_EQ(CellsOf(terminal.Table(kProfitLossOrderTable)),
+              CellsOf(gateway.Ask(FunctionCode::QueryProfitLossOrders)));
+    for (const char* command : {"_ConbineOrderReport", "_ConbineOrderDealPush", "_ConbineOrderDeletePush"}) {
+        EXPECT_GT(CountInLog(command), 0) << command;
+    }
+
+    gateway.SpoilPush(Fault::Double, PracticeGateway::kForEver);
+    gateway.SetMarketState("S001", "4");
+    gateway.SetMarketState("S001", "1");
+    gateway.StartTradingDay("20261229");
+    terminal.WaitForPushes();
+    EXPECT_EQ(CountInLog("ledger _TradeStatus_Open S001;"), 1);
+    EXPECT_EQ(CountInLog("ledger _TradeStatus_Initialize 20261229;"), 1);
+    EXPECT_THAT(terminal.Table(kOrderTable), IsEmpty());
+    EXPECT_THAT(terminal.Table(kDealTable), IsEmpty());
+}
+
+TEST_F(Pushes, AfterARelinkTheTablesEqualTheBooks) {
+    PlaceOrder();
+    terminal.Start();
+    EXPECT_TRUE(OrdersEqualTheBooks());
+    terminal.WaitForRequests(FunctionCode::SubscribeQuotes);
+    gateway.SpoilPush(Fault::Drop, PracticeGateway::kForEver);
+    gateway.Fill("1001", 2);
+    PlaceOrder();
+    gateway.ClearFaults();
+    gateway.ForgetReceived();
+    gateway.Refuse(FunctionCode::QueryDeals, "系统忙");
+    gateway.CutLinks();
+
+    terminal.WaitForHint("连接已恢复");
+    EXPECT_TRUE(OrdersEqualTheBooks());
+    EXPECT_EQ(CellsOf(terminal.Table(kDealTable)), CellsOf(gateway.Deals()));
+    EXPECT_THAT(terminal.Table(kPositionTable), Not(IsEmpty()));
+    terminal.WaitForRequests(FunctionCode::SubscribeQuotes);
+}
+
+TEST_F(Pushes, TheLampLinksAgainOnlyWhatIsDown) {
+    terminal.Start();
+    gateway.ForgetReceived();
+    terminal.Bus(kHostshell, "_ClikConnectButton", {0, 1});
+    terminal.WaitForHint("交易网关连接正常。");
+    EXPECT_THAT(gateway.Received(FunctionCode::Login), IsEmpty());
+
+    gateway.Refuse(FunctionCode::Login, "系统维护中", PracticeGateway::kForEver);
+    gateway.CutLinks();
+    terminal.WaitForHint("交易网关无法连接");
+    terminal.Bus(kHostshell, "_ClikConnectButton", {0, 0});
+    terminal.WaitForHint("交易网关登录失败：系统维护中");
+
+    gateway.ClearFaults();
+    gateway.StartTradingDay("20261229");
+    PlaceOrder();
+    terminal.Bus(kHostshell, "_ClikConnectButton", {0, 0});
+    terminal.WaitForHint("连接已恢复");
+    EXPECT_TRUE(OrdersEqualTheBooks());
+    EXPECT_EQ(gateway.LoggedInLinks(), 2);
+    EXPECT_EQ(CountInLog("ledger _TradeStatus_Initialize 20261229;"), 1);
+}
