@@ -15,6 +15,14 @@ BOOL CALLBACK AnswerNo(HWND box, LPARAM) {
     return TRUE;
 }
 
+// A reply can say "success" and still name no order. Nothing can be built on that.
+bool HasNumber(const RowChain& row, auto numberCell, std::string& error) {
+    if (!row) return false;
+    if (!(*row)[numberCell].empty()) return true;
+    error = "应答中没有单号，请查询确认是否已经发出！";
+    return false;
+}
+
 }  // namespace
 
 void LiveDesk::Close() {
@@ -30,7 +38,7 @@ bool LiveDesk::IsOpen(std::string& error) const {
 
 std::optional<OrderRef> LiveDesk::SendOrder(const LinkedOrder& order, std::string& error) {
     RowChain row = IsOpen(error) ? SendOrderSync(order.terms, order.options, error) : RowChain();
-    if (!row) return std::nullopt;
+    if (!HasNumber(row, OrderCell::Number, error)) return std::nullopt;
     OrderRef sent = OrderRefOf(*row);
     m_actions.Post(StoreSentOrder{std::move(row)});
     return sent;
@@ -46,7 +54,7 @@ bool LiveDesk::CancelOrder(const OrderRef& order, std::string& error) {
 std::optional<std::string> LiveDesk::PlaceProfitLossOrder(const GuardedOrder& order, const ProfitLossLevels& levels,
                                                           std::string& error) {
     RowChain row = IsOpen(error) ? PlaceProfitLossOrderSync(order, levels, error) : RowChain();
-    if (!row) return std::nullopt;
+    if (!HasNumber(row, ProfitLossCell::Number, error)) return std::nullopt;
     std::string number((*row)[ProfitLossCell::Number]);
     m_actions.Post(StoreProfitLossOrder{std::move(row)});
     return number;
