@@ -12,7 +12,8 @@ using Lines = std::vector<std::string>;
 class ScriptedDesk : public OrderDesk {
 public:
     static LinkedOrder Buy(std::string_view openClose, int lots, const char* price = "3500") {
-        return {{"S", "rb2705", BuySell::kBuy, openClose, Hedge::kSpeculation, std::to_string(lots), price, "81", "S001"}};
+        return {
+            {"S", "rb2705", BuySell::kBuy, openClose, Hedge::kSpeculation, std::to_string(lots), price, "81", "S001"}};
     }
     static OrderRef Ref(int number) { return {std::to_string(number), "S001", "S901"}; }
     static PendingCancel Resting(int number) { return {"S", Ref(number), "a"}; }

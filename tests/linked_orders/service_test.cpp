@@ -22,7 +22,8 @@ struct Service : testing::Test, TradingFrame {
     Items Book() {
         Items book;
         for (const GatewayRow& order : gateway.Orders()) {
-            book.push_back(Format("%sx%s@%s", order[OrderCell::OpenClose], order[OrderCell::Quantity], order[OrderCell::Price]));
+            book.push_back(
+                Format("%sx%s@%s", order[OrderCell::OpenClose], order[OrderCell::Quantity], order[OrderCell::Price]));
         }
         return book;
     }
@@ -112,9 +113,12 @@ TEST_F(Service, AReverseOpensAsItsCloseFillsEvenBeforeTheReply) {
 TEST_F(Service, ACloseClearsTheWayAndSplitsAsTheSettingsSay) {
     gateway.AddPosition("rb2705", Side::Sell, 2, 3, 3500);
     RestOrder(kClose, 2);
-    SetOrderConfigParam({.cancelPendingCloses = 1, .cancelClosesMode = CancelClosesMode::WhenLotsAreShort,
-                         .splitClose = 1, .splitQuantity = 1});
-    ASSERT_TRUE(SaveOrderInputShortcut({.contract = "rb2705", .maxLimitOrderLots = 2}, ShortcutField::MaxLimitOrderLots));
+    SetOrderConfigParam({.cancelPendingCloses = 1,
+                         .cancelClosesMode = CancelClosesMode::WhenLotsAreShort,
+                         .splitClose = 1,
+                         .splitQuantity = 1});
+    ASSERT_TRUE(
+        SaveOrderInputShortcut({.contract = "rb2705", .maxLimitOrderLots = 2}, ShortcutField::MaxLimitOrderLots));
 
     ASSERT_TRUE(SendLinkedOrder(kSender, Buy(kClose, 5, "3460")));
     EXPECT_EQ(NextOutcome(), "+委托单发送成功(买入|平仓|2|3460):委托单号=1004");
@@ -143,12 +147,14 @@ TEST_F(Service, AnOrderWithoutAUsableReplyFailsAndIsNotRepeated) {
 TEST_F(Service, AMarketPriceIsFittedToTheExchange) {
     ASSERT_TRUE(SendLinkedOrder(kSender, Buy(kOpen, 1, "0", "m2705")));
     EXPECT_EQ(NextOutcome(), "+委托单发送成功(买入|开仓|1|0):委托单号=1001");
-    EXPECT_TRUE(gateway.ReceivedItems(FunctionCode::SendOrder).at(0).starts_with("D|m2705|0|0|0|1|0|82000001|D001|1|2|"));
+    EXPECT_TRUE(
+        gateway.ReceivedItems(FunctionCode::SendOrder).at(0).starts_with("D|m2705|0|0|0|1|0|82000001|D001|1|2|"));
 
     ASSERT_TRUE(SendLinkedOpenTriggerOrder(kSender, Buy(kOpen, 1, "0"), "1"));
     EXPECT_EQ(NextOutcome(), "+委托单发送成功(买入|开仓|1|3675.00):委托单号=1002");
 
-    FillTable(kContractTable, kContractCellCount, {{{ContractCell::Code, "rb2705"}, {ContractCell::PriceTick, "0.005"}}});
+    FillTable(kContractTable, kContractCellCount,
+              {{{ContractCell::Code, "rb2705"}, {ContractCell::PriceTick, "0.005"}}});
     gateway.AddPosition("rb2705", Side::Buy, 1, 0, 3500);
     LinkedOrder sell = Buy(kClose, 1, "3600");
     sell.terms.buySell = BuySell::kSell;
@@ -176,8 +182,9 @@ TEST_F(Service, BadItemsAreRefusedWithTheirReason) {
     EXPECT_FALSE(SendLinkedChangePriceOrder(kSender, "77", "S901", Buy(kOpen, 1, "3450")));
     EXPECT_FALSE(SendLinkedOrder(kSender, Buy("00", 1, "3450")));
     EXPECT_FALSE(SendBus(kFrameWindow, kRelatedOrderProfitLoss, {"a", "b", 1}));
-    EXPECT_EQ(boxes, (Items{"错误 一键下单方式参数错误！", "错误 一键下单方式参数错误！", "错误 改价下单指定撤销的委托单不存在！",
-                            "错误 关联下单参数过长：00", "错误 关联下单参数个数不足！"}));
+    EXPECT_EQ(boxes, (Items{"错误 一键下单方式参数错误！", "错误 一键下单方式参数错误！",
+                            "错误 改价下单指定撤销的委托单不存在！", "错误 关联下单参数过长：00",
+                            "错误 关联下单参数个数不足！"}));
     EXPECT_FALSE(SendBus(kFrameWindow, "_glOrderOnRecvPushData", {1, 2, 3, 4, 5}));
     EXPECT_TRUE(gateway.Received().empty());
 }

@@ -14,8 +14,9 @@ using Desk = ScriptedDesk;
 struct Tasks : testing::Test, ScriptedDesk {};
 
 std::string Asked(const char* operation, int lots, const char* price = "3500") {
-    return Format("　交易所：S\n　席位号：S001\n交易编码：81\n　　合约：rb2705\n　　操作：投机  %s\n　　价格：%s\n　　数量：%d",
-                  operation, price, lots);
+    return Format(
+        "　交易所：S\n　席位号：S001\n交易编码：81\n　　合约：rb2705\n　　操作：投机  %s\n　　价格：%s\n　　数量：%d",
+        operation, price, lots);
 }
 
 std::string About(const char* event, int number) {
@@ -47,7 +48,12 @@ TEST(CloseTask, SplitsByAgeAndMaximum) {
         {kClose, 2, 0, {.cancelMode = CloseCancelMode::WhenLotsAreShort, .oneKey = OneKeyMode::Order}, {"0x2"}},
         {kClose, 2, 0, {}, {}, "可平仓投机手数为零！"},
         {kClose, 10, 6, {}, {}, "平仓总手数大于可平仓总手数，平仓失败！"},
-        {kClose, 9, 8, {.cancelMode = CloseCancelMode::WhenLotsAreShort}, {}, "可平仓手数小于平仓手数，并且不存在同方向可撤的平仓委托方单！"},
+        {kClose,
+         9,
+         8,
+         {.cancelMode = CloseCancelMode::WhenLotsAreShort},
+         {},
+         "可平仓手数小于平仓手数，并且不存在同方向可撤的平仓委托方单！"},
         {kOpen, 0, 8, {.maxLots = 2}, {}, "委托单发送失败(买入|开仓|0|3500):委托单号=委托数量必须大于零！"},
         {kClose, -1, 8, {}, {}, "委托单发送失败(买入|平仓|-1|3500):委托单号=委托数量必须大于零！"},
     };
@@ -98,8 +104,11 @@ TEST_F(Tasks, ACloseWaitsForEveryCancelAndThenAsksAfresh) {
 }
 
 TEST(PendingCancels, WithoutAPushOnlyACleanCancelLetsTheOrderGo) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"d", nullptr}, {"m", nullptr}, {"a", "撤单超时"}, {"c", "该委托单已经全部成交"}, {"b", "该委托单已经部分撤除(部分成交)"}};
+    const std::pair<const char*, const char*> cases[] = {{"d", nullptr},
+                                                         {"m", nullptr},
+                                                         {"a", "撤单超时"},
+                                                         {"c", "该委托单已经全部成交"},
+                                                         {"b", "该委托单已经部分撤除(部分成交)"}};
     for (const auto& [status, failure] : cases) {
         Desk closing, changing;
         closing.Submit(CloseTask(Desk::Buy(kClose, 5), {.cancelMode = CloseCancelMode::Always}, {Desk::Resting(900)}));
@@ -171,12 +180,12 @@ TEST_F(Tasks, AfterNoNothingIsSent) {
 
     EXPECT_EQ(requests, (Lines{"lots", "cancel 900"}));
     EXPECT_EQ(Outcome(), "-委托被取消！\t\t-委托被取消！\t\t-委托被取消！\t\t-委托被取消！\t\t");
-    EXPECT_EQ(questions,
-              (Lines{Asked("买入 开仓", 2) + "\n　　币种：人民币",
-                     "\n\n" + Asked("买入 平仓", 5) + "\n\n" + Asked("买入 开仓", 6, "3501"),
-                     Asked("买入  开仓", 2) + "\n\n止损价差：10\n止盈价差：20\n浮动止损：5\n平仓方式：加减买卖价，平仓反向价差 = "
-                                              "3\n触发价格：最新价\n触发次数：2",
-                     Asked("买入 开仓", 2, "3510")}));
+    EXPECT_EQ(questions, (Lines{Asked("买入 开仓", 2) + "\n　　币种：人民币",
+                                "\n\n" + Asked("买入 平仓", 5) + "\n\n" + Asked("买入 开仓", 6, "3501"),
+                                Asked("买入  开仓", 2) +
+                                    "\n\n止损价差：10\n止盈价差：20\n浮动止损：5\n平仓方式：加减买卖价，平仓反向价差 = "
+                                    "3\n触发价格：最新价\n触发次数：2",
+                                Asked("买入 开仓", 2, "3510")}));
 }
 
 TEST(ReverseTask, OpensAsItsModeAndTheFillsSay) {
@@ -196,15 +205,22 @@ TEST(ReverseTask, OpensAsItsModeAndTheFillsSay) {
         const char* outcome = "+";
     } cases[] = {
         {"all at once", Reverse(5, 5, {}, AllAtOnce), 8, {}, {"1x5", "0x5"}},
-        {"doubled and late", Reverse(5, 5), 8,
-         {{1001, "p", 3}, {1001, "p", 3}, {1001, "a", 5}, {1001, "c", 0}, {1001, "c", 0}}, {"1x5", "0x2", "0x3"}},
+        {"doubled and late",
+         Reverse(5, 5),
+         8,
+         {{1001, "p", 3}, {1001, "p", 3}, {1001, "a", 5}, {1001, "c", 0}, {1001, "c", 0}},
+         {"1x5", "0x2", "0x3"}},
         {"more than it closes", Reverse(5, 8), 8, {{1001, "p", 2}, {1001, "c", 0}}, {"1x5", "0x3", "0x3", "0x2"}},
         {"less than it closes", Reverse(5, 2), 8, {{1001, "p", 1}, {1001, "c", 0}}, {"1x5", "0x2"}},
         {"no usable fill", Reverse(5, 5), 8, {{1001, "a", {}}, {1001, "p", 9}, {777, "c", 0}}, {"1x5"}, "running"},
         {"cancelled", Reverse(5, 5), 8, {{1001, "d", 5}}, {"1x5"}, kGaveUp},
         {"fill and cancel in one", Reverse(5, 5), 8, {{1001, "b", 3}}, {"1x5", "0x2"}, kGaveUp},
-        {"one piece falls short", Reverse(4, 4, {.maxLots = 2}), 8, {{1001, "b", 1}, {1002, "c", 0}},
-         {"1x2", "1x2", "0x1", "0x2"}, kGaveUp},
+        {"one piece falls short",
+         Reverse(4, 4, {.maxLots = 2}),
+         8,
+         {{1001, "b", 1}, {1002, "c", 0}},
+         {"1x2", "1x2", "0x1", "0x2"},
+         kGaveUp},
         {"close cut down", Reverse(5, 5), 3, {{1001, "c", 0}}, {"1x3", "0x3"}},
         {"one key, nothing held", Reverse(5, 5, oneKey), 0, {}, {"0x5"}},
         {"one key, opens more", Reverse(2, 3, oneKey), 8, {}, {"2x2", "0x3"}},

@@ -73,7 +73,8 @@ void TradingFrame::DeliverPushes() {
         SplitReplyLine(kFirstCellField, kOrderCellCount, line, order);
         ModifyOrderRecord(order);
         SendBus(kFrameWindow, "_glOrderOnRecvPushData",
-                {order[Number], order[Seat], order[OrderingSeat], order[Status], order[StatusText], order[RemainingQuantity]});
+                {order[Number], order[Seat], order[OrderingSeat], order[Status], order[StatusText],
+                 order[RemainingQuantity]});
     }
 }
 

@@ -13,7 +13,8 @@ public:
     TradingFrame();
 
     // On "S", which takes no market orders, with the market at 3499/3501; or with "m2705" on "D", which does.
-    static LinkedOrder Buy(std::string_view openClose, int lots, const char* price, std::string_view contract = "rb2705");
+    static LinkedOrder Buy(std::string_view openClose, int lots, const char* price,
+                           std::string_view contract = "rb2705");
 
     // Pumps messages and hands pushes on, as a host does. False when the condition never holds.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition);
