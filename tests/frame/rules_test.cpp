@@ -31,12 +31,12 @@ TEST(GatewayWatch, TellsOfEachChangeOnceAndBlinksWhileRelinking) {
     GatewayWatch watch;
     std::string told;
     for (const int reported : {1, 1, 2, 2, 2, 9, 0, 0, 1}) {
-        told += watch.Update(static_cast<LinkState>(reported));
+        told += watch.Update(static_cast<LampState>(reported));
         told += std::to_string(static_cast<int>(watch.State()));
     }
     EXPECT_EQ(told, "连接。11重连。3233断连。00连接。1");
 
-    using enum LinkState;
+    using enum LampState;
     EXPECT_EQ(TrayTip(OverallState(Up, Up), "q", "张"), "q：张 -已登陆");
     EXPECT_EQ(TrayTip(OverallState(Down, RelinkingDim), "q", "张"), "q：张 -正在登陆");
     EXPECT_EQ(TrayTip(OverallState(Up, Down), "q", "张"), "q：张 -登陆失败");

@@ -73,7 +73,7 @@ private:
     // The tray icon, the boss key and the gateways: frame_popup_tray.cpp
     void SetUpTray();
     void WatchGateways();
-    void ShowTrayState(LinkState state);
+    void ShowTrayState(LampState state);
     bool OnTrayIcon(WPARAM iconId, LPARAM mouseMessage);
     bool ShowTrayMenu();
     bool OnTrayCommand(UINT id);
@@ -99,7 +99,7 @@ private:
 
     GatewayWatch m_tradeGateway;
     GatewayWatch m_quotationGateway;
-    LinkState m_trayState = LinkState::Unknown;
+    LampState m_trayState = LampState::Unknown;
 
     bool m_hasOrderTypeBar = false;
     bool m_hasQuotation = false;

@@ -12,10 +12,10 @@ namespace {
 // Connection numbers, which are also those of the lamps.
 enum Gateway { Trade, Quotation };
 
-LinkState GetConnectionState(Gateway gateway) {
+LampState GetConnectionState(Gateway gateway) {
     const ParamTable items{gateway, ""};
     SendBus(kCommunication, "_GetConnectionState", items);
-    return static_cast<LinkState>(items.GetInt(1));
+    return static_cast<LampState>(items.GetInt(1));
 }
 
 // Returns whether the gateway has just come up.
@@ -23,8 +23,8 @@ bool Poll(Gateway gateway, GatewayWatch& watch, CConnectStatusDlg& lamps) {
     const std::string_view news = watch.Update(GetConnectionState(gateway));
     if (!news.empty())
         SetHintText(HintType::Connection, Format("%s%s", gateway == Trade ? "交易网关" : "行情网关", news));
-    if (watch.State() != LinkState::Unknown) lamps.SetLampImage(gateway, watch.State());
-    return !news.empty() && watch.State() == LinkState::Up;
+    if (watch.State() != LampState::Unknown) lamps.SetLampImage(gateway, watch.State());
+    return !news.empty() && watch.State() == LampState::Up;
 }
 
 // The pop-up order window, when it is the one that was locked, asks by itself.
@@ -36,7 +36,7 @@ void AskForUnlockPassword() {
 
 void CFramePopupDlg::SetUpTray() {
     m_trayIcon.Attach(m_hWnd, kTrayIconMessage);
-    ShowTrayState(LinkState::Up);
+    ShowTrayState(LampState::Up);
 
     constexpr int kFontTenthsOfPoint = 90;
     m_notifier.Create(*this);
@@ -54,13 +54,13 @@ void CFramePopupDlg::WatchGateways() {
     Poll(Trade, m_tradeGateway, m_connectStatus);
     if (Poll(Quotation, m_quotationGateway, m_connectStatus)) ReRegistQuotation();
 
-    const LinkState trade = m_tradeGateway.State();
+    const LampState trade = m_tradeGateway.State();
     ShowTrayState(OverallState(trade, m_hasQuotation ? m_quotationGateway.State() : trade));
 }
 
-void CFramePopupDlg::ShowTrayState(LinkState state) {
+void CFramePopupDlg::ShowTrayState(LampState state) {
     if (std::exchange(m_trayState, state) == state) return;
-    const bool lit = state == LinkState::Up || state == LinkState::RelinkingDim;
+    const bool lit = state == LampState::Up || state == LampState::RelinkingDim;
     m_trayIcon.Set((lit ? m_icon : m_offlineIcon).Handle(),
                    TrayTip(state, kProgramName, FieldText(GetLoginInfo().customerName)));
 }
@@ -77,7 +77,7 @@ bool CFramePopupDlg::ShowTrayMenu() {
     const HMENU menu = bar ? GetSubMenu(bar.Handle(), 0) : nullptr;
     if (!menu) return false;
     SetMenuDefaultItem(menu, kDefaultPosition, TRUE);
-    if (m_tradeGateway.State() == LinkState::Up) EnableMenuItem(menu, ID_TRAY_RECONNECT, MF_GRAYED);
+    if (m_tradeGateway.State() == LampState::Up) EnableMenuItem(menu, ID_TRAY_RECONNECT, MF_GRAYED);
     if (m_locked) EnableMenuItem(menu, ID_TRAY_LOCK, MF_GRAYED);
 
     // A menu whose window is not in the foreground would stay open after a click beside it.

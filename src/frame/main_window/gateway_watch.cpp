@@ -6,31 +6,31 @@
 
 namespace {
 
-bool IsRelinking(LinkState state) {
-    return state == LinkState::Relinking || state == LinkState::RelinkingDim;
+bool IsRelinking(LampState state) {
+    return state == LampState::Relinking || state == LampState::RelinkingDim;
 }
 
 }  // namespace
 
-std::string_view GatewayWatch::Update(LinkState reported) {
+std::string_view GatewayWatch::Update(LampState reported) {
     switch (reported) {
-        case LinkState::Down: return std::exchange(m_state, reported) != reported ? "断连。" : "";
-        case LinkState::Up: return std::exchange(m_state, reported) != reported ? "连接。" : "";
-        case LinkState::Relinking: {
-            const LinkState phase = m_state == LinkState::RelinkingDim ? LinkState::Relinking : LinkState::RelinkingDim;
+        case LampState::Down: return std::exchange(m_state, reported) != reported ? "断连。" : "";
+        case LampState::Up: return std::exchange(m_state, reported) != reported ? "连接。" : "";
+        case LampState::Relinking: {
+            const LampState phase = m_state == LampState::RelinkingDim ? LampState::Relinking : LampState::RelinkingDim;
             return IsRelinking(std::exchange(m_state, phase)) ? "" : "重连。";
         }
         default: return "";
     }
 }
 
-LinkState OverallState(LinkState trade, LinkState quotation) {
+LampState OverallState(LampState trade, LampState quotation) {
     if (IsRelinking(trade)) return trade;
     if (IsRelinking(quotation)) return quotation;
-    return trade == LinkState::Up && quotation == LinkState::Up ? LinkState::Up : LinkState::Down;
+    return trade == LampState::Up && quotation == LampState::Up ? LampState::Up : LampState::Down;
 }
 
-std::string TrayTip(LinkState state, std::string_view program, std::string_view customer) {
-    if (state == LinkState::Up) return Format("%s：%s -已登陆", program, customer);
+std::string TrayTip(LampState state, std::string_view program, std::string_view customer) {
+    if (state == LampState::Up) return Format("%s：%s -已登陆", program, customer);
     return Format(IsRelinking(state) ? "%s：%s -正在登陆" : "%s：%s -登陆失败", program, customer);
 }

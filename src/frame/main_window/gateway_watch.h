@@ -5,20 +5,20 @@
 #include <string_view>
 
 // The communication module reports Down, Up and Relinking. A lamp blinks by changing between the last two.
-enum class LinkState { Unknown = -1, Down = 0, Up = 1, Relinking = 2, RelinkingDim = 3 };
+enum class LampState { Unknown = -1, Down = 0, Up = 1, Relinking = 2, RelinkingDim = 3 };
 
 // Follows one gateway from poll to poll.
 class GatewayWatch {
 public:
     // Returns what to tell the trader after the gateway's name; empty when there is nothing new.
-    std::string_view Update(LinkState reported);
-    LinkState State() const { return m_state; }
+    std::string_view Update(LampState reported);
+    LampState State() const { return m_state; }
 
 private:
-    LinkState m_state = LinkState::Unknown;
+    LampState m_state = LampState::Unknown;
 };
 
 // Up only when both are; re-linking as long as either is.
-LinkState OverallState(LinkState trade, LinkState quotation);
+LampState OverallState(LampState trade, LampState quotation);
 
-std::string TrayTip(LinkState state, std::string_view program, std::string_view customer);
+std::string TrayTip(LampState state, std::string_view program, std::string_view customer);

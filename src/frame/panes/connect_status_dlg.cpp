@@ -41,7 +41,7 @@ bool CConnectStatusDlg::OnInitDialog() {
         CvxButton& lamp = m_lamps.emplace_back();
         lamp.Create("", WS_CHILD | WS_DISABLED | BS_OWNERDRAW, {}, this, IDC_FIRST_LAMP + index);
         lamp.SetVisible(index != kQuotationLamp || hasQuotation);
-        SetLampImage(index, static_cast<LinkState>(theSettings.lampStates[index]));
+        SetLampImage(index, static_cast<LampState>(theSettings.lampStates[index]));
     }
     GetDlgItem(IDC_TRADE_LAMP_LABEL).SetVisible(count > kTradeLamp);
     GetDlgItem(IDC_QUOTATION_LAMP_LABEL).SetVisible(count > kQuotationLamp && hasQuotation);
@@ -50,7 +50,7 @@ bool CConnectStatusDlg::OnInitDialog() {
     return false;
 }
 
-void CConnectStatusDlg::SetLampImage(int index, LinkState state) {
+void CConnectStatusDlg::SetLampImage(int index, LampState state) {
     if (index >= std::ssize(m_lamps)) return;
     const auto number = static_cast<std::size_t>(state);
     const HBITMAP image = m_images[number < m_images.size() ? number : 0].Handle();
@@ -59,10 +59,10 @@ void CConnectStatusDlg::SetLampImage(int index, LinkState state) {
 
 // Nobody reports on the lamps after the gateways' two, so one that starts as re-linking fades to down.
 void CConnectStatusDlg::OnTimer(UINT_PTR) {
-    const HBITMAP relinking = m_images[static_cast<int>(LinkState::Relinking)].Handle();
+    const HBITMAP relinking = m_images[static_cast<int>(LampState::Relinking)].Handle();
     for (int index = kQuotationLamp + 1; index < std::ssize(m_lamps); ++index) {
-        if (static_cast<LinkState>(theSettings.lampStates[index]) != LinkState::Relinking) continue;
-        SetLampImage(index, m_lamps[index].GetBitmap() == relinking ? LinkState::RelinkingDim : LinkState::Down);
+        if (static_cast<LampState>(theSettings.lampStates[index]) != LampState::Relinking) continue;
+        SetLampImage(index, m_lamps[index].GetBitmap() == relinking ? LampState::RelinkingDim : LampState::Down);
     }
 }
 

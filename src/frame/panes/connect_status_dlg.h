@@ -11,7 +11,7 @@
 class CConnectStatusDlg : public CFramePane {
 public:
     // Nothing happens for a lamp that the frame file does not ask for.
-    void SetLampImage(int index, LinkState state);
+    void SetLampImage(int index, LampState state);
 
 protected:
     bool OnInitDialog() override;
@@ -24,6 +24,6 @@ private:
     // The index of the visible lamp there, or -1.
     int LampAt(CPoint point) const;
 
-    std::array<CBitmap, 4> m_images;  // by LinkState
+    std::array<CBitmap, 4> m_images;  // by LampState
     std::deque<CvxButton> m_lamps;
 };

@@ -1,0 +1,126 @@
+#include "bus/cells/trading_code_cells.h"
+#include "bus/records/messages.h"
+#include "frame/main_window/command_line_order.h"
+#include "resources/frame_ids.h"
+#include "tests/terminal/driver/terminal.h"
+#include "winkit/dc.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class MainWindow : public TerminalTest {
+protected:
+    // The test program is the other program on the desktop.
+    LRESULT CopyData(ULONG_PTR function, void* data = nullptr, DWORD size = 0) {
+        COPYDATASTRUCT message{function, size, data};
+        return SendMessageA(terminal.Main().Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message));
+    }
+
+    bool WaitForTradeLamp(bool green) {
+        return terminal.WaitUntil("the trade lamp's colour", [&] {
+            const CPoint middle = terminal.Main().Child(IDC_FIRST_LAMP).Rect().CenterPoint();
+            const COLORREF color = CClientDC().GetPixel(middle);
+            return (green ? GetGValue(color) - GetRValue(color) : GetRValue(color) - GetGValue(color)) > 100;
+        });
+    }
+};
+
+TEST_F(MainWindow, AsksBeforeItClosesAndReopensMaximised) {
+    const Control main = terminal.Start();
+    WaitForTradeLamp(true);
+    main.Screenshot("main_window");
+    main.Close();
+    terminal.Answer("退出网上交易系统？", IDNO);
+
+    main.Post(WM_SYSCOMMAND, SC_MAXIMIZE);
+    terminal.WaitUntil("the maximised window", [&] { return IsZoomed(main.Handle()); });
+    const Control again = terminal.Restart();
+    EXPECT_TRUE(IsZoomed(again.Handle()));
+    WaitForTradeLamp(true);
+    terminal.Screenshot("main_window_maximized");
+
+    again.Post(WM_SYSCOMMAND, SC_RESTORE);
+    terminal.WaitUntil("the earlier size", [&] { return again.Rect().Width() == 1024; });
+}
+
+TEST_F(MainWindow, TakesAnOrderAndTheExitFromAnotherProgram) {
+    terminal.Start();
+    char feature[kFeatureTextRequest] = {};
+    SendMessageA(terminal.Main().Handle(), WM_GETTEXT, sizeof feature, reinterpret_cast<LPARAM>(feature));
+    EXPECT_STREQ(feature, "quorvane:10001");
+
+    CommandLineOrder order{{}, "rb2705", "", "0", "0", "0", "3450", "2", 1};
+    for (const Row& code : terminal.Table(kTradingCodeTable)) {
+        if (code[TradingCodeCell::Exchange] == "S" && code[TradingCodeCell::IsDefault] == "1")
+            CopyText(order.tradingCode, code[TradingCodeCell::Code]);
+    }
+    terminal.ChangeOrderSettings([](OrderConfigParam& settings) {
+        settings.confirmOrders = true;
+        settings.showResultBox = false;
+    });
+    EXPECT_EQ(CopyData(1001, &order, sizeof order), 1);
+    terminal.WaitForRequests(FunctionCode::SendOrder);
+    terminal.WaitForPushes();
+    EXPECT_THAT(terminal.Boxes(), IsEmpty());
+
+    EXPECT_EQ(CopyData(1002), 1);
+    EXPECT_EQ(terminal.WaitForExit(), 0u);
+    EXPECT_THAT(terminal.Log(), HasSubstr("响应命令行退出指令！"));
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::SendOrder),
+                ElementsAre(testing::StartsWith("S|rb2705|0|0|0|2|3450|")));
+    EXPECT_THAT(terminal.FilesContaining(PracticeGateway::kPassword), IsEmpty());
+}
+
+TEST_F(MainWindow, TellsWhenTheGatewayDropsAndComesBack) {
+    terminal.WithoutQuotations();
+    const Control main = terminal.Start();
+    const Control hint = main.Find(IDC_HINT_LINE);
+    WaitForTradeLamp(true);
+    main.Screenshot("main_window_without_quotations");
+
+    gateway.SpoilReply(FunctionCode::Login, PracticeGateway::Fault::Hold);
+    gateway.CutLinks();
+    terminal.WaitForHint("交易网关重连。");
+    gateway.Release();
+    WaitForTradeLamp(true);
+
+    gateway.Refuse(FunctionCode::Login, "暂停服务", PracticeGateway::kForEver);
+    gateway.CutLinks();
+    terminal.WaitForHint("交易网关断连。");
+    WaitForTradeLamp(false);
+    gateway.ClearFaults();
+    const Control lamp = main.Child(IDC_FIRST_LAMP);
+    lamp.Parent().Click(CPoint() + (lamp.Rect().CenterPoint() - lamp.Parent().Rect().TopLeft()));
+    WaitForTradeLamp(true);
+
+    hint.DoubleClick();
+    const Control history = terminal.Window("提示信息");
+    history.Find(IDC_HISTORY_CATEGORY).Choose("连接信息");
+    const auto connected = HasSubstr("交易网关连接。");
+    EXPECT_THAT(history.Grid(IDC_HISTORY_LIST).Column(0),
+                testing::IsSupersetOf(
+                    {connected, HasSubstr("交易网关重连。"), connected, HasSubstr("交易网关断连。"), connected}));
+    history.Close();
+}
+
+TEST_F(MainWindow, KeepsTheOrderModeThroughANewLogin) {
+    terminal.Start().Find(IDC_ALTERNATIVE_MODE).SetChecked(true);
+    EXPECT_EQ(terminal.OrderSettings().alternativeMode, 1);
+    EXPECT_TRUE(terminal.LogInAgain().Find(IDC_ALTERNATIVE_MODE).IsChecked());
+    WaitForTradeLamp(true);
+}
+
+TEST_F(MainWindow, OpensTheMonitorCenterWithoutLoggingItsKey) {
+    gateway.Answer(FunctionCode::QueryMonitorCenterKey, "Y|10001|0123|7|centre-secret|||");
+    terminal.Start();
+    terminal.Menu({"账户", "保证金监控中心"});
+    terminal.Window("投资者查询服务系统");
+    terminal.Exit();
+    EXPECT_THAT(gateway.Received(FunctionCode::QueryMonitorCenterKey), testing::SizeIs(1));
+    EXPECT_THAT(terminal.FilesContaining("centre-secret"), IsEmpty());
+}
+
+}  // namespace
