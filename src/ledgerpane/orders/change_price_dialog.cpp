@@ -1,13 +1,12 @@
 #include "ledgerpane/orders/change_price_dialog.h"
 
-#include <charconv>
-
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/host_calls.h"
 #include "bus/codes/code_texts.h"
 #include "bus/contracts/contract_lookup.h"
 #include "bus/contracts/prices.h"
 #include "ledgerpane/page/order_results.h"
+#include "ledgerpane/page/typed_price.h"
 #include "resources/ledgerpane_ids.h"
 
 namespace {
@@ -15,19 +14,12 @@ namespace {
 constexpr double kPriceCeiling = 1000000;
 constexpr int kMaxPriceLength = 15;
 
-// Unlike ToDouble, this does not take a pasted word for 0, which would make a market order.
-std::optional<double> ReadNumber(std::string_view text) {
-    double number = 0;
-    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed);
-    return fault == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
 }  // namespace
 
 std::string_view NewPriceFault(std::string_view contract, std::string_view price) {
     if (price.empty()) return "价格不能为空!";
-    const std::optional<double> value = ReadNumber(price);
-    if (!value || !(*value >= 0 && *value < kPriceCeiling)) return "输入价格不合法，请重新输入!";
+    const std::optional<double> value = ReadTypedPrice(price);
+    if (!value || *value < 0 || *value >= kPriceCeiling) return "输入价格不合法，请重新输入!";
     if (!IsPriceOnTick(contract, price)) return "您输入的触发价格不符合最小变动价位!";
     return {};
 }

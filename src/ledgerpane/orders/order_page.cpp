@@ -2,10 +2,12 @@
 
 #include "bus/calls/host_calls.h"
 #include "bus/cells/order_cells.h"
+#include "ledgerpane/main_window.h"
 #include "ledgerpane/orders/change_price_dialog.h"
 #include "ledgerpane/orders/order_cancels.h"
 #include "ledgerpane/orders/order_row.h"
 #include "ledgerpane/page/order_window.h"
+#include "ledgerpane/positions/position_page.h"
 #include "requests/account_queries.h"
 #include "resources/ledgerpane_ids.h"
 #include "winkit/app.h"
@@ -72,6 +74,7 @@ void CQueryOrderDlg::OnQueryReply(RequestRecord& record) {
     std::string error;
     const bool read = ReceiveQueryOrders(record, error);
     m_grid.AbandonRefill();
+    MainWindow().GetPage<CQueryAccountDlg>().CancellableOrders().AbandonRefill();
     if (!read) AppMessageBox(error);
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+// One side of one contract, and the arithmetic on it.
+
+#include <optional>
+
+#include "bus/cell_block.h"
+#include "bus/codes/trade_codes.h"
+#include "bus/records/order_texts.h"
+#include "bus/records/quote_record.h"
+
+inline constexpr std::string_view kBuySubtotalLabel = "买小计";
+inline constexpr std::string_view kSellSubtotalLabel = "卖小计";
+
+// What tells one position from another.
+struct PositionId {
+    ItemText contract;
+    ItemText direction;  // a BuySell
+    ItemText hedge;
+    ItemText tradingCode;
+    ItemText seat;
+
+    static PositionId Of(const RowBlock& row);
+    bool operator==(const PositionId&) const = default;
+};
+
+struct Position {
+    PositionId id;
+    ItemText exchange;
+    int lots = 0;
+    int todayLots = 0;
+    double openAverage = 0;
+    double holdAverage = 0;
+    double lastPrice = 0;  // 0 while there is none
+    int multiplier = 0;
+    double tick = 1;
+
+    // Of a row of the position table.
+    static Position Of(const RowBlock& row);
+    bool IsLong() const { return id.direction == BuySell::kBuy; }
+};
+
+// The server's subtotals and totals are no positions.
+bool IsTotalRow(const RowBlock& row);
+bool HasLots(const RowBlock& row);
+
+// What the last price has gained over an average, for one unit and for the whole position.
+double PriceGain(const Position& position, double average);
+double ProfitLoss(const Position& position, double average);
+
+// An average or a gain: with two decimals, or those of a finer tick.
+std::string FormatAverage(double value, double tick);
+
+// The price at which the position would have used up the available funds. It needs lots and a multiplier.
+double LiquidationPrice(const Position& position, double availableFunds);
+
+// For all its lots and on the other side, without a price: a close, or with OpenClose::kOpen a lock.
+OrderTerms OrderAgainst(const Position& position, std::string_view openClose);
+
+// `ticks` beyond the best price of the other side, within the day's limits. Nothing when that side has no price.
+std::optional<std::string> QuickOrderPrice(const Position& position, const QuoteRecord& quote, int ticks);

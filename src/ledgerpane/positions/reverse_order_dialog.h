@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "bus/calls/linked_orders.h"
+#include "controls/button.h"
+#include "controls/dialog.h"
+#include "controls/labels.h"
+#include "controls/price_edit.h"
+#include "controls/title_tip.h"
+
+// Why the two legs cannot be sent; empty when they can. Price 0 makes a market order.
+std::string_view ReverseFault(const OrderTerms& closing, const OpeningLeg& opening);
+
+// Shows both legs of a reverse for editing, and sends them.
+class CReverseOrderDlg : public CxDialog {
+public:
+    CReverseOrderDlg(OrderTerms closing, CWnd* parent);
+
+    bool PreTranslateMessage(MSG& message) override;
+
+protected:
+    bool OnInitDialog() override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
+
+private:
+    bool MoveFocusByArrow(WPARAM key);
+    void Send();
+
+    OrderTerms m_closing;
+    std::array<CxStatic, 5> m_labels;
+    CPriceStepEdit m_closePrice;
+    CPriceStepEdit m_closeLots;
+    CPriceStepEdit m_openPrice;
+    CPriceStepEdit m_openLots;
+    CxButton m_send;
+    CxButton m_cancel;
+    CZTitleTip m_sendTip;
+};
