@@ -62,6 +62,11 @@ int ShowTaskBarInfo(const BusCall& call) {
     return 1;
 }
 
+int ShowTradeStatus(const BusCall& call) {
+    if (theFrameWindow) theFrameWindow->ExchangeClock().OnTradeStatusChanged(call.Text(0), call.Text(1));
+    return 1;
+}
+
 int LockConsole(const BusCall& call) {
     return theFrameWindow && Perform<&CFramePopupDlg::Lock>(call);
 }
@@ -87,6 +92,7 @@ constexpr FrameCommand kCommands[] = {
     {"_HideHintBar", Perform<&CFramePopupDlg::ToggleHintBar>},
     {"_HideQuotation", Perform<&CFramePopupDlg::ToggleQuotation>},
     {"_ShowTaskBarInfo", ShowTaskBarInfo},
+    {"_TradeStatus_Changed", ShowTradeStatus, 2},
     {"_SetLockTime", Perform<&CFramePopupDlg::TickLockCountdown>},
     {"_ResetLockTime", Perform<&CFramePopupDlg::ResetLockCountdown>},
     {"_LockConsole", LockConsole},

@@ -118,7 +118,9 @@ void CFramePopupDlg::CreatePanes() {
     m_orderTypeBar.Create(IDD_ORDER_TYPE_BAR, this);
     m_hintBar.Create(IDD_HINT_BAR, this);
     m_menuTree.Create(IDD_MENU_TREE_PANEL, this);
+    m_quotationPanel.Create(IDD_QUOTATION_PANEL, this);
     m_connectStatus.Create(IDD_CONNECT_STATUS, this);
+    m_exchangeClock.Create(IDD_EXCHANGE_CLOCK, this);
     CreateSplitter();
 
     m_menuBarPane.ShowWindow();
@@ -133,9 +135,6 @@ void CFramePopupDlg::RebuildMenus() {
     m_menuTree.FillTree();
     RecalcLayout();
 }
-
-// The order is the quotation panel's to place.
-void CFramePopupDlg::OneKeyOrder(char, bool) {}
 
 void CFramePopupDlg::Close(int result) {
     SendBus(kLockConsole, "_Terminate");

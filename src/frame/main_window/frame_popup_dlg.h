@@ -12,6 +12,8 @@
 #include "frame/panes/menu_bar_child_dlg.h"
 #include "frame/panes/menu_tree.h"
 #include "frame/panes/order_type_bar_dlg.h"
+#include "frame/quotation/exchange_clock_dlg.h"
+#include "frame/quotation/quotation_panel.h"
 #include "frame/shell/taskbar_notifier.h"
 #include "frame/shell/tray_icon.h"
 
@@ -32,7 +34,8 @@ public:
 
     void RebuildMenus();
     void MarkModule(std::string_view busName) { m_menuTree.SelectModuleItem(busName); }
-    void OneKeyOrder(char key, bool reverse);
+    void OneKeyOrder(char key, bool reverse) { m_quotationPanel.OneKeyOrder(key, reverse); }
+    CExchangeClockDlg& ExchangeClock() { return m_exchangeClock; }
 
     void Lock();
     void Unlock();
@@ -88,11 +91,11 @@ private:
     CxMenuBar m_menuBar;
     CMenuBarChildDlg m_menuBarPane;
     COrderTypeBarDlg m_orderTypeBar;
-    CWnd m_quotationPanel;  // the place of the quotation panel
+    CQuotationPanel m_quotationPanel;
     CxSplitterCtrl m_splitter;
     CMenuTreePanel m_menuTree;
     CHintBarChildDlg m_hintBar;
-    CWnd m_exchangeClock;  // the place of the exchange clock
+    CExchangeClockDlg m_exchangeClock;
     CConnectStatusDlg m_connectStatus;
     CTaskbarNotifier m_notifier;
     TrayIcon m_trayIcon;

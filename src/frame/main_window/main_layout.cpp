@@ -9,7 +9,7 @@ constexpr int kMenuRowHeight = 22;
 constexpr int kOrderTypeBarHeight = 28;
 constexpr int kGapAboveModules = 14;
 constexpr int kLampsWidth = 100;
-constexpr int kClockWidth = 138;
+constexpr int kClockWidth = 180;
 constexpr int kHintBarRightMargin = 6;
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "frame/quotation/quoted_row.h"
+
+#include <algorithm>
+
+#include "bus/contracts/prices.h"
+#include "bus/text.h"
+
+std::optional<double> QuotedRow::PriceWithinLimits(std::string_view base, int ticks, double priceTick) const {
+    if (base.empty()) return std::nullopt;
+    const double price = ToDouble(base) + ticks * priceTick;
+    if (ticks >= 0 && !upperLimit.empty() && price > ToDouble(upperLimit)) return ToDouble(upperLimit);
+    if (ticks <= 0 && !lowerLimit.empty() && price < ToDouble(lowerLimit)) return ToDouble(lowerLimit);
+    return price;
+}
+
+std::string FormatOrderPrice(double price, double priceTick) {
+    constexpr int kLeastDecimals = 2;
+    return FormatFixed(price, std::max(TickDecimals(priceTick), kLeastDecimals));
+}
