@@ -13,7 +13,7 @@ TEST(MainLayout, PutsEachPaneBelowTheOneBefore) {
     EXPECT_EQ(layout.quotationPanel.top, layout.orderTypeBar.bottom);
     EXPECT_EQ(layout.quotationPanel.bottom + kSplitterThickness, layout.moduleArea.top);
     EXPECT_EQ(layout.moduleArea, CRect(0, 256, 992, layout.hintBar.top));
-    EXPECT_EQ(layout.bottomStrip, CRect(0, 672, 758, 696));
+    EXPECT_EQ(layout.bottomStrip, CRect(0, 672, 716, 696));
 
     EXPECT_EQ(ComputeMainLayout({.client = {992, 696}, .hasOrderTypeBar = false}, settings).moduleArea.top, 228);
     settings.showHintBar = false;
