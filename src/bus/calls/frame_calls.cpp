@@ -88,6 +88,10 @@ void EnablePlainticketArea(bool enable) {
     SendBus(kFrameWindow, enable ? "_EnabledPlainticketArea" : "DisabledPlainticketArea");
 }
 
+CurrentItem GetCurrentItem() {
+    return static_cast<CurrentItem>(SendBus(kFrameWindow, "_CheckCurrentItem"));
+}
+
 bool SelectMenuItem(std::string_view module) {
     return SendBus(kFrameWindow, "_SelectMenuItem", {module});
 }

@@ -52,5 +52,8 @@ bool SetShowDeepQuotationState(bool show);
 // The normal order area is disabled while a special-order window is open.
 void EnablePlainticketArea(bool enable);
 
+// What the main area shows.
+enum class CurrentItem { Other, NormalOrderArea, SpecialOrders };
+CurrentItem GetCurrentItem();
 // Brings a module into the main area; the normal order area unless another is named.
 bool SelectMenuItem(std::string_view module = kPlainticket);

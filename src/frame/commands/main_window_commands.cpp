@@ -1,4 +1,5 @@
 // They come from the host's thread, and do nothing while the main window is not open.
+#include "bus/calls/frame_calls.h"
 #include "bus/calls/host_calls.h"
 #include "frame/commands/dispatcher.h"
 #include "frame/keys/key_dispatch.h"
@@ -34,8 +35,8 @@ int SelectFormat(const BusCall&) {
 }
 
 int CheckCurrentItem(const BusCall&) {
-    enum { Other, NormalOrderArea, SpecialOrders };
-    return IsCurrentModule(kPlainticket) ? NormalOrderArea : IsCurrentModule(kStopguard) ? SpecialOrders : Other;
+    if (IsCurrentModule(kPlainticket)) return static_cast<int>(CurrentItem::NormalOrderArea);
+    return static_cast<int>(IsCurrentModule(kStopguard) ? CurrentItem::SpecialOrders : CurrentItem::Other);
 }
 
 int MoveModules(const BusCall& call) {

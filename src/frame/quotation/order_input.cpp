@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bus/bus_call.h"
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/order_window_calls.h"
@@ -10,7 +11,6 @@
 #include "bus/contracts/contract_lookup.h"
 #include "bus/contracts/prices.h"
 #include "bus/text.h"
-#include "frame/main_window/module_area.h"
 #include "frame/quotation/quote_texts.h"
 
 namespace {
@@ -101,7 +101,8 @@ void OpenSpecialOrder(OrderWindow window, const std::optional<QuotedRow>& row) {
         // From this menu, a single-leg order is priced as a condition order is.
         AddTicksOf(window == OrderWindow::SingleLeg ? OrderWindow::Condition : window, input, *row);
     }
-    if (window == OrderWindow::ProfitLoss && !IsCurrentModule(kPlainticket)) SelectMenuItem(kPlainticket);
+    if (window == OrderWindow::ProfitLoss && GetCurrentItem() != CurrentItem::NormalOrderArea)
+        SelectMenuItem(kPlainticket);
     SelectOrderItem(std::ranges::find(kSpecialOrderWindows, window, &SpecialOrderWindow::window)->item);
     SendOrderInput(kStopguard, input);
 }
@@ -140,7 +141,7 @@ void OpenCombinationOrder(const std::optional<QuotedRow>& row) {
         const double price = ToDouble(row->ask) + GetOrderConfigParam().fixedPriceTicks * input.priceTick;
         SetOpening(input, BuySell::kBuy, row->ask.empty() ? "" : FormatOrderPrice(price, input.priceTick));
     }
-    if (!IsCurrentModule(kStopguard)) SelectMenuItem(kPlainticket);
+    if (GetCurrentItem() != CurrentItem::SpecialOrders) SelectMenuItem(kPlainticket);
     SelectOrderItem(kCombinationOrderItem);
     SendOrderInput(kStopguard, input);
 }

@@ -108,9 +108,26 @@ TEST_F(PanelOrders, OneKeyHandsItsOrderToTheLinkedOrderService) {
                 ElementsAre(Items{"_Plainticket", "_RelatedOrder_Plainticket", "36866", "D", "a", "0", "", "0", "3",
                                   "3510.00", "82", "D001", "0", "0", "", "1"}));
     EXPECT_FALSE(panel.OneKeyOrder('1', true)) << "the service refuses it";
-    EXPECT_THAT(bus.Calls(kFrameWindow, kRelatedOrderReverse),
-                ElementsAre(Items{"_Ledgerpane", "_RelatedOrder_ReverseOrder", "36866", "D", "a", "0", "", "0", "3",
-                                  "3510.00", "82", "D001", "0", "0", "", "3", "3510.00", "0", "0", "2"}));
+    EXPECT_THAT(bus.Calls(kFrameWindow, kRelatedOrderReverse), ElementsAre(Items{"_Ledgerpane",
+                                                                                 "_RelatedOrder_ReverseOrder",
+                                                                                 "36866",
+                                                                                 "D",
+                                                                                 "a",
+                                                                                 "0",
+                                                                                 "",
+                                                                                 "0",
+                                                                                 "3",
+                                                                                 "3510.00",
+                                                                                 "82",
+                                                                                 "D001",
+                                                                                 "0",
+                                                                                 "0",
+                                                                                 "",
+                                                                                 "3",
+                                                                                 "3510.00",
+                                                                                 "0",
+                                                                                 "0",
+                                                                                 "2"}));
     Futures().SetColumnHidden(Futures().GetColumnIndex(FuturesKey::Ask), false);  // the layout is saved
 }
 

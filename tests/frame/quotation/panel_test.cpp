@@ -8,7 +8,7 @@ TEST_F(PanelTest, ShowsTheGroupAndTheCurrentContractAsTheirQuotesMove) {
     EXPECT_THAT(Column(Futures(), FuturesKey::Last), ElementsAre("", "3450", "3400.0", ""));
 
     SetCurrentContract(false, "D", "b");
-    Quote("b", 3401.2, 0, 0);
+    Quote("b", 3401.2, 3400, 0);
     Quote("DCI", 101.5, 0, 0);
     Tkb_DispatchQuotation();
     EXPECT_THAT(Column(Futures(), FuturesKey::Last), ElementsAre("3401.2", "3450", "3401.2", "101.50"));

@@ -76,9 +76,9 @@ protected:
 TEST_F(OneKeyRule, EachKeyHasItsSideAndPrice) {
     std::vector<std::string> orders;
     for (const char key : std::string_view("1234567890")) orders.push_back(Press(key));
-    EXPECT_THAT(orders, testing::ElementsAre("0 3 3510.00", "0 3 3410.00", "1 3 3390.00", "1 3 3490.00", "0 3 3490.00",
-                                             "0 3 3390.00", "1 3 3410.00", "1 3 3510.00", "0 3 3700.00",
-                                             "1 3 3300.00"));
+    EXPECT_THAT(orders,
+                testing::ElementsAre("0 3 3510.00", "0 3 3410.00", "1 3 3390.00", "1 3 3490.00", "0 3 3490.00",
+                                     "0 3 3390.00", "1 3 3410.00", "1 3 3510.00", "0 3 3700.00", "1 3 3300.00"));
     contract.takesMarketOrders = true;
     EXPECT_EQ(Press('9'), "0 3 0.00");
     settings.oneKeyOrders[OneKey::BuyAboveBid].key = '1';
