@@ -12,7 +12,8 @@ scratch=
 started=()
 
 clean_up() {
-    [ -d "$scratch/prefix" ] && WINEPREFIX=$scratch/prefix wineserver -k9 2>/dev/null
+    # Not -k9: a server that is killed outright leaves Wine's services running.
+    [ -d "$scratch/prefix" ] && WINEPREFIX=$scratch/prefix wineserver -k 2>/dev/null
     [ ${#started[@]} -gt 0 ] && kill "${started[@]}" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$scratch"

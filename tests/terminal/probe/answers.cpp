@@ -132,10 +132,13 @@ Texts EntryPoint(const WindowRef& window, int index) {
         if (ObjectOf<CxPopupMenu>(window)) rect = menu->GetCheckRect(rect);
     } else if (HasClass(window, WC_TABCONTROLA)) {
         window.SendMessage(TCM_GETITEMRECT, index, &rect);
-        // A tab that is scrolled out of sight comes into view when it has been selected once.
-        if (rect.left < 0 || rect.right > window.GetClientRect().right) {
-            const LRESULT selected = window.SendMessage(TCM_SETCURSEL, index);
-            window.SendMessage(TCM_SETCURSEL, index > 0 && index != selected ? index - 1 : selected);
+        // The scroll buttons of a crowded row cover its right end.
+        const WindowRef arrows(::FindWindowExA(window.Handle(), nullptr, UPDOWN_CLASSA, nullptr));
+        if (arrows.IsWindowVisible() &&
+            (rect.IsEmpty() || rect.left < 0 || rect.right > arrows.GetRectInParent().left)) {
+            for (LRESULT step = window.SendMessage(TCM_GETITEMCOUNT); step > 0; --step) {
+                window.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, index), arrows.Handle());
+            }
             window.SendMessage(TCM_GETITEMRECT, index, &rect);
         }
     } else if (HasClass(window, WC_LISTBOXA)) {

@@ -1,0 +1,33 @@
+#include "tests/terminal/host/host_test.h"
+
+#include <commctrl.h>
+
+using namespace testing;
+
+using Driver = HostTest;
+
+TEST_F(Driver, ReachesCellsTabsAndEntriesThatAreOutOfSight) {
+    terminal.AddModule("Specimen.dll");
+    terminal.Start();
+    ASSERT_TRUE(terminal.Bus("_Specimen", "Open").result);
+    const Control window = terminal.Window("specimen");
+
+    for (const int tab : {7, 0, 4}) {
+        window.Find(1).Choose(Format("title %d", tab));
+        EXPECT_EQ(window.Find(1).Send(TCM_GETCURSEL), tab);
+    }
+    window.Find(2).Choose("title 5");
+    EXPECT_EQ(window.Text(), Format("command 2 %d", CBN_SELCHANGE));
+    EXPECT_EQ(window.Find(2).Text(), "title 5");
+
+    const GridControl grid = window.Grid();
+    EXPECT_THAT(grid.Titles(), SizeIs(8));
+    grid.ClickCell(grid.WaitForRow(7, "40/7"), 7);
+    EXPECT_EQ(grid.CursorRow(), 40);
+    grid.ClickCell(2, 0);
+    EXPECT_EQ(grid.CursorRow(), 2);
+    grid.RightClickCell(2, 0);
+    EXPECT_THAT(terminal.PopupMenu().Entries(), ElementsAre("first", "second"));
+    terminal.PopupMenu().Choose("second");
+    window.WaitForText("command 72 3");
+}
