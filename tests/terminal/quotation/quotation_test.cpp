@@ -1,9 +1,12 @@
 #include <atomic>
+#include <map>
 #include <thread>
 
+#include "bus/cells/quote_cells.h"
 #include "frame/quotation/quote_texts.h"
 #include "resources/host_ids.h"
 #include "resources/quotation_ids.h"
+#include "resources/skinvault_ids.h"
 #include "tests/terminal/driver/terminal.h"
 
 using testing::ElementsAre;
@@ -19,6 +22,16 @@ protected:
         return row;
     }
     GridControl Futures() { return terminal.Grid(IDC_FUTURES_GRID); }
+
+    // A quote that the gateway's books would not give; the other cells are empty.
+    void PushQuote(const std::map<QuoteCell, std::string>& cells) {
+        std::string line = "P|QUOTE|";
+        for (int index = 0; index < kLayout2QuoteCellCount; ++index) {
+            const auto cell = cells.find(static_cast<QuoteCell>(index));
+            line += (cell == cells.end() ? "" : cell->second) + "|";
+        }
+        gateway.Push(line);
+    }
 };
 
 TEST_F(Quotations, QuotesMoveAndTheTradersOwnListOutlastsARestart) {
@@ -31,9 +44,10 @@ TEST_F(Quotations, QuotesMoveAndTheTradersOwnListOutlastsARestart) {
     main.Screenshot("quotations");
 
     const int row = ShowRow("中金所", "IF2703");
-    gateway.SetQuote("IF2703", 3939, 3938.8, 3939.2);
-    Futures().WaitForCell(row, FuturesKey::Last, "3939.0");
-    EXPECT_EQ(Futures().Cell(row, FuturesKey::Change), "39.0");
+    using enum QuoteCell;
+    PushQuote({{Exchange, "J"}, {Contract, "IF2703"}, {Last, "3535"}, {PreviousSettlement, "3500"}});
+    Futures().WaitForCell(row, FuturesKey::Last, "3535.0");
+    EXPECT_EQ(Futures().Cell(row, FuturesKey::Change), "35.0");
     EXPECT_EQ(Futures().Cell(row, FuturesKey::ChangePercent), "1.00%");
     const auto colors = terminal.Get<SystemConfigParam>(kFrameWindow, "_GetSystemConfigParam");
     EXPECT_EQ(Futures().TextColor(row, FuturesKey::Last), colors.winColor);
@@ -43,6 +57,14 @@ TEST_F(Quotations, QuotesMoveAndTheTradersOwnListOutlastsARestart) {
         const std::string clock = terminal.Find(IDC_CLOCK_TEXT).Text();
         return clock.starts_with("上期所：09：3") && clock.ends_with(" 暂停");
     });
+
+    const Control arrow = terminal.Find(IDC_CLOCK_LIST);
+    arrow.Click();
+    const auto list = [&] { return Control(&terminal, FindWindowA("#32768", nullptr)); };
+    terminal.WaitUntil("the list of clocks", [&] { return list().IsVisible(); });
+    terminal.Screenshot("exchange_clocks");
+    arrow.Parent().Send(WM_CANCELMODE);
+    list().WaitUntilGone();
 
     terminal.Find(IDC_FUTURES_GROUPS).Choose("自选");
     Futures().WaitForRowCount(1);
@@ -57,4 +79,60 @@ TEST_F(Quotations, QuotesMoveAndTheTradersOwnListOutlastsARestart) {
     terminal.LogInAgain();
     gateway.SetQuote("au2706", 481, 480.98, 481.02);
     Futures().WaitForCell(1, FuturesKey::Last, "481.00");
+}
+
+TEST_F(Quotations, TypingGetsThroughABurstOfQuotesAndTheLastOneShows) {
+    terminal.Start();
+    const int row = ShowRow("上期所", "rb2705");
+    std::atomic<bool> typed = false;
+    std::jthread market([&] {
+        for (int count = 0; count < 10'000 || !typed; ++count)
+            gateway.SetQuote("rb2705", 3400 + count % 90, 3399, 3501);
+        gateway.SetQuote("rb2705", 3555, 3554, 3556);
+    });
+    terminal.WaitUntil("the burst", [&] { return Futures().Cell(row, FuturesKey::Bid) == "3399"; });
+    const Control lots = terminal.Find(IDC_ORDER_QUANTITY);
+    lots.Enter("1234");
+    EXPECT_EQ(lots.Text(), "1234");
+    typed = true;
+    market.join();
+    Futures().WaitForCell(row, FuturesKey::Last, "3555");
+}
+
+TEST_F(Quotations, ADoubleClickFillsTheOrderAndOneKeySendsIt) {
+    const IniFile keys = terminal.Ini("OrderSettings.ini", "OneKey");
+    keys.SetInt("Confirm", 0);
+    keys.SetInt("BuyAboveAskTicks", 10);
+    keys.SetInt("BuyAboveAskLots", 3);
+    keys.SetInt("SellBelowBidLots", 3);
+    gateway.SetQuote("rb2705", 3499, 3498, 3500);
+    const Control main = terminal.Start();
+    const int row = ShowRow("上期所", "rb2705");
+
+    Futures().DoubleClickCell(row, FuturesKey::Bid);
+    Futures().WaitForCell(0, FuturesKey::Bid, "3498");
+    EXPECT_EQ(terminal.Find(IDC_ORDER_CONTRACT).Text(), "rb2705");
+    EXPECT_EQ(terminal.Find(IDC_ORDER_PRICE).Text(), "3498");
+    main.Screenshot("quotations_order");
+
+    main.Find("一键下单").SetChecked(true);
+    using enum QuoteCell;
+    PushQuote({{Exchange, "S"}, {Contract, "rb2705"}, {AskPrice, "3500"}, {AskVolume, "9"}});
+    Futures().WaitForCell(row, FuturesKey::Bid, "-");
+    Futures().ClickCell(row, FuturesKey::Last);
+    terminal.Press('3');
+    terminal.WaitForHint("一键下单：请选择有效行情下单！");
+    terminal.Press('1');
+    terminal.Answer("委托单发送成功");
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::SendOrder), ElementsAre(StartsWith("S|rb2705|0|0|0|3|3510.00|")));
+}
+
+TEST_F(Quotations, ACombinationOpensItsOrderWindow) {
+    const Control main = terminal.Start();
+    terminal.Find(IDC_COMBINATION_TAB).Click();
+    const GridControl grid = terminal.Grid(IDC_COMBINATION_GRID);
+    grid.WaitForCell(1, CombinationKey::SpreadType, "SP期货跨期");
+    gateway.SetQuote("m2705", 3010, 3009, 3011);
+    grid.WaitForCell(1, CombinationKey::Ask, "-38");
+    main.Screenshot("quotations_combinations");
 }
