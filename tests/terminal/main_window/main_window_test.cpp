@@ -19,9 +19,11 @@ protected:
         return SendMessageA(terminal.Main().Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&message));
     }
 
+    Control TradeLamp() { return terminal.Main().Child(IDC_TRADE_LAMP_LABEL).Parent().Child(IDC_FIRST_LAMP); }
+
     bool WaitForTradeLamp(bool green) {
         return terminal.WaitUntil("the trade lamp's colour", [&] {
-            const CPoint middle = terminal.Main().Child(IDC_FIRST_LAMP).Rect().CenterPoint();
+            const CPoint middle = TradeLamp().Rect().CenterPoint();
             const COLORREF color = CClientDC().GetPixel(middle);
             return (green ? GetGValue(color) - GetRValue(color) : GetRValue(color) - GetGValue(color)) > 100;
         });
@@ -92,7 +94,7 @@ TEST_F(MainWindow, TellsWhenTheGatewayDropsAndComesBack) {
     terminal.WaitForHint("交易网关断连。");
     WaitForTradeLamp(false);
     gateway.ClearFaults();
-    const Control lamp = main.Child(IDC_FIRST_LAMP);
+    const Control lamp = TradeLamp();
     lamp.Parent().Click(CPoint() + (lamp.Rect().CenterPoint() - lamp.Parent().Rect().TopLeft()));
     WaitForTradeLamp(true);
 
@@ -110,6 +112,7 @@ TEST_F(MainWindow, KeepsTheOrderModeThroughANewLogin) {
     terminal.Start().Find(IDC_ALTERNATIVE_MODE).SetChecked(true);
     EXPECT_EQ(terminal.OrderSettings().alternativeMode, 1);
     EXPECT_TRUE(terminal.LogInAgain().Find(IDC_ALTERNATIVE_MODE).IsChecked());
+    terminal.Main().Screenshot("main_window_after_new_login");
     WaitForTradeLamp(true);
 }
 
