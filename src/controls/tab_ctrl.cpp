@@ -29,6 +29,9 @@ void CxTabCtrl::SetFont(const LOGFONTA& font, bool redraw) {
 
 void CxTabCtrl::PreSubclassWindow() {
     CTabCtrl::PreSubclassWindow();
+    // The object may outlive a window, as over a new login; that window's pages went with it.
+    m_pages.fill(nullptr);
+    m_current = -1;
     ModifyStyle(0, TCS_OWNERDRAWFIXED | WS_CLIPCHILDREN);
     LOGFONTA font = DescribeFont(GetFont() ? GetFont() : ParentWindow().GetFont());
     font.lfHeight = kFontHeight;

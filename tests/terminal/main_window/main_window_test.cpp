@@ -112,6 +112,7 @@ TEST_F(MainWindow, KeepsTheOrderModeThroughANewLogin) {
     terminal.Start().Find(IDC_ALTERNATIVE_MODE).SetChecked(true);
     EXPECT_EQ(terminal.OrderSettings().alternativeMode, 1);
     EXPECT_TRUE(terminal.LogInAgain().Find(IDC_ALTERNATIVE_MODE).IsChecked());
+    terminal.Main().Find("全部撤单");  // the account pages are back
     terminal.Main().Screenshot("main_window_after_new_login");
     WaitForTradeLamp(true);
 }
