@@ -11,7 +11,6 @@ enum Line { kAvailableLine, kOpenableLine, kClosableLine, kHintLine };
 
 constexpr int kColumn = 0;
 constexpr int kLineSize = 80;
-constexpr int kLineWidth = 264;  // the widest list; narrower ones cut their lines off
 
 }  // namespace
 
@@ -25,10 +24,21 @@ bool OrderHintList::Create(CWnd& panel, int lineCount, int lineHeight) {
     SetBackColor(kWhite);
     SetTextColors(false, kBlack, kWhite, kWhite);
     SetLineColors(kWhite, kWhite, kWhite, kWhite);
-    if (GetColumnCount() == 0) AddColumn("", kLineSize, GridAlign::Left, kLineWidth);
+    if (GetColumnCount() == 0) AddColumn("", kLineSize, GridAlign::Left, LineWidth());
     while (GetRowCount() < lineCount) InsertRow(GetRowCount());
     ClearLines(0, lineCount);
     return true;
+}
+
+// Leaves room for the vertical scroll bar, so that no horizontal one appears.
+int OrderHintList::LineWidth() const {
+    const int frame = ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE);
+    return std::max(GetWindowRect().Width() - frame, 1);
+}
+
+void OrderHintList::OnSize(UINT type, int width, int height) {
+    if (HasColumn(kColumn)) m_settings.columns[kColumn].width = LineWidth();
+    CxGrid::OnSize(type, width, height);
 }
 
 void OrderHintList::ShowHint(std::string_view text, bool clearAll) {

@@ -16,6 +16,10 @@ public:
     // `closable` is the whole third line.
     void ShowQuantities(std::string_view available, std::string_view openable, std::string_view closable);
 
+protected:
+    void OnSize(UINT type, int width, int height) override;
+
 private:
+    int LineWidth() const;
     void ClearLines(int first, int end);
 };

@@ -94,6 +94,13 @@ void CvxOrderInput::ResetInput(int fields) {
     if (fields & OrderField::Hedge) FillHedgeList();
     if (fields & OrderField::Price) SetPrice("");
     if ((fields & OrderField::Quantity) && !held.quantity) m_quantity.SetWindowText("");
+
+    // A locked contract cannot be entered again, which is the only other way to get its trading codes back.
+    const int kept = held.contract ? FindContract(m_contractBox.GetWindowText()) : -1;
+    if (kept >= 0 && m_tradingCodeBox.GetCount() == 0) {
+        SelectContract(kept);
+        RefillOpenCloseKeepingChoice();
+    }
     FocusDefaultField();
 }
 

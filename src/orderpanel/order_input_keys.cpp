@@ -67,6 +67,7 @@ bool CvxOrderInput::OnSideKey(StepDirection direction) {
     if (m_contractBox.ContainsFocus()) {
         const std::string text = m_contractBox.GetWindowText();
         m_contractBox.SetCurSel(up ? m_contracts.After(text) : m_contracts.Before(text));
+        m_contractBox.GetEdit().SelectAll();
     } else if (CxComboBox* const box = FocusedChoiceBox()) {
         ChooseEntry(*box, box->GetCurSel() + (up ? 1 : -1));
     } else if (m_price.HasFocus() || m_quantity.HasFocus()) {
@@ -136,7 +137,9 @@ std::vector<CWnd*> CvxOrderInput::FieldsInOrder() {
 }
 
 void CvxOrderInput::FocusField(const CWnd& field) {
-    if (field.IsWindowVisible() && field.IsWindowEnabled()) GotoDlgCtrl(field);
+    if (!field.IsWindowVisible() || !field.IsWindowEnabled()) return;
+    GotoDlgCtrl(field);
+    if (&field == &m_contractBox) m_contractBox.GetEdit().SelectAll();  // the next contract is typed over this one
 }
 
 void CvxOrderInput::MoveFocus(OrderFocus focus) {

@@ -113,7 +113,7 @@ void CvxOrderInput::ApplyFieldLayout(const OrderConfigParam& settings) {
     };
 
     placeBox(m_contractBox, left, right);
-    m_contractBox.SetEditSel(-1, 0);  // a box that is resized selects its text
+    if (!m_contractBox.ContainsFocus()) m_contractBox.GetEdit().SetSel(0, 0);  // resizing selects the text
     endRow(m_contractLabel);
     placeBox(m_tradingCodeBox, left, right);
     endRow(m_tradingCodeLabel);

@@ -16,6 +16,10 @@ bool SelectOrderItem(std::string_view item) {
     return SendBus(kStopguard, "_SelectOrderItem", {item});
 }
 
+void ClosePopupOrderWindow() {
+    SendBus(kFlashticket, "_CheckCurrentItem");
+}
+
 void SetStaticHint(std::string_view caller, const char* module, std::string_view text) {
     SendBus(module, "_SetStaticHint", {caller, text});
 }

@@ -13,6 +13,9 @@ OpenOrderWindow GetPopupWindowType();
 // Opens the special-order window that the item, such as kBatchOrderItem, names.
 bool SelectOrderItem(std::string_view item);
 
+// Closes the pop-up order window, if it is open, and so shows the main window again.
+void ClosePopupOrderWindow();
+
 void SetStaticHint(std::string_view caller, const char* module, std::string_view text);
 void SetDefaultFocus(std::string_view caller, const char* module);
 

@@ -41,7 +41,7 @@ enum OrderInputAction {
 
 void OpenSpecialOrder(MenuItem feature, std::string_view item) {
     if (!QueryAvailableMenuItem(feature)) return;
-    SendBus(kFlashticket, "_CheckCurrentItem");  // closes the pop-up order window
+    ClosePopupOrderWindow();
     SelectOrderItem(item);
 }
 

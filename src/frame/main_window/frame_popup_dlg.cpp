@@ -4,6 +4,7 @@
 
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/host_calls.h"
+#include "bus/calls/order_window_calls.h"
 #include "frame/hints/hint_queue.h"
 #include "frame/hints/hint_sound.h"
 #include "frame/keys/boss_key.h"
@@ -137,6 +138,7 @@ void CFramePopupDlg::RebuildMenus() {
 }
 
 void CFramePopupDlg::Close(int result) {
+    ClosePopupOrderWindow();  // its modal loop runs inside this window's
     SendBus(kLockConsole, "_Terminate");
     EndDialog(result);
 }

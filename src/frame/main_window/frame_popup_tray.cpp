@@ -1,6 +1,7 @@
 // How the main window hides and comes back, and what it tells of the gateways.
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
+#include "bus/calls/order_window_calls.h"
 #include "bus/quotation/quotes.h"
 #include "frame/main_window/frame_popup_dlg.h"
 #include "frame/main_window/module_area.h"
@@ -140,6 +141,7 @@ void CFramePopupDlg::OnBossKey() {
 }
 
 void CFramePopupDlg::Lock() {
+    ClosePopupOrderWindow();  // or it would go on taking orders
     m_locked = true;
     ShowWindow(SW_HIDE);
     m_trayIcon.Add();

@@ -18,7 +18,9 @@ bool CDialogPopup::OnInitDialog() {
     CxDialog::OnInitDialog();
     BindControl(IDC_FLASH_ALWAYS_ON_TOP, m_alwaysOnTop);
     BindControl(IDC_FLASH_KEEP_WINDOW, m_keepWindow);
-    WindowRef(GetMainWndHandle()).SetVisible(false);
+    WindowRef mainWindow(GetMainWndHandle());
+    SendMessage(WM_SETICON, ICON_SMALL, mainWindow.SendMessage(WM_GETICON, ICON_SMALL));
+    mainWindow.SetVisible(false);
 
     m_panel.Create(IDD_FLASH_PANEL, this);
     m_panel.MoveTo({0, m_alwaysOnTop.GetRectInParent().bottom});

@@ -48,7 +48,8 @@ int ShowHint(std::string_view text) {
 
 int OnLinkedOrderResult(const LinkedOrderResult& result) {
     if (result.replyKind != kLinkedOrderReply) return 1;
-    if (GetOrderConfigParam().showResultBox) ShowOrderResultBox(result.Text());
+    // This window has no hint bar, so without the box a refusal would look like a success.
+    if (!result.succeeded || GetOrderConfigParam().showResultBox) ShowOrderResultBox(result.Text());
     if (popup) popup->Panel().OnOrderReply(result.succeeded);
     return 1;
 }

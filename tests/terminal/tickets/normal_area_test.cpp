@@ -1,0 +1,231 @@
+#include "tests/terminal/tickets/ticket_fixture.h"
+
+using NormalArea = TicketTest;
+using testing::StartsWith;
+
+TEST_F(NormalArea, TheKeyboardAloneEntersAnOrderInTheConfiguredFieldOrder) {
+    terminal.Ini("OrderSettings.ini", "Input").SetText("FieldOrder", "Quantity,Price,OpenClose,BuySell");
+    terminal.Ini("OrderSettings.ini", "VarietyKeys").SetText("Key1", "7,au2706,黄金");
+    terminal.Ini("OrderSettings.ini", "VarietyKeys").SetText("Key2", "8,m27,豆粕");
+    gateway.AddPosition("au2706", PracticeGateway::Side::Buy, 1, 5, 480);
+    window = terminal.Start();
+    EXPECT_LT(Field(IDC_ORDER_QUANTITY).Rect().top, Field(IDC_ORDER_PRICE).Rect().top);
+    EXPECT_LT(Field(IDC_ORDER_OPEN_CLOSE).Rect().top, Field(IDC_ORDER_BUY_SELL).Rect().top);
+    WaitForHintLine(0, "7：au2706<黄金>");
+
+    terminal.Type("7");
+    ASSERT_TRUE(terminal.WaitUntil("the caret to move on", [&] { return Field(IDC_ORDER_QUANTITY).HasFocus(); }));
+    terminal.Type("2");
+    for (const UINT key : {VK_RIGHT, VK_RETURN}) terminal.Press(key);
+    terminal.Type("481.1");
+    for (const UINT key : {VK_LEFT, VK_DOWN, VK_NUMPAD3, VK_TAB, VK_NUMPAD2}) terminal.Press(key);
+    ASSERT_TRUE(Shows("au2706 卖出 投机 平今 481.08x3"));
+    WaitForHintLine(2, "可平/今：6/5");
+    terminal.Press(VK_RETURN);
+    EXPECT_TRUE(Field(IDC_PLAIN_ORDER).HasFocus());
+    terminal.Press(VK_RETURN);
+    EXPECT_THAT(LastSent(1), StartsWith("S|au2706|1|2|0|3|481.08|81000001|S001|0|0|"));
+
+    // The caret is back in the contract box, whose text the next contract replaces. Only a contract lets it go on.
+    WaitUntilEnabled(IDC_PLAIN_ORDER);
+    terminal.Type("8");
+    terminal.Press(VK_RETURN);
+    EXPECT_TRUE(Field(IDC_ORDER_CONTRACT).HasFocus());
+    terminal.Type("09");
+    terminal.Press(VK_RETURN);
+    EXPECT_EQ(Field(IDC_ORDER_CONTRACT).Text(), "m2709");
+    EXPECT_EQ(Field(IDC_ORDER_OPEN_CLOSE).Entries(), (Texts{"开仓", "平仓"}));
+
+    Field(IDC_PLAIN_ORDER).Focus();
+    for (const int id :
+         {IDC_PLAIN_RESET, IDC_PLAIN_OPEN_TRIGGER, IDC_PLAIN_PRE_ORDER, IDC_PLAIN_MARKET, IDC_ORDER_CONTRACT}) {
+        terminal.Press(VK_TAB);
+        EXPECT_TRUE(Field(id).HasFocus()) << id;
+    }
+    EXPECT_EQ(SentCount(), 1u);
+}
+
+TEST_F(NormalArea, AnOrderIsCheckedAndGoesOutOnce) {
+    terminal.Ini("OrderSettings.ini", "Input").SetInt("ReverseAfterSend", 1);
+    window = terminal.Start();
+    const Control order = Field(IDC_PLAIN_ORDER);
+    const struct {
+        const char *contract, *price, *lots, *refusal;
+    } faults[] = {{"", "", "", "合约不能为空!"},
+                  {"xx", "1", "1", "合约不合法!"},
+                  {"if2703", "3.5", "1", "您输入的价格不符合最小变动价位!"},
+                  {"IF2703", "3900.2", "0", "手数不能为空或零!"}};
+    for (const auto& [contract, price, lots, refusal] : faults) {
+        EnterOrder(contract, price, lots);
+        order.Click();
+        terminal.Answer(refusal);
+    }
+    EXPECT_EQ(SentCount(), 0u);
+
+    EnterOrder("rb2705", "3490", "2");
+    gateway.SpoilReply(FunctionCode::SendOrder, Fault::Hold);
+    order.Click();
+    EXPECT_THAT(LastSent(1), StartsWith("S|rb2705|0|0|0|2|3490|81000001|S001|0|0|"));
+    terminal.WaitForLog("操作：普通下单区普通委托。");
+    EXPECT_FALSE(order.IsEnabled());
+    order.Parent().Send(WM_COMMAND, IDC_PLAIN_ORDER, reinterpret_cast<LPARAM>(order.Handle()));
+    gateway.Release();
+    WaitUntilEnabled(IDC_PLAIN_ORDER);
+    EXPECT_EQ(Shown(), "rb2705 卖出 投机 平今 3490x2");
+
+    Field(IDC_PLAIN_RESET).Click();
+    EXPECT_EQ(Shown(), " 买入 投机 开仓 x");
+
+    EnterOrder("m2705", "", "1");
+    gateway.SpoilReply(FunctionCode::SendOrder, Fault::Hold);
+    Field(IDC_PLAIN_MARKET).Click();
+    EXPECT_THAT(LastSent(2), StartsWith("D|m2705|0|0|0|1|0|82000001|D001|1|2|"));
+    EXPECT_FALSE(order.IsEnabled() || Field(IDC_PLAIN_MARKET).IsEnabled());
+    gateway.Release();
+    WaitUntilEnabled(IDC_PLAIN_MARKET);
+    EXPECT_EQ(Shown(), "m2705 卖出 投机 平仓 x1");
+    EXPECT_EQ(SentCount(), 2u);
+}
+
+TEST_F(NormalArea, OnlyWhatWentOutChangesTheInput) {
+    terminal.Ini("OrderSettings.ini", "Input").SetText("AfterSend", "ResetQuantityAndPrice");
+    terminal.Ini("OrderSettings.ini", "Sending").SetInt("ShowResultBox", 1);
+    window = terminal.Start();
+    EnterOrder("rb2705", "3490", "2");
+
+    gateway.Refuse(FunctionCode::SendOrder, "资金不足");
+    Field(IDC_PLAIN_ORDER).Click();
+    EXPECT_THAT(terminal.Answer("信息提示"), testing::HasSubstr("资金不足"));
+    WaitUntilEnabled(IDC_PLAIN_ORDER);
+    gateway.Refuse(FunctionCode::PlacePreOrder, "预埋单太多");
+    Field(IDC_PLAIN_PRE_ORDER).Click();
+    terminal.Answer("预埋单太多");
+    terminal.Settle();
+    EXPECT_EQ(Shown(), "rb2705 买入 投机 开仓 3490x2");
+
+    gateway.Answer(FunctionCode::PlacePreOrder,
+                   "Y|77|S|S001|81000001|rb2705|0|买入|0|开仓|0|投机|2|3490|2705|1|0|0|0|");
+    Field(IDC_PLAIN_PRE_ORDER).Click();
+    terminal.WaitForHint("预埋委托成功，预埋单号：77。");
+    EXPECT_TRUE(Shows("rb2705 买入 投机 开仓 x"));
+}
+
+TEST_F(NormalArea, PolledQuotesMoveOnlyAPriceThatFollowsThem) {
+    terminal.WithoutQuotations();
+    window = terminal.Start();
+    const auto moveMarket = [&](double last) {
+        gateway.SetQuote("rb2705", last, last - 1, last + 1);
+        Field(IDC_DEPTH_LAST).WaitForText(FormatFixed(last, 0));
+        terminal.Settle();
+    };
+    EnterOrder("rb2705", "3490", "1");
+    moveMarket(3510);
+    moveMarket(3520);
+    EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3490");
+
+    Field(IDC_ORDER_PRICE_LABEL).Click();
+    moveMarket(3530);
+    EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3531");
+    Field(IDC_ORDER_BUY_SELL).Choose("卖出");
+    EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3529");
+    Field(IDC_ORDER_PRICE).Enter("3600");
+    moveMarket(3540);
+    EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3600");
+
+    gateway.Refuse(FunctionCode::QueryQuote, "没有行情", PracticeGateway::kForEver);
+    Field(IDC_ORDER_BUY_SELL).Choose("买入");
+    EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "");
+    Field(IDC_ORDER_CONTRACT).Enter("cu2703");
+    terminal.Press(VK_RETURN);
+    EXPECT_EQ(Field(IDC_DEPTH_ASK1).Text(), "－");
+    EXPECT_FALSE(Field(IDC_DEPTH_ASK1).IsEnabled());
+}
+
+TEST_F(NormalArea, IsFilledByTheDepthAndByOtherWindowsExceptWhereLocked) {
+    terminal.Ini("OrderSettings.ini", "Sending").SetInt("FixedPriceTicks", 2);
+    window = terminal.Start();
+    Fill(OrderField::AllButTradingCode, {"IF2703", "1", "1", "2", "3890", "4"}, OrderFocus::Price);
+    EXPECT_EQ(Shown(), "IF2703 卖出 套利 平仓 3890.0x4");
+    Fill(OrderField::AllButTradingCode, {"none", "0", "0", "0", "1", "1"});
+    EXPECT_EQ(Shown(), "IF2703 卖出 套利 平仓 3890.0x4");
+
+    gateway.SetQuote("IF2703", 3900.6, 3900.4, 3900.8);
+    Field(IDC_DEPTH_ASK1).WaitForText("3900.8");
+    Field(IDC_DEPTH_ASK1).Click();
+    EXPECT_EQ(Shown(), "IF2703 买入 投机 开仓 3901.2x4");
+    EXPECT_TRUE(Field(IDC_ORDER_QUANTITY).HasFocus());
+    Field(IDC_DEPTH_BID1).Click();
+    EXPECT_EQ(Shown(), "IF2703 卖出 投机 开仓 3900.0x4");
+
+    Field(IDC_ORDER_OPEN_CLOSE).Choose("平仓");
+    Field(IDC_ORDER_OPEN_CLOSE_LABEL).Click();
+    Field(IDC_ORDER_QUANTITY_LABEL).Click();
+    EXPECT_TRUE(terminal.OrderSettings().Locks(OrderWindow::Normal).quantity);
+    Fill(OrderField::AllButTradingCode, {"m2705", "1", "0", "1", "3000", "9"}, OrderFocus::Quantity);
+    EXPECT_EQ(Shown(), "m2705 卖出 保值 平仓 3000x4");
+    EXPECT_TRUE(Field(IDC_ORDER_PRICE).HasFocus());
+    Field(IDC_ORDER_CONTRACT).Enter("rb2705");
+    terminal.Press(VK_RETURN);
+    EXPECT_EQ(Shown(), "rb2705 卖出 投机 平仓 3000x4");
+    window.Screenshot("normal_area_locked");
+    Field(IDC_ORDER_CONTRACT_LABEL).Click();
+    Field(IDC_PLAIN_RESET).Click();
+    EXPECT_EQ(Shown(), "rb2705 买入 投机 平仓 x4");
+    EXPECT_THAT(Field(IDC_ORDER_TRADING_CODE).Entries(), testing::Contains("S001|81000001|S|"));
+
+    // The one-key mode disables the panel; afterwards the locks hold again.
+    terminal.Bus(kPlainticket, "_EnablePlainticketAreaAllWindows", {0});
+    EXPECT_FALSE(Field(IDC_PLAIN_ORDER).IsEnabled() || Field(IDC_ORDER_PRICE).IsEnabled());
+    terminal.Bus(kPlainticket, "_EnablePlainticketAreaAllWindows", {1});
+    EXPECT_TRUE(Field(IDC_PLAIN_ORDER).IsEnabled() && Field(IDC_ORDER_PRICE).IsEnabled());
+    EXPECT_FALSE(Field(IDC_ORDER_QUANTITY).IsEnabled());
+}
+
+TEST_F(NormalArea, FoldsAwayAndNeedsNoAccountWindow) {
+    // The last module takes the account window's place in the list.
+    const auto entry = [&](int number) { return terminal.Ini("Modules.ini", Format("Model%d", number)); };
+    const int count = terminal.Ini("Modules.ini", "Model").Int("ModelCount", 0);
+    for (int number = 1; number < count; ++number) {
+        if (entry(number).Text("ModelDllPathName") != "Ledgerpane.dll") continue;
+        for (const char* key : {"ModelDllPathName", "Type"}) entry(number).SetText(key, entry(count).Text(key));
+    }
+    terminal.Ini("Modules.ini", "Model").SetInt("ModelCount", count - 1);
+
+    window = terminal.Start();
+    const Control panel = Field(IDC_PLAIN_ORDER).Parent();
+    const Control depth = Field(IDC_DEPTH_TITLE).Parent();
+    const auto barOf = [](const Control& parent) {
+        for (const Control& child : parent.Descendants()) {
+            const bool isBar = child.Rect().Size() == CSize(8, 40) && child.Parent().Handle() == parent.Handle();
+            if (isBar) return child;
+        }
+        return Control();
+    };
+    const auto panelIsOn = [&] { return terminal.Bus(kFrameWindow, "_GetInbuiltOrderState").result; };
+
+    const int width = panel.Rect().Width();
+    barOf(panel).Click();
+    EXPECT_FALSE(depth.IsVisible() || terminal.Bus(kFrameWindow, "_GetShowDeepQuotationState").result);
+    EXPECT_LT(panel.Rect().Width(), width - depth.Rect().Width());
+    window.Screenshot("normal_area_without_depth");
+
+    barOf(panel.Parent()).Click();
+    EXPECT_FALSE(panel.IsVisible() || panelIsOn());
+    terminal.Bus(kFrameWindow, "DisabledPlainticketArea");
+    terminal.Bus(kPlainticket, "_SetFramePlainticketCheckState", {1});
+    terminal.Bus(kFrameWindow, "_EnabledPlainticketArea");
+    EXPECT_FALSE(panel.IsVisible() || panelIsOn());
+    terminal.Bus(kPlainticket, "_SetFramePlainticketCheckState", {1});
+    EXPECT_TRUE(panel.IsVisible() && panelIsOn());
+
+    EXPECT_EQ(terminal.Bus(kPlainticket, "_ReciveMessage", {WM_SYSKEYDOWN, int{'E'}}).result, 1);
+    EXPECT_EQ(terminal.Bus(kPlainticket, "_ReciveMessage", {WM_SYSKEYDOWN, int{'F'}}).result, 0);
+    EXPECT_EQ(terminal.Bus(kPlainticket, "_ReciveMessage", {WM_KEYDOWN, int{'1'}}).result, 0);
+
+    // A new login makes all these windows anew.
+    window = terminal.LogInAgain();
+    EnterOrder("rb2705", "3490", "2");
+    WaitForHintLine(2, "可平/今：0/0");
+    Field(IDC_PLAIN_ORDER).Click();
+    EXPECT_THAT(LastSent(1), StartsWith("S|rb2705|0|0|0|2|3490|"));
+}

@@ -1,0 +1,97 @@
+#include "tests/terminal/tickets/ticket_fixture.h"
+
+namespace {
+
+using testing::StartsWith;
+
+class PopupWindow : public TicketTest {
+protected:
+    void Open() {
+        terminal.Menu({"交易", "弹出式下单"});
+        window = terminal.Find(IDC_FLASH_ALWAYS_ON_TOP).Parent();
+        terminal.WaitUntil("the caret in the contract box", [&] { return Field(IDC_ORDER_CONTRACT).HasFocus(); });
+    }
+    int Alpha() const {
+        BYTE alpha = 0;
+        return ::GetLayeredWindowAttributes(window.Handle(), nullptr, &alpha, nullptr) ? alpha : -1;
+    }
+    bool IsOnTop() const { return ::GetWindowLongA(window.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST; }
+};
+
+}  // namespace
+
+TEST_F(PopupWindow, StandsInForTheMainWindowUntilEsc) {
+    terminal.Ini("OrderSettings.ini", "Input").SetText("AfterSend", "ResetAll");
+    const Control main = window = terminal.Start();
+    EnterOrder("rb2705", "3490", "2");
+    Open();
+    EXPECT_FALSE(main.IsVisible());
+    EXPECT_EQ(Shown(), "rb2705 买入 投机 开仓 x");
+
+    EnterOrder("m2705", "2990", "3");
+    WaitForHintLine(2, "可平/今：0/0");
+    window.Screenshot("popup_window");
+    gateway.Refuse(FunctionCode::SendOrder, "资金不足");
+    Field(IDC_FLASH_ORDER).Click();
+    terminal.Answer("资金不足");
+    WaitUntilEnabled(IDC_FLASH_ORDER);
+    EXPECT_EQ(Shown(), "m2705 买入 投机 开仓 2990x3");
+
+    gateway.SpoilReply(FunctionCode::SendOrder, Fault::Hold);
+    Field(IDC_FLASH_ORDER).Click();
+    EXPECT_THAT(LastSent(2), StartsWith("D|m2705|0|0|0|3|2990|82000001|D001|0|0|"));
+    terminal.WaitForLog("操作：小窗普通委托。");
+    EXPECT_FALSE(Field(IDC_FLASH_ORDER).IsEnabled());
+    gateway.Release();
+    EXPECT_TRUE(Shows(" 买入 投机 开仓 x"));
+
+    EnterOrder("m2709", "", "1");
+    Field(IDC_FLASH_PRE_ORDER).Click();
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::PlacePreOrder)[0],
+                StartsWith("D|D001|82000001|m2709|0|0|0|1|0|"));
+    EXPECT_TRUE(Shows(" 买入 投机 开仓 x"));
+
+    EnterOrder("cu2703", "68000", "1");
+    const Control normalContract = main.Child(IDC_ORDER_CONTRACT);
+    normalContract.WaitForText("cu2703");
+    terminal.Press(VK_ESCAPE);
+    window.WaitUntilGone();
+    EXPECT_TRUE(main.Find(IDC_PLAIN_ORDER).IsEnabled() && main.IsEnabled());
+    EXPECT_TRUE(normalContract.WaitForText("rb2705"));
+    EXPECT_EQ(SentCount(), 2u);
+}
+
+TEST_F(PopupWindow, KeepsItsLookAndGoesWhenTheTerminalIsLockedOrLeft) {
+    terminal.Ini("OrderSettings.ini", "PopupWindow").SetInt("TransparencyLevel", 25);
+    terminal.Start();
+    Open();
+    EXPECT_TRUE(IsOnTop());
+    Field(IDC_FLASH_ALWAYS_ON_TOP).Click();
+    EXPECT_FALSE(IsOnTop());
+    Field(IDC_FLASH_TRANSPARENT).Click();
+    EXPECT_EQ(Alpha(), 204);
+    EXPECT_EQ(terminal.Bus(kFlashticket, "_GetMainWndObject", {}, "123").error, "输出缓存不够大！");
+
+    window.Send(WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_FALSE(window.IsVisible());
+    EXPECT_EQ(terminal.Bus(kFlashticket, "_ShowWindow").result, 1);
+    window.Close();
+    window.WaitUntilGone();
+
+    Open();
+    EXPECT_FALSE(IsOnTop());
+    EXPECT_EQ(Alpha(), 204);
+    Field(IDC_FLASH_TRANSPARENT).Click();
+    EXPECT_EQ(Alpha(), 255);
+
+    terminal.PostBus(kFrameWindow, "_LockConsole");
+    EXPECT_TRUE(window.WaitUntilGone());
+    EXPECT_FALSE(terminal.Main().IsVisible());
+    terminal.Bus(kFrameWindow, "_UnlockConsole");
+    Open();
+
+    // As from the tray icon's menu.
+    terminal.PostBus(kFrameWindow, "_ExitWindow");
+    terminal.Answer("退出", IDYES);
+    EXPECT_EQ(terminal.WaitForExit(), 0u);
+}
