@@ -1,0 +1,119 @@
+#include "resources/skinvault_ids.h"
+#include "tests/terminal/ledger/ledger_test.h"
+
+class OrderPage : public LedgerTest {
+protected:
+    GridControl StartWithThreeOrders() {
+        PlaceOrder("S|rb2705|0|0|0|5|3450|");
+        PlaceOrder("S|rb2705|0|0|0|1|3430|");
+        PlaceOrder("J|IF2703|1|0|0|1|3950.2|");
+        Start();
+        const GridControl orders = terminal.Grid(IDC_ORDERS_GRID);
+        orders.WaitForRowCount(3);
+        return orders;
+    }
+};
+
+TEST_F(OrderPage, FollowsFillsAndCancelsInEveryView) {
+    const GridControl orders = StartWithThreeOrders();
+    EXPECT_THAT(orders.Column(OrderKey::Price), ElementsAre("3450", "3430", "3950.2"));
+    EXPECT_EQ(terminal.Find(IDC_ORDERS_QUERY).Text(), "查询(F5)");
+    gateway.Fill("1001", 2);
+    orders.WaitForCell(0, OrderKey::Status, "部分成交");
+    EXPECT_EQ(orders.Cell(0, OrderKey::DealtQuantity), "2");
+    terminal.Main().Screenshot("ledger_orders");
+
+    terminal.Find(IDC_ORDERS_CANCELLABLE).Click();
+    orders.DoubleClickCell(1, OrderKey::Contract);
+    terminal.Answer("单笔撤单确认", IDCANCEL);
+    orders.DoubleClickCell(1, OrderKey::Contract);
+    EXPECT_THAT(terminal.Answer("单笔撤单确认"), HasSubstr("待撤委托单号: 1002"));
+    terminal.WaitForHint("撤单请求成功！");
+    WaitForColumn(orders, OrderKey::Number, {"1001", "1003"});
+    EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), SizeIs(1));
+
+    terminal.Find(IDC_ORDERS_FINISHED).Click();
+    WaitForColumn(orders, OrderKey::Number, {"1002"});
+    gateway.Fill("1003", 1);
+    WaitForColumn(orders, OrderKey::Number, {"1002", "1003"});
+    orders.DoubleClickCell(1, OrderKey::Contract);
+    terminal.Answer("此委托单不可撤!");
+    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
+    terminal.Answer("没有可撤的委托单");
+
+    terminal.Find(IDC_ORDERS_ALL).Click();
+    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
+    EXPECT_THAT(terminal.Answer("撤单确认"), HasSubstr("撤单委托号：\n\t1001\n\n"));
+    WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经撤销", "全部成交"});
+}
+
+TEST_F(OrderPage, AnActionMeetsTheSelectedOrdersAfterASortAndAPush) {
+    const GridControl orders = StartWithThreeOrders();
+    orders.ClickTitle(OrderKey::Price);
+    WaitForColumn(orders, OrderKey::Number, {"1002", "1001", "1003"});
+    orders.ClickCell(1, OrderKey::Number);
+    orders.ClickCell(2, OrderKey::Number, VK_CONTROL);
+    PlaceOrder("S|rb2705|0|0|0|1|3400|");
+    WaitForColumn(orders, OrderKey::Number, {"1004", "1002", "1001", "1003"});
+    EXPECT_THAT(orders.SelectedRows(), ElementsAre(2, 3));
+
+    terminal.Find(IDC_ORDERS_CHANGE_PRICE).Click();
+    terminal.Answer("一次请选择一条记录");
+    ChooseFromMenu(orders, 2, "撤单");
+    EXPECT_THAT(terminal.Answer("撤单确认", IDCANCEL), HasSubstr("1001, 1003, "));
+    // A right click beside the selection moves it there.
+    ChooseFromMenu(orders, 0, "撤单");
+    EXPECT_THAT(terminal.Answer("单笔撤单确认", IDCANCEL), HasSubstr("1004"));
+    orders.ClickCell(1, OrderKey::Number);
+    terminal.Press('D', VK_CONTROL);
+    EXPECT_THAT(terminal.Answer("单笔撤单确认", IDCANCEL), HasSubstr("1002"));
+
+    // The order goes while its menu is open, and its neighbour is not cancelled in its place.
+    terminal.Find(IDC_ORDERS_CANCELLABLE).Click();
+    orders.RightClickCell(0, OrderKey::Number);
+    const Control menu = terminal.PopupMenu();
+    gateway.Fill("1004", 1);
+    orders.WaitForRowCount(3);
+    menu.Choose("撤单");
+    terminal.Answer("无法确定需要撤单的记录！");
+    EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), IsEmpty());
+}
+
+TEST_F(OrderPage, ChangesThePriceOfWhatIsLeftAndFishes) {
+    const GridControl orders = StartWithThreeOrders();
+    gateway.Fill("1001", 2);
+    orders.WaitForCell(0, OrderKey::DealtQuantity, "2");
+    orders.ClickCell(0, OrderKey::Number);
+    terminal.Find(IDC_ORDERS_CHANGE_PRICE).Click();
+    const Control dialog = terminal.Window("改价下单");
+    EXPECT_THAT(dialog.AllText(), HasSubstr("委托号：1001, rb2705, 买入, 开仓, 投机, 人民币"));
+    dialog.Screenshot("ledger_change_price");
+    dialog.Find(IDC_CHANGE_PRICE).Enter("1000000");
+    dialog.Find(IDC_CHANGE_CONFIRM).Click();
+    terminal.Answer("输入价格不合法");
+    dialog.Find(IDC_CHANGE_PRICE).Enter("3459");
+    terminal.Press(VK_RIGHT);
+    dialog.Find(IDC_CHANGE_CONFIRM).Click();
+
+    terminal.WaitForHint("委托单号=1004");
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::CancelOrder), ElementsAre(HasSubstr("1001|")));
+    EXPECT_THAT(SentOrders(1), ElementsAre(StartsWith("S|rb2705|0|0|0|3|3460|81000001|S001|")));
+    WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经报入", "已经报入", "已经报入"});
+
+    ChooseFromMenu(orders, 2, "钓鱼下单");
+    terminal.Find(IDC_ORDER_CONTRACT).WaitForText("IF2703");
+    terminal.Find(IDC_ORDER_PRICE).WaitForText("3899.8");
+}
+
+TEST_F(OrderPage, AQueryKeepsThePlaceAndAFailedOneHidesNoOrder) {
+    const GridControl orders = StartWithThreeOrders();
+    orders.ClickCell(2, OrderKey::Number);
+    gateway.Refuse(FunctionCode::QueryOrders, "系统忙");
+    terminal.Bus(kLedgerpane, kQueryOrdersCommand);
+    terminal.Answer("系统忙");
+    EXPECT_EQ(orders.RowCount(), 3);
+
+    terminal.Bus(kLedgerpane, kQueryOrdersCommand);
+    orders.WaitForRowCount(3);
+    EXPECT_EQ(orders.CursorRow(), 2);
+}

@@ -1,0 +1,174 @@
+#include "bus/cells/position_cells.h"
+#include "bus/records/frame_settings.h"
+#include "resources/skinvault_ids.h"
+#include "tests/terminal/ledger/ledger_test.h"
+
+class PositionPage : public LedgerTest {
+protected:
+    GridControl Open() {
+        Start();
+        ClickTab("查持仓");
+        const GridControl positions = terminal.Grid(IDC_POSITIONS_GRID);
+        positions.WaitForRow(PositionKey::Contract, "买小计");
+        return positions;
+    }
+
+    void Select(const GridControl& positions, std::string_view contract) {
+        positions.ClickCell(positions.WaitForRow(PositionKey::Contract, contract), PositionKey::Contract);
+    }
+};
+
+TEST_F(PositionPage, ShowsTheProfitAndClosesWithOneClick) {
+    gateway.AddPosition("m2705", Side::Sell, 1, 0, 3000);
+    gateway.AddPosition("rb2705", Side::Buy, 2, 0, 3500);
+    PlaceOrder("S|cu2703|0|0|0|1|67000|");
+    terminal.Ini("OrderSettings.ini", "Sending").SetInt("QuickOrderTicks", 2);
+    const GridControl positions = Open();
+    WaitForColumn(positions, PositionKey::Contract, {"rb2705", "m2705", "买小计", "卖小计"});
+    gateway.SetQuote("rb2705", 3512, 3500, 3513);
+    gateway.SetQuote("m2705", 3005, 3004, 3006);
+    WaitForColumn(positions, PositionKey::OpenProfit, {"240.00", "-50.00", "240.00", "-50.00"});
+    const auto colors = terminal.Get<SystemConfigParam>(kFrameWindow, "_GetSystemConfigParam");
+    EXPECT_EQ(positions.TextColor(0, PositionKey::OpenProfit), colors.winColor);
+    EXPECT_EQ(positions.TextColor(1, PositionKey::OpenProfit), colors.lossColor);
+    terminal.Main().Screenshot("ledger_positions");
+
+    // Without a row, and on a subtotal, by button and by menu.
+    terminal.Find(IDC_POSITIONS_MARKET_CLOSE).Click();
+    terminal.Answer("没有选中有效的持仓记录！");
+    ChooseFromMenu(positions, 2, "市价反手");
+    terminal.Answer("没有选中有效的持仓记录！");
+
+    gateway.ForgetReceived();
+    Select(positions, "rb2705");
+    terminal.Find(IDC_POSITIONS_CLOSE).Click();
+    WaitForColumn(positions, PositionKey::Contract, {"m2705", "买小计", "卖小计"});
+    EXPECT_THAT(SentOrders(1), ElementsAre(StartsWith("S|rb2705|1|1|0|2|3498|81000001|S001|0|0|")));
+    EXPECT_EQ(positions.Cell(1, PositionKey::BuyLots), "0");
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::QueryPositions), ElementsAre(HasSubstr("|81000001|rb2705|0|1|")));
+    EXPECT_EQ(terminal.Table(kPositionTable)[2][PositionCell::BuyQuantity], "0");
+    // A second click does not close the neighbour.
+    terminal.Find(IDC_POSITIONS_CLOSE).Click();
+    terminal.Answer("没有选中有效的持仓记录！");
+
+    const GridControl orders = terminal.Grid(IDC_CANCELLABLE_GRID);
+    WaitForColumn(orders, CancellableKey::Number, {"1001"});
+    orders.DoubleClickCell(0, CancellableKey::Number);
+    terminal.Answer("单笔撤单确认");
+    terminal.WaitForHint("撤单请求成功！");
+    orders.WaitForRowCount(0);
+}
+
+TEST_F(PositionPage, LocksReversesAndClosesAtMarket) {
+    gateway.AddPosition("m2705", Side::Buy, 2, 0, 3000);
+    gateway.AddPosition("SR705", Side::Sell, 3, 0, 6000);
+    gateway.AddPosition("rb2705", Side::Buy, 1, 0, 3500);
+    const GridControl positions = Open();
+
+    Select(positions, "rb2705");
+    terminal.Find(IDC_POSITIONS_MARKET_CLOSE).Click();
+    terminal.Answer("该交易所不支持市价单", IDNO);
+    terminal.Press('M', VK_CONTROL);
+    terminal.Answer("该交易所不支持市价单", IDYES);
+    EXPECT_THAT(SentOrders(1), ElementsAre(StartsWith("S|rb2705|1|1|0|1|3325|81000001|S001|0|0|")));
+    positions.WaitForRowCount(4);
+
+    Select(positions, "SR705");
+    terminal.Find(IDC_POSITIONS_REVERSE).Click();
+    const Control dialog = terminal.Window("反手委托");
+    EXPECT_THAT(dialog.AllText(), testing::AllOf(HasSubstr("平：买入"), HasSubstr("开：买入")));
+    dialog.Screenshot("ledger_reverse");
+    terminal.Press(VK_DOWN);
+    terminal.Press(VK_RIGHT);
+    terminal.Type("1");
+    dialog.Find(IDC_REVERSE_SEND).Click();
+    EXPECT_THAT(SentOrders(3)[1], StartsWith("Z|SR705|0|1|0|3|6001|"));
+    EXPECT_THAT(SentOrders(3)[2], StartsWith("Z|SR705|0|0|0|1|6001|"));
+    WaitForColumn(positions, PositionKey::BuyLots, {"1", "2", "3", ""});
+
+    ChooseFromMenu(positions, positions.WaitForRow(PositionKey::Contract, "m2705"), "市价反手");
+    EXPECT_THAT(SentOrders(5)[3], StartsWith("D|m2705|1|1|0|2|0|82000001|D001|1|2|"));
+    EXPECT_THAT(SentOrders(5)[4], StartsWith("D|m2705|1|0|0|2|0|82000001|D001|1|2|"));
+    WaitForColumn(positions, PositionKey::SellLots, {"2", "0", "", "2"});
+
+    // Without an offer the trader names the price.
+    gateway.SetQuote("m2705", 3000, 2999, 0);
+    terminal.WaitForPushes();
+    Select(positions, "m2705");
+    terminal.Find(IDC_POSITIONS_LOCK).Click();
+    const Control manual = terminal.Window("设置下单价格");
+    EXPECT_THAT(manual.AllText(), HasSubstr("合约:m2705 的卖一价为0"));
+    manual.Screenshot("ledger_manual_price");
+    manual.Find(IDC_MANUAL_CONFIRM).Click();
+    terminal.Answer("价格不能为空或0！");
+    manual.Find(IDC_MANUAL_PRICE).Enter("2990");
+    manual.Find(IDC_MANUAL_CONFIRM).Click();
+    EXPECT_THAT(SentOrders(6).back(), StartsWith("D|m2705|0|0|0|2|2990|"));
+}
+
+TEST_F(PositionPage, ADoubleClickFillsTheClosingOrderAndTheForecastFindsItsPosition) {
+    gateway.AddPosition("IF2703", Side::Buy, 2, 1, 3900);
+    gateway.SetQuote("IF2703", 3900, 3899.8, 3900.2);
+    terminal.Ini("OrderSettings.ini", "Sending").SetInt("FixedPriceTicks", 1);
+    const GridControl positions = Open();
+    positions.DoubleClickCell(0, PositionKey::Contract);
+    terminal.Find(IDC_ORDER_PRICE).WaitForText("3899.6");
+    EXPECT_EQ(terminal.Find(IDC_ORDER_QUANTITY).Text(), "3");
+    positions.DoubleClickCell(0, PositionKey::TodayBuyLots);
+    terminal.Find(IDC_ORDER_QUANTITY).WaitForText("1");
+
+    // A new position takes the row before the funds arrive.
+    positions.RightClickCell(0, PositionKey::Contract);
+    const Control menu = terminal.PopupMenu();
+    PlaceOrder("S|rb2705|0|0|0|1|3501|");
+    positions.WaitForCell(0, PositionKey::Contract, "rb2705");
+    menu.Choose("穿仓预测");
+    EXPECT_THAT(terminal.Answer("穿仓预测"), HasSubstr("合    约： IF2703\n买    卖： 买入\n持仓手数： 3\n持仓均价： 3900.00"));
+
+    gateway.Refuse(FunctionCode::QueryFunds, "系统忙", PracticeGateway::kForEver);
+    ChooseFromMenu(positions, 0, "穿仓预测");
+    terminal.Answer("系统忙");
+    terminal.Settle();
+    EXPECT_THAT(terminal.Boxes(), IsEmpty());
+}
+
+TEST_F(PositionPage, StaysTrueToTheBooks) {
+    gateway.AddPosition("m2705", Side::Buy, 2, 0, 3000);
+    terminal.Ini("OrderSettings.ini", "AccountWindow").SetInt("Page", 2);
+    Start();
+    const GridControl positions = terminal.Grid(IDC_POSITIONS_GRID);
+    Select(positions, "m2705");
+    PlaceOrder("D|m2705|0|0|0|1|3001|");
+    WaitForColumn(positions, PositionKey::BuyLots, {"3", "3", ""});
+
+    // A hedge beside the speculation has the same key in the table; the cursor stays with its position.
+    PlaceOrder("D|m2705|0|0|1|4|3001|");
+    WaitForColumn(positions, PositionKey::Hedge, {"保值", "投机", "", ""});
+    EXPECT_THAT(positions.Column(PositionKey::BuyLots), ElementsAre("4", "3", "7", ""));
+    EXPECT_EQ(positions.CursorRow(), 1);
+
+    // Fills wait while another page is shown.
+    PressTabKey(PageKind::Deals);
+    PlaceOrder("S|rb2705|1|0|0|1|3499|");
+    terminal.WaitForPushes();
+    PressTabKey(PageKind::Positions);
+    positions.WaitForRow(PositionKey::Contract, "rb2705");
+
+    // What a refused patch has missed comes with the next fill.
+    gateway.Refuse(FunctionCode::QueryPositions, "系统忙");
+    PlaceOrder("Z|SR705|0|0|0|1|6001|");
+    terminal.WaitForPushes();
+    PlaceOrder("S|rb2705|1|0|0|1|3499|");
+    positions.WaitForRow(PositionKey::Contract, "SR705");
+
+    // What was never pushed comes after the link is up again.
+    gateway.AddPosition("cu2703", Side::Buy, 1, 0, 68000);
+    terminal.Bus(kLedgerpane, kConnectedCommand);
+    ClickTab("查委托");
+    ClickTab("查持仓");
+    positions.WaitForRow(PositionKey::Contract, "cu2703");
+
+    terminal.ChangeOrderSettings([](OrderConfigParam& settings) { settings.showCancellableOrders = 0; });
+    terminal.Bus(kLedgerpane, "_OnChangeViewDeleteOrderInPosition");
+    EXPECT_FALSE(positions.Parent().Child(IDC_CANCELLABLE_GRID).IsVisible());
+}
