@@ -37,7 +37,8 @@ TEST(AccountWindow, AnOrderUpdateCostsTheSameInALongList) {
     const CvxGrid* const grid = FindOrderGrid(parent);
     ASSERT_TRUE(grid);
 
-    const RowChain order = RowOf(kOrderCellCount, {{OrderCell::Contract, "rb2705"}, {OrderCell::Status, "p"}, {OrderCell::Price, "3500"}});
+    const RowChain order =
+        RowOf(kOrderCellCount, {{OrderCell::Contract, "rb2705"}, {OrderCell::Status, "p"}, {OrderCell::Price, "3500"}});
     const auto push = [&](int number, int dealtLots) {
         order->Set(OrderCell::Number, number);
         order->Set(OrderCell::DealtQuantity, dealtLots);
@@ -55,5 +56,8 @@ TEST(AccountWindow, AnOrderUpdateCostsTheSameInALongList) {
         EXPECT_EQ(grid->GetCellText(kStride % orderCount, OrderKey::DealtQuantity), "2");
         return seconds;
     };
-    ReportRatio("order_push", MedianRatio(5, [&] { return timeUpdates(10'000); }, [&] { return timeUpdates(100); }), 2.0);
+    ReportRatio("order_push",
+                MedianRatio(
+                    5, [&] { return timeUpdates(10'000); }, [&] { return timeUpdates(100); }),
+                2.0);
 }

@@ -1,9 +1,7 @@
 #include "ledgerpane/funds/fund_page.h"
 
 #include "bus/calls/frame_calls.h"
-#include "bus/calls/global_data_calls.h"
 #include "bus/codes/code_texts.h"
-#include "ledgerpane/funds/fund_table.h"
 #include "ledgerpane/main_window.h"
 #include "ledgerpane/positions/position_page.h"
 #include "resources/ledgerpane_ids.h"
@@ -15,21 +13,6 @@ constexpr Shortcut kQueryKey{6001, "查询(%s)"};
 constexpr Shortcut kWithdrawableKey{6002, "查可提金(%s)"};
 
 enum CurrencyEntry { kRenminbiEntry, kUsDollarEntry };
-
-// In pixels, for the narrowest main window.
-constexpr int kRowHeight = 21;
-constexpr int kLabelWidths[kFundEntriesPerRow] = {146, 88, 146};
-constexpr int kValueWidth = 100;
-constexpr int kFontHeight = -12;
-
-constexpr int kCellBytes = 64;
-constexpr COLORREF kLabelBack = 0xE0FFE0;
-constexpr COLORREF kValueBack = 0xE0FFFF;
-constexpr COLORREF kNegativeText = RGB(255, 0, 0);
-
-bool IsShown(const FundEntry& entry) {
-    return entry.label && (!entry.right || QueryAvailableMenuItem(*entry.right));
-}
 
 bool OnWithdrawableReply(RequestRecord& record) {
     std::string error;
@@ -65,22 +48,13 @@ void CQueryFundDlg::InitPage() {
         Query();
     });
     SetButtonRow({IDC_FUNDS_QUERY, IDC_FUNDS_WITHDRAWABLE, kRowGap, IDC_FUNDS_CURRENCY_LABEL, IDC_FUNDS_CURRENCY});
-    CreateTable();
+    m_table.Create(this, IDC_FUNDS_TABLE);
     ShowFund();
 }
 
-void CQueryFundDlg::CreateTable() {
-    m_table.Create(2 * kFundEntriesPerRow, 0, {}, this, IDC_FUNDS_TABLE, WS_CHILD | WS_VISIBLE | WS_BORDER);
-    m_table.SetTitleRowHeight(0);
-    m_table.SetTextRowHeight(kRowHeight);
-    m_table.SetTextFont(MakeLogFont(kFontFace, kFontHeight));
-    m_table.DisableCursorBar();
-    m_table.SetColumnSort(false);
-    for (int place = 0; place < kFundEntriesPerRow; ++place) {
-        m_table.AddColumn(Format("项目%d", place), kCellBytes, GridAlign::Left, kLabelWidths[place]);
-        m_table.AddColumn(Format("金额%d", place), kCellBytes, GridAlign::Right, kValueWidth, 'N');
-    }
-    for (int row = 0; row < kFundRowCount; ++row) m_table.InsertRow(row);
+void CQueryFundDlg::LayOutContent(const CRect& area) {
+    m_table.MoveWindow(area);
+    m_table.FitColumns();
 }
 
 bool CQueryFundDlg::OnPageActivate(int activate, int) {
@@ -111,18 +85,7 @@ bool CQueryFundDlg::OnFundsReply(RequestRecord& record) {
 }
 
 void CQueryFundDlg::ShowFund() {
-    const FundsRow* const funds = !m_funds ? nullptr : ShowsDollars() ? &m_funds->usDollar : &m_funds->renminbi;
-    for (int row = 0; row < kFundRowCount; ++row) {
-        for (int column = 0; const FundEntry& entry : kFundTable[row]) {
-            const bool shown = IsShown(entry);
-            m_table.SetCellText(row, column, shown ? entry.label : "");
-            m_table.SetCellColors(row, column++, kBlack, kLabelBack);
-
-            const std::string value = shown && funds ? FundValueText(entry, *funds) : "";
-            m_table.SetCellText(row, column, value);
-            m_table.SetCellColors(row, column++, ToDouble(value) < 0 ? kNegativeText : kBlack, kValueBack);
-        }
-    }
+    m_table.Show(!m_funds ? nullptr : ShowsDollars() ? &m_funds->usDollar : &m_funds->renminbi);
 }
 
 void CQueryFundDlg::QueryWithdrawable() {

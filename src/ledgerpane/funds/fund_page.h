@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/combo_box.h"
+#include "ledgerpane/funds/fund_grid.h"
 #include "ledgerpane/page/query_page.h"
 #include "requests/account_queries.h"
 
@@ -14,16 +15,15 @@ public:
 
 protected:
     void InitPage() override;
-    void LayOutContent(const CRect& area) override { m_table.MoveWindow(area); }
+    void LayOutContent(const CRect& area) override;
 
 private:
-    void CreateTable();
     bool ShowsDollars() const;
     bool OnFundsReply(RequestRecord& record);
     void ShowFund();
     void QueryWithdrawable();
 
-    CxGrid m_table;
+    FundGrid m_table;
     CxComboBox m_currency;
     std::optional<FundsBlock> m_funds;  // as last received
 };

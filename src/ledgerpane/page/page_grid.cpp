@@ -1,6 +1,6 @@
 #include "ledgerpane/page/page_grid.h"
 
-#include <algorithm>
+#include <set>
 
 #include "bus/codes/code_texts.h"
 #include "resources/ledgerpane_ids.h"
@@ -29,8 +29,13 @@ void PageGrid::SortKeepingSelection() {
 
     if (cursorData < 0) return;
     SetCursorRow(FindRowByData(cursorData));
-    ClearSelection();
-    for (const int data : selectedData) SetRowSelected(FindRowByData(data), true);
+    std::set<int> rows;
+    for (const int data : selectedData) rows.insert(FindRowByData(data));
+    if (rows.empty()) return ClearSelection();
+    MarkRange(*rows.begin(), *rows.rbegin());
+    for (int row = *rows.begin(); row < *rows.rbegin(); ++row) {
+        if (!rows.contains(row)) SetRowSelected(row, false);
+    }
 }
 
 void PageGrid::AddMenuAction(std::string_view text, UINT item, RowAction action, std::function<void()> withoutRow) {

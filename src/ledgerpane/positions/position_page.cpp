@@ -52,8 +52,12 @@ constexpr FundText kFundTexts[] = {
     {IDC_STRIP_FLOATING_PROFIT, "浮动(盯市)盈亏：%.2f", FundsCell::FloatingProfit},
 };
 constexpr int kFundTextsPerLine = 3;
-constexpr CSize kFundTextSize{170, 15};
-constexpr int kStripGap = 3;
+constexpr int kListModeRadios[] = {IDC_POSITIONS_MODE_1, IDC_POSITIONS_MODE_2};
+
+// In pixels.
+constexpr int kFundTextHeight = 16;
+constexpr int kWidestFundText = 180;
+constexpr int kStripGap = 4;
 
 namespace FillItem {
 enum { IsFill, Contract, TradingCode, BuySell, Quantity, OpenClose };
@@ -94,15 +98,13 @@ void CQueryAccountDlg::InitButtons() {
             id, [this, action = action] { RunAction(action, m_grid.GetCursorRow()); }, shortcut);
         row.push_back(id);
     }
-    row.push_back(kRowGap);
-    for (const int id : {IDC_POSITIONS_MODE_1, IDC_POSITIONS_MODE_2}) {
+    SetButtonRow(std::move(row));
+
+    for (const int id : kListModeRadios) {
         AddRadio(
             id, [this] { QueryPositions(); }, id == IDC_POSITIONS_MODE_1)
             .SetVisible(QueryAvailableMenuItem(MenuItem::CombinationOrders));
-        row.push_back(id);
     }
-    SetButtonRow(std::move(row));
-
     AddButton(
         IDC_POSITIONS_FUNDS, [this] { QueryFunds(); }, kQueryFundsKey);
     // For when the focus is outside the view, which has the buttons of these two.
@@ -122,18 +124,21 @@ void CQueryAccountDlg::InitPositionActions() {
 }
 
 void CQueryAccountDlg::LayOutContent(const CRect& area) {
-    const int stripTop = area.bottom - 2 * kFundTextSize.cy;
+    const int stripTop = area.bottom - 2 * kFundTextHeight;
     m_view.MoveWindow({area.left, area.top, area.right, stripTop - kStripGap});
 
     constexpr int kFundsButton[] = {IDC_POSITIONS_FUNDS};
     LayOutButtonRow(*this, kFundsButton, {area.left, stripTop + kStripGap, area.right, area.bottom});
-    const int left = GetDlgItem(IDC_POSITIONS_FUNDS).GetRectInParent().right + 4 * kStripGap;
+    const int left = GetDlgItem(IDC_POSITIONS_FUNDS).GetRectInParent().right + 2 * kStripGap;
+    const CSize size(std::min<int>((area.right - left) / kFundTextsPerLine, kWidestFundText), kFundTextHeight);
+    CPoint corner;
     for (int place = 0; const FundText& text : kFundTexts) {
-        const CPoint corner(left + place % kFundTextsPerLine * kFundTextSize.cx,
-                            stripTop + place / kFundTextsPerLine * kFundTextSize.cy);
-        GetDlgItem(text.id).MoveWindow({corner, kFundTextSize});
+        corner = {left + place % kFundTextsPerLine * size.cx, stripTop + place / kFundTextsPerLine * size.cy};
+        GetDlgItem(text.id).MoveWindow({corner, size});
         ++place;
     }
+    // In the place of the hidden last text.
+    LayOutButtonRow(*this, kListModeRadios, {corner.x, corner.y - kStripGap, INT_MAX, area.bottom});
 }
 
 void CQueryAccountDlg::UpdateShortcutCaptions() {

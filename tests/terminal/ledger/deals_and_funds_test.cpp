@@ -13,6 +13,7 @@ TEST_F(DealPage, ListsSumsAndGroupsTheFills) {
     ClickTab("查成交");
     const GridControl deals = terminal.Grid(IDC_DEALS_GRID);
     deals.WaitForRowCount(1);
+    EXPECT_EQ(terminal.OrderSettings().accountPage, 1);
     gateway.Fill("1001", 3, "3448");
     PlaceOrder("J|IF2703|1|0|0|1|3899.8|");
     WaitForColumn(deals, DealKey::Price, {"3440", "3448", "3899.8"});
@@ -61,6 +62,5 @@ TEST_F(FundPage, FollowsTheBooksAndWordsTheRisk) {
     funds.WaitForCell(1, Left, books[FundsCell::Available]);
     EXPECT_EQ(funds.TextColor(1, Left), RGB(255, 0, 0));
     EXPECT_EQ(funds.Cell(6, Middle), Format("%.2f%%", ToDouble(books[FundsCell::BrokerRisk]) * 100));
-    EXPECT_EQ(funds.Cell(5, Middle), "强平");
-    EXPECT_EQ(terminal.OrderSettings().accountPage, 4);
+    EXPECT_EQ(funds.Cell(5, Middle), "追加");
 }

@@ -88,9 +88,10 @@ TEST_F(OrderPage, ChangesThePriceOfWhatIsLeftAndFishes) {
     const Control dialog = terminal.Window("改价下单");
     EXPECT_THAT(dialog.AllText(), HasSubstr("委托号：1001, rb2705, 买入, 开仓, 投机, 人民币"));
     dialog.Screenshot("ledger_change_price");
-    dialog.Find(IDC_CHANGE_PRICE).Enter("1000000");
+    dialog.Find(IDC_CHANGE_PRICE).Enter("3");
+    terminal.Press(VK_BACK);
     dialog.Find(IDC_CHANGE_CONFIRM).Click();
-    terminal.Answer("输入价格不合法");
+    terminal.Answer("价格不能为空!");
     dialog.Find(IDC_CHANGE_PRICE).Enter("3459");
     terminal.Press(VK_RIGHT);
     dialog.Find(IDC_CHANGE_CONFIRM).Click();

@@ -123,7 +123,8 @@ TEST_F(PositionPage, ADoubleClickFillsTheClosingOrderAndTheForecastFindsItsPosit
     PlaceOrder("S|rb2705|0|0|0|1|3501|");
     positions.WaitForCell(0, PositionKey::Contract, "rb2705");
     menu.Choose("穿仓预测");
-    EXPECT_THAT(terminal.Answer("穿仓预测"), HasSubstr("合    约： IF2703\n买    卖： 买入\n持仓手数： 3\n持仓均价： 3900.00"));
+    EXPECT_THAT(terminal.Answer("穿仓预测"),
+                HasSubstr("合    约： IF2703\n买    卖： 买入\n持仓手数： 3\n持仓均价： 3900.00"));
 
     gateway.Refuse(FunctionCode::QueryFunds, "系统忙", PracticeGateway::kForEver);
     ChooseFromMenu(positions, 0, "穿仓预测");

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "controls/grid/grid.h"
+#include "requests/account_queries.h"
+
+// Shows kFundTable: a column for the labels and one for the values of each of its three parts.
+class FundGrid : public CxGrid {
+public:
+    void Create(CWnd* parent, UINT id);
+    // Null leaves the values empty.
+    void Show(const FundsRow* funds);
+    // No figure is ever cut: where the window is too narrow, the table scrolls.
+    void FitColumns();
+};
