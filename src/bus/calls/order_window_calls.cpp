@@ -1,6 +1,10 @@
 #include "bus/calls/order_window_calls.h"
 
 #include "bus/bus_call.h"
+#include "bus/calls/frame_calls.h"
+#include "bus/calls/global_data_calls.h"
+#include "bus/contracts/prices.h"
+#include "bus/text.h"
 
 void SendOrderInput(const char* module, OrderInputRecord order) {
     SendBus(module, "_SetOrderInput", {}, Into(order));
@@ -18,6 +22,38 @@ bool SelectOrderItem(std::string_view item) {
 
 void ClosePopupOrderWindow() {
     SendBus(kFlashticket, "_CheckCurrentItem");
+}
+
+OrderWindowChoice ChooseOrderWindow(OpenOrderWindow open, bool normalPanelOn, bool profitLossGranted) {
+    if (open >= OpenOrderWindow::Combination) return {kStopguard, std::nullopt};
+    if (const std::optional<OrderWindow> special = ToOrderWindow(open)) return {kStopguard, special};
+    if (!normalPanelOn && profitLossGranted) return {kStopguard, OrderWindow::ProfitLoss};
+    return {kPlainticket, OrderWindow::Normal, !normalPanelOn};
+}
+
+OrderWindowChoice ChooseOrderWindow() {
+    return ChooseOrderWindow(GetPopupWindowType(), GetInbuiltOrderState(),
+                             QueryAvailableMenuItem(MenuItem::ProfitLossOrders));
+}
+
+void SendToOrderWindow(const OrderWindowChoice& choice, const OrderInputRecord& order) {
+    if (choice.switchOnNormalPanel) SendBus(kPlainticket, "_SetFramePlainticketCheckState", {1});
+    SendOrderInput(choice.module, order);
+}
+
+OrderInputRecord OrderInputOf(const OrderTerms& order) {
+    OrderInputRecord input{
+        .fieldMask = OrderField::All, .focus = OrderFocus::Price, .priceTick = GetPriceTick(order.contract)};
+    CopyText(input.exchange, order.exchange);
+    CopyText(input.seat, order.seat);
+    CopyText(input.tradingCode, order.tradingCode);
+    CopyText(input.contract, order.contract);
+    CopyText(input.buySell, order.buySell);
+    CopyText(input.openClose, order.openClose);
+    CopyText(input.hedge, order.hedge);
+    CopyText(input.price, order.price);
+    CopyText(input.quantity, order.quantity);
+    return input;
 }
 
 void SetStaticHint(std::string_view caller, const char* module, std::string_view text) {

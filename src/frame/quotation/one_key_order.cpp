@@ -51,19 +51,6 @@ std::optional<double> PriceOf(const KeyMeaning& meaning, int ticks, const Quoted
     return RoundPrice(price) > 0 ? std::optional(price) : std::nullopt;
 }
 
-void ShowInOrderArea(const OrderTerms& order) {
-    OrderInputRecord input{.fieldMask = OrderField::AllButTradingCode, .focus = OrderFocus::Price};
-    CopyText(input.exchange, order.exchange);
-    CopyText(input.seat, order.seat);
-    CopyText(input.tradingCode, order.tradingCode);
-    CopyText(input.contract, order.contract);
-    CopyText(input.buySell, order.buySell);
-    CopyText(input.hedge, order.hedge);
-    CopyText(input.price, order.price);
-    CopyText(input.quantity, order.quantity);
-    SendOrderInput(kPlainticket, input);
-}
-
 }  // namespace
 
 OneKeyContract FindOneKeyContract(std::string_view contract) {
@@ -105,7 +92,9 @@ std::optional<OrderTerms> BuildOneKeyOrder(char key, const OrderConfigParam& set
 }
 
 bool SendOneKeyOrder(const OrderTerms& order, bool reverse) {
-    ShowInOrderArea(order);
+    OrderInputRecord shown = OrderInputOf(order);
+    shown.fieldMask = OrderField::AllButTradingCode;
+    SendOrderInput(kPlainticket, shown);
     WriteErrorLog(LogType::Operation, reverse ? "操作：一键下单反手。" : "操作：一键下单。");
     if (!reverse) return SendLinkedOrder({kPlainticket, kRelatedOrderPlain}, {order}, OneKeyMode::Order);
     return SendLinkedReverseOrder({kLedgerpane, kRelatedOrderReverse}, {order}, {order.quantity, order.price},

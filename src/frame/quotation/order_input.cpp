@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "bus/bus_call.h"
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/order_window_calls.h"
@@ -46,24 +45,13 @@ void AddTicksOf(OrderWindow window, OrderInputRecord& input, const QuotedRow& ro
     ApplyOverPriceTicks(input, limits, GetOrderConfigParam().OverPriceTicks(window), false);
 }
 
-// With the normal order panel switched off, the profit/loss window stands in for it where the broker grants that.
-OrderWindow ReceivingWindow() {
-    if (const std::optional<OrderWindow> open = ToOrderWindow(GetPopupWindowType())) return *open;
-    if (GetInbuiltOrderState() || !QueryAvailableMenuItem(MenuItem::ProfitLossOrders)) return OrderWindow::Normal;
-    return OrderWindow::ProfitLoss;
-}
-
 enum class OrderArea { BringForward, Leave };
 
 void FillFuturesOrder(OrderInputRecord input, const QuotedRow& row, OrderArea area) {
-    const OrderWindow window = ReceivingWindow();
-    if (window != OrderWindow::Combination) AddTicksOf(window, input, row);
-    if (window != OrderWindow::Normal) return SendOrderInput(kStopguard, input);
-
-    const bool panelIsOn = GetInbuiltOrderState();
-    if (area == OrderArea::BringForward) SelectMenuItem(kPlainticket);
-    if (!panelIsOn) SendBus(kPlainticket, "_SetFramePlainticketCheckState", {1});
-    SendOrderInput(kPlainticket, input);
+    const OrderWindowChoice choice = ChooseOrderWindow();
+    if (choice.pricedAs) AddTicksOf(*choice.pricedAs, input, row);
+    if (choice.pricedAs == OrderWindow::Normal && area == OrderArea::BringForward) SelectMenuItem(kPlainticket);
+    SendToOrderWindow(choice, input);
 }
 
 // An unknown combination has no exchange and no tick, so its price is not moved.
