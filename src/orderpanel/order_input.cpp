@@ -49,8 +49,15 @@ FieldLocks CvxOrderInput::HeldFields() const {
 }
 
 void CvxOrderInput::SetOrderInput(const OrderInputRecord& order) {
+    ApplyOrder(order, HeldFields(), GetOrderConfigParam().alternativeMode);
+}
+
+void CvxOrderInput::ShowExistingOrder(const OrderInputRecord& order) {
+    ApplyOrder(order, {}, false);
+}
+
+void CvxOrderInput::ApplyOrder(const OrderInputRecord& order, const FieldLocks& held, bool alwaysOpens) {
     if (!m_ready) return;
-    const FieldLocks held = HeldFields();
     const auto names = [&](int field) { return (order.fieldMask & field) != 0; };
 
     const ContractListRow* contract = nullptr;
@@ -70,8 +77,7 @@ void CvxOrderInput::SetOrderInput(const OrderInputRecord& order) {
     }
     if (names(OrderField::BuySell) && !held.buySell) SelectDirection(FieldText(order.buySell));
     if (names(OrderField::OpenClose) && !held.openClose) {
-        m_openCloseBox.SelectCode(GetOrderConfigParam().alternativeMode ? OpenClose::kOpen
-                                                                        : FieldText(order.openClose));
+        m_openCloseBox.SelectCode(alwaysOpens ? OpenClose::kOpen : FieldText(order.openClose));
     }
     if (names(OrderField::Hedge)) SelectHedge(FieldText(order.hedge), !choosesCode);
     if (names(OrderField::Quantity) && !held.quantity) m_quantity.SetWindowText(FieldText(order.quantity));

@@ -11,6 +11,9 @@
 // The background of an order input, and of what stands beside it, for a buy/sell code.
 COLORREF DirectionBackColor(std::string_view buySell);
 
+// The digit of a key of the main keyboard or the number pad; -1 for any other key.
+int DigitOfKey(WPARAM key);
+
 // The fields of an order, as every order window shows them. The controls are its only state. The label in front of a
 // field locks it; the price's label switches between a fixed price and one that follows the market.
 class CvxOrderInput : public CresOrderInput {
@@ -20,6 +23,8 @@ public:
     OrderInputRecord GetOrderInput() const;
     // Applies the fields of the record's mask, then its focus. A contract that is not listed voids the whole record.
     void SetOrderInput(const OrderInputRecord& order);
+    // The same for an order that is to be changed: it is shown as it is, whatever the locks and the order mode.
+    void ShowExistingOrder(const OrderInputRecord& order);
     // Clears those OrderField bits and moves the focus to the settings' default field.
     void ResetInput(int fields = OrderField::All);
     void ApplyFieldLayout(const OrderConfigParam& settings);
@@ -71,6 +76,7 @@ private:
     // order_input.cpp: the values.
     bool IsCombination() const { return m_panel.GetOrderWindow() == OrderWindow::Combination; }
     FieldLocks HeldFields() const;
+    void ApplyOrder(const OrderInputRecord& order, const FieldLocks& held, bool alwaysOpens);
     std::string HedgeCodeAt(int index) const;
     TradingCode SelectedTradingCode() const;
     void SelectContract(int index);

@@ -7,11 +7,6 @@
 
 namespace {
 
-int DigitOf(WPARAM key) {
-    if (key >= '0' && key <= '9') return static_cast<int>(key - '0');
-    return key >= VK_NUMPAD0 && key <= VK_NUMPAD9 ? static_cast<int>(key - VK_NUMPAD0) : -1;
-}
-
 template <class Fields>
 CWnd* FirstEnabled(Fields&& fields) {
     const auto found = std::ranges::find_if(fields, &CWnd::IsWindowEnabled);
@@ -19,6 +14,11 @@ CWnd* FirstEnabled(Fields&& fields) {
 }
 
 }  // namespace
+
+int DigitOfKey(WPARAM key) {
+    if (key >= '0' && key <= '9') return static_cast<int>(key - '0');
+    return key >= VK_NUMPAD0 && key <= VK_NUMPAD9 ? static_cast<int>(key - VK_NUMPAD0) : -1;
+}
 
 bool CvxOrderInput::PreTranslateMessage(MSG& message) {
     if (message.hwnd == m_priceLabel.Handle()) {
@@ -35,7 +35,7 @@ bool CvxOrderInput::PreTranslateMessage(MSG& message) {
         case VK_UP: OnUpKey(); return true;
         case VK_LEFT: return OnSideKey(StepDirection::Down);
         case VK_RIGHT: return OnSideKey(StepDirection::Up);
-        default: return DigitOf(message.wParam) >= 0 && OnDigitKey(DigitOf(message.wParam));
+        default: return DigitOfKey(message.wParam) >= 0 && OnDigitKey(DigitOfKey(message.wParam));
     }
 }
 

@@ -37,6 +37,9 @@ std::string_view FaultOf(const OrderInputRecord& order, bool contractIsListed, O
             if (price.empty()) return "";
             if (!IsUnsignedDecimal(price)) return kInvalidPriceText;
             return IsZeroPrice(ToDouble(price)) || IsPriceOnTick(contract, price) ? "" : kPriceOffTickText;
+        case OrderCheck::SpreadOnTick:
+            if (!IsUnsignedDecimal(price.substr(price.starts_with('-') ? 1 : 0))) return kInvalidPriceText;
+            return IsCombinationPriceOnTick(ToDouble(price), order.priceTick) ? "" : kPriceOffTickText;
         case OrderCheck::QuantityGiven: return quantity.empty() ? "手数不能为空!" : "";
         case OrderCheck::QuantityAboveZero:
             return IsWholeNumber(quantity) && ToInt(quantity) > 0 ? "" : "手数不能为空或零!";

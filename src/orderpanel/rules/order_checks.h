@@ -11,7 +11,8 @@ enum class OrderCheck {
     ContractListed,
     TradingCodeGiven,
     PriceGiven,
-    PriceOnTick,  // an empty price passes, and so does 0, which means "at market"
+    PriceOnTick,   // an empty price passes, and so does 0, which means "at market"
+    SpreadOnTick,  // a combination's price, which may be negative
     QuantityGiven,
     QuantityAboveZero,
 };

@@ -1,0 +1,74 @@
+#include "stopguard/replies.h"
+
+#include "bus/bus_names.h"
+#include "bus/calls/frame_calls.h"
+#include "bus/calls/global_data_calls.h"
+#include "orderpanel/order_replies.h"
+#include "requests/cancels.h"
+#include "requests/orders.h"
+#include "requests/profit_loss_orders.h"
+#include "stopguard/common/reply_kinds.h"
+#include "stopguard/special_order_windows.h"
+#include "winkit/app.h"
+
+namespace {
+
+int Finish(SpecialOrderPanel& panel, bool sent) {
+    panel.OnOrderReply(sent);
+    return sent;
+}
+
+int OnPreOrderReply(SpecialOrderPanel& panel, RequestRecord& reply) {
+    const PreOrderOutcome outcome = ReadPreOrderOutcome(reply);
+    SetHintText(outcome.placed ? HintType::OrderResult : HintType::Error, outcome.text);
+    return Finish(panel, outcome.placed);
+}
+
+int OnModifyProfitLossReply(SpecialOrderPanel& panel, RequestRecord& reply) {
+    std::string error;
+    const bool changed = static_cast<bool>(ReceiveModifyProfitLossOrder(reply, error));
+    changed ? SetHintText(HintType::CancelResult, "修改盈损单成功!") : SetHintText(HintType::Warning, error);
+    panel.OnOrderReply(false);  // no new order went out, so none is offered next
+    return changed;
+}
+
+int OnQuantityReply(SpecialOrderPanel& panel, RequestRecord& reply) {
+    panel.ForwardQuantityReply(reply);
+    return 1;
+}
+
+}  // namespace
+
+int RouteReply(SpecialOrderWindows& windows, RequestRecord& reply) {
+    std::string error;
+    const auto read = [&](auto reader) { return static_cast<bool>(reader(reply, error)); };
+    switch (reply.replyKind) {
+        case kPreOrderReply: return OnPreOrderReply(windows.profitLoss.panel, reply);
+        case kLinkedOrderReply: return Finish(windows.profitLoss.panel, read(ReceiveSendOrder));
+        case kModifyProfitLossReply: return OnModifyProfitLossReply(windows.profitLoss.panel, reply);
+        case kSendConditionOrderReply: return read(ReceiveSendConditionOrder);
+        case kModifyConditionReply: return read(ReceiveModifyConditionOrder);
+        case kConditionQuantityReply: return OnQuantityReply(windows.condition.panel, reply);
+        case kProfitLossQuantityReply: return OnQuantityReply(windows.profitLoss.panel, reply);
+        case kCancelOrderReply:
+            if (read(ReceiveCancelOrder)) return 1;
+            AppMessageBox(error);
+            return 0;
+        case kPlaceProfitLossReply:
+            if (read(ReceivePlaceProfitLossOrder)) return 1;
+            SetHintText(HintType::Warning, error);
+            return 0;
+        default: return 1;
+    }
+}
+
+int RouteLinkedOrderResult(SpecialOrderWindows& windows, const LinkedOrderResult& result, bool ofProfitLossOrder) {
+    SpecialOrderPanel* panel = nullptr;
+    if (result.replyKind == kLinkedOrderReply) panel = &windows.profitLoss.panel;
+    if (!panel && ofProfitLossOrder) return 1;
+    if (panel) panel->OnOrderReply(result.succeeded);
+    SetHintText(HintType::OrderResult, result.Text());
+    // Last, because the windows may be gone by the time that the box is answered.
+    if (panel && GetOrderConfigParam().showResultBox) ShowOrderResultBox(result.Text());
+    return 1;
+}

@@ -1,0 +1,113 @@
+// The condition and profit/loss windows.
+#include <gmock/gmock.h>
+
+#include "bus/cells/condition_cells.h"
+#include "bus/cells/profit_loss_cells.h"
+#include "tests/terminal/special_orders/special_order_test.h"
+
+using testing::HasSubstr;
+using testing::SizeIs;
+using testing::StartsWith;
+
+using ConditionWindow = SpecialOrderTest;
+using ProfitLossWindow = SpecialOrderTest;
+
+TEST_F(ConditionWindow, RefusesBadInputAndSendsWhatIsConfirmed) {
+    terminal.Start();
+    Open(IDC_OPEN_CONDITION_ORDER, "条件单");
+    window.Find(IDC_SPECIAL_RESET).Click();
+    ExpectRefusal(IDC_TERM_SEND, "合约不能为空!");
+    EnterOrder("cu2703", "68005", "2");
+    ExpectRefusal(IDC_TERM_SEND, "您输入的价格不符合最小变动价位!");
+    EnterOrder("rb2705", "3520", "2");
+    ExpectRefusal(IDC_TERM_SEND, "条件价格不能为空!");
+
+    // From the keyboard: the ask price, three times, at or above 3510.
+    window.Find(IDC_ORDER_QUANTITY).Focus();
+    for (const int key : {VK_RETURN, VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RIGHT, VK_RIGHT, VK_TAB, VK_RIGHT, VK_RETURN}) {
+        terminal.Press(key);
+    }
+    terminal.Type("3510");
+    window.Screenshot("condition_window");
+    terminal.Press(VK_RETURN);
+    terminal.Press(VK_RETURN);
+    EXPECT_THAT(terminal.Answer("条件下单确认", IDNO),
+                HasSubstr("当合约rb2705的行情卖出价，\n连续3次大于等于3510时，\n按3520价格，\n买入开仓2手。"));
+    window.Find(IDC_TERM_SEND).Click();
+    terminal.Answer("条件下单确认", IDYES);
+    terminal.Answer("条件单号：3001");
+    const Texts sent = terminal.WaitForRequests(FunctionCode::SendConditionOrder);
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_THAT(sent[0], StartsWith("rb2705|S|S001|81000001|0|0|0|2|3520|2|99999|3510|0|-1|-1|0||0|3|"));
+    EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+}
+
+TEST_F(ProfitLossWindow, SendsTheOpeningOrderAndThenItsGuard) {
+    terminal.Start();
+    Open(IDC_OPEN_PROFIT_LOSS_ORDER, "盈损单");
+    window.Find(IDC_WINDOW_DEPTH).SetChecked(true);
+    EnterOrder("m2705", "0", "1");
+    EXPECT_FALSE(window.Find(IDC_ORDER_OPEN_CLOSE).IsEnabled());
+    window.Find(IDC_LEVELS_BASE).Choose("委托价");
+    ExpectRefusal(IDC_WIN_LOSS_SEND, "委托价以0价格发出时必须按成交价偏移设置！");
+    window.Find(IDC_ORDER_PRICE).Enter("3000");
+    ExpectRefusal(IDC_WIN_LOSS_SEND, "请勾选止损或止盈价差！");
+    window.Find(IDC_LEVELS_STOP_ON).SetChecked(true);
+    ExpectRefusal(IDC_WIN_LOSS_SEND, "止损价不能为空!");
+    window.Find(IDC_LEVELS_STOP).Enter("10");
+    window.Find(IDC_LEVELS_TAKE_ON).SetChecked(true);
+    window.Find(IDC_LEVELS_TAKE).Enter("151");
+    ExpectRefusal(IDC_WIN_LOSS_SEND, "止盈价必须大于等于跌停板价，小于等于涨停板价！");
+    window.Find(IDC_LEVELS_TAKE).Enter("20");
+    window.Screenshot("profit_loss_window");
+    window.Find(IDC_WIN_LOSS_SEND).Click();
+    terminal.Answer("m2705");
+
+    ASSERT_TRUE(terminal.WaitUntil("the guard", [&] { return !terminal.Table(kProfitLossOrderTable).empty(); }));
+    const Texts orders = gateway.ReceivedItems(FunctionCode::SendOrder);
+    ASSERT_THAT(orders, SizeIs(1));
+    EXPECT_THAT(orders[0], StartsWith("D|m2705|0|0|0|1|3000|"));
+    const Row guard = terminal.Table(kProfitLossOrderTable)[0];
+    EXPECT_EQ(ToDouble(guard[ProfitLossCell::StopLoss]), 2990);
+    EXPECT_EQ(ToDouble(guard[ProfitLossCell::TakeProfit]), 3020);
+    EXPECT_EQ(guard[ProfitLossCell::PriceBase], "0");
+    EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+}
+
+TEST_F(ProfitLossWindow, OpensForAnOfferedOrderAndSendsACloseAsAPlainOne) {
+    gateway.AddPosition("m2705", PracticeGateway::Side::Buy, 5, 0, 3000);
+    terminal.Ini("Config.ini", "WinLossWindow").SetInt("KeepWindow", 1);
+    terminal.Start();
+    const OrderInputRecord close{.contract = "m2705",
+                                 .buySell = "1",
+                                 .openClose = "1",
+                                 .hedge = "0",
+                                 .price = "0",
+                                 .quantity = "2",
+                                 .fieldMask = OrderField::AllButTradingCode};
+    terminal.Bus(kStopguard, "_SetOrderInput", {}, BytesOf(close));
+    window = terminal.Window("盈损单");
+    EXPECT_FALSE(window.Find(IDC_WIN_LOSS_ON).IsChecked());
+
+    // The price base of an earlier guarded order does not stand in the way of a plain order at market.
+    window.Find(IDC_WIN_LOSS_ON).SetChecked(true);
+    window.Find(IDC_LEVELS_BASE).Choose("委托价");
+    terminal.Bus(kStopguard, "_SetOrderInput", {}, BytesOf(close));
+    window.Find(IDC_WIN_LOSS_SEND).Click();
+    terminal.Answer("m2705");
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::SendOrder)[0], StartsWith("D|m2705|1|1|0|2|0|"));
+
+    gateway.SpoilReply(FunctionCode::SendOrder, PracticeGateway::Fault::Hold);
+    terminal.WaitUntil("the reply", [&] { return window.Find(IDC_WIN_LOSS_SEND).IsEnabled(); });
+    window.Find(IDC_WIN_LOSS_MARKET).Click();
+    terminal.Answer("m2705");
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::SendOrder, 2)[1], HasSubstr("|2|0|82000001|D001|1|2|"));
+    EXPECT_FALSE(window.Find(IDC_WIN_LOSS_MARKET).IsEnabled());
+    gateway.Release();
+    terminal.WaitUntil("the reply", [&] { return window.Find(IDC_WIN_LOSS_MARKET).IsEnabled(); });
+
+    gateway.Refuse(FunctionCode::PlacePreOrder, "预埋已满");
+    window.Find(IDC_WIN_LOSS_PRE_ORDER).Click();
+    terminal.WaitForHint("预埋已满");
+    window.Screenshot("profit_loss_plain");
+}
