@@ -29,6 +29,11 @@ std::optional<std::string> ReceiveModifyPassword(RequestRecord& record, std::str
     return ReplyField(record, kFirstRecordField);
 }
 
+std::string SentNewPassword(const RequestRecord& record) {
+    // The old password stands in the place of the login's.
+    return SentField(record, kFirstItemField);
+}
+
 std::optional<std::string> QueryPasswordRules(PasswordKind kind, std::string& error, RequestRoute route) {
     const OwnedRequest record = Request("查询密码规则[同步]", route)
                                     .Add(FunctionCode::QueryPasswordRules, kRecordList, {Format("%d", kind)})

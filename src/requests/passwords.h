@@ -10,6 +10,8 @@ int ModifyPassword(const ReplyTarget& target, PasswordKind kind, std::string_vie
                    std::string_view newPassword, std::string& error, RequestRoute route = kUrgentRequest);
 // The server's message about the change.
 std::optional<std::string> ReceiveModifyPassword(RequestRecord& record, std::string& error);
+// The new password that this very request carried, however many changes are under way.
+std::string SentNewPassword(const RequestRecord& record);
 
 // The broker's rules for that password, each followed by a line feed.
 std::optional<std::string> QueryPasswordRules(PasswordKind kind, std::string& error,

@@ -51,3 +51,12 @@ MenuHandle LoadMenuResource(UINT id) {
 HCURSOR LoadCursorResource(UINT id) {
     return static_cast<HCURSOR>(LoadPicture(id, RT_GROUP_CURSOR, IMAGE_CURSOR, 0, LR_DEFAULTSIZE | LR_SHARED));
 }
+
+std::string LoadStringResource(UINT id) {
+    constexpr UINT kStringsPerBlock = 16;
+    char text[256] = "";
+    if (const HMODULE module = FindResourceModule(MAKEINTRESOURCEA(id / kStringsPerBlock + 1), RT_STRING)) {
+        ::LoadStringA(module, id, text, sizeof text);
+    }
+    return text;
+}

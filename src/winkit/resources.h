@@ -27,6 +27,7 @@ private:
 IconHandle LoadIconResource(UINT id, int side);
 MenuHandle LoadMenuResource(UINT id);
 HCURSOR LoadCursorResource(UINT id);  // shared: never destroyed
+std::string LoadStringResource(UINT id);
 
 // The system refused something that no window can do without.
 class CResourceException : public std::runtime_error {

@@ -279,9 +279,9 @@ TEST_F(MainWindowTest, KeepsItsBossKeyWhenTheNewOneIsTaken) {
         wanted.hotKeyMask = MOD_WIN;
         wanted.buyColor = 0x123456;
         EXPECT_TRUE(SetSystemConfigParam(wanted));
-        EXPECT_EQ(wanted.hotKey, 'H');
+        EXPECT_EQ(wanted.hotKey, VK_F11);
         EXPECT_EQ(BytesOf(GetSystemConfigParam()), BytesOf(wanted));
-        EXPECT_FALSE(RegisterHotKey(nullptr, 2, MOD_CONTROL | MOD_ALT, 'H'));
+        EXPECT_FALSE(RegisterHotKey(nullptr, 2, MOD_ALT, VK_F11));
         EXPECT_THAT(GetHintText(), Contains(HasSubstr("热键注册冲突：Key = 4a, Mask = 8")));
     });
     UnregisterHotKey(nullptr, 1);

@@ -119,7 +119,7 @@ TEST_F(GatewayServices, MoneyMovesOnlyWithTheRightPassword) {
               (Texts{"1", "2", "3"}));
     EXPECT_EQ(Describe(QueryBankTransferInfo("1", "1", error), {BankInfoCell::BankName}), Texts{"模拟银行"});
 
-    BankTransfer transfer{"wrong", PracticeGateway::kBankPassword, "500", "02", "1", "6222000000001234", "1"};
+    BankTransfer transfer{"wrong", PracticeGateway::kBankPassword, "500", "02", "1", "6222000011112222", "1"};
     EXPECT_FALSE(BankFuturesTransferSync(transfer, error));
     EXPECT_EQ(error, "资金密码错误");
     transfer.fundPassword = PracticeGateway::kFundPassword;

@@ -32,8 +32,11 @@ std::string SaveScreenshot(HWND window, const std::string& name) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
     Sleep(kDisplayDelayMs);
 
-    RECT area;
+    RECT area, display;
     GetWindowRect(window ? window : GetDesktopWindow(), &area);
+    // A maximised window reaches beyond the screen, and a copy that does so comes out black.
+    GetWindowRect(GetDesktopWindow(), &display);
+    IntersectRect(&area, &area, &display);
     const int width = area.right - area.left, height = area.bottom - area.top;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);

@@ -47,6 +47,13 @@ bool SetSystemConfigParam(SystemConfigParam& settings) {
     return SendBus(kFrameWindow, "_SetSystemConfigParam", {}, Into(settings));
 }
 
+bool ChangeSystemConfigParam(const std::function<void(SystemConfigParam&)>& change) {
+    SystemConfigParam settings;
+    if (!SendBus(kFrameWindow, "_GetSystemConfigParam", {}, Into(settings))) return false;
+    change(settings);
+    return SetSystemConfigParam(settings);
+}
+
 void SendEnableHotKey(bool enable) {
     SendBus(kFrameWindow, "_EnableHotKey", {enable});
 }

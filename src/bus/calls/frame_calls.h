@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ SystemConfigParam GetSystemConfigParam();
 WindowColorRecord GetWindowColor();
 // The boss key comes back as it is in effect, which is the earlier one when another program holds the new one.
 bool SetSystemConfigParam(SystemConfigParam& settings);
+// Reads the settings afresh, changes them and writes them back. Writes nothing when they cannot be read.
+bool ChangeSystemConfigParam(const std::function<void(SystemConfigParam&)>& change);
 
 // Switches the boss key off and on.
 void SendEnableHotKey(bool enable);

@@ -177,6 +177,7 @@ bool CxGridBase::SortToggle(int column) {
     const SortDirection direction = ascending ? SortDirection::Descending : SortDirection::Ascending;
     if (!Sort(column, direction)) return false;
     if (LastTopRow() > 0) SetSortState(GetColumnKey(column), direction);
+    SendGridNotify(GridCellType::None, GetCursorRow(), GetColumnKey(column), GridEvent::SortedByHeader);
     return true;
 }
 

@@ -16,6 +16,7 @@ enum class GridEvent : UINT {
     SettingsApplied = 4099,  // `row` is the cursor row
     CursorMoved = 4100,      // `row` is -1 when there is no cursor any more
     TopRowChanged = 4101,
+    SortedByHeader = 4102,  // the cursor has kept its row number, and so may be on another record
 };
 
 //     if (const GridNotifyInfo* click = m_grid.AsEvent(header, GridEvent::CellClicked)) Cancel(click->row);

@@ -18,7 +18,7 @@ struct Bank {
     bool needsBankPassword = false;
     bool forBookingOnly = false;
 };
-const std::vector<Bank> kBanks{{"1", "模拟银行", "6222000000001234", true, false},
+const std::vector<Bank> kBanks{{"1", "模拟银行", "6222000011112222", true, false},
                                {"2", "练习银行", "6228000000005678", false, false},
                                {"3", "预约银行", "6217000000009012", false, true}};
 

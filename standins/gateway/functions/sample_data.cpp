@@ -33,7 +33,7 @@ void EnterSampleData(Books& books) {
     ask(SendCombinationOrder, "|D||0|2|1|2|-40|SP|0|0|0|0|0|0|m2705|m2709|");
     ask(SendCombinationOrder, "|Z||0|2|1|1|120|SPD|0|0|0|1|0|0|SR705|SR709|");
 
-    ask(BankTransfer, "|" + books.settings.bankPassword + "|50000|01|1|6222000000001234|1|");
+    ask(BankTransfer, "|" + books.settings.bankPassword + "|50000|01|1|6222000011112222|1|");
 }
 
 }  // namespace gateway

@@ -11,21 +11,21 @@ using Services = LoggedIn;
 
 TEST_F(Services, TransfersCheckPasswordsAndMoveMoney) {
     const auto transfer = [this](const std::string& items) {
-        return trader.Say("5301|S0001||10001|" + items + "|1|6222000000001234|1|");
+        return trader.Say("5301|S0001||10001|" + items + "|1|6222000011112222|1|");
     };
     EXPECT_EQ(transfer("|wrong|100|01"), "N|-1|银行密码错误|");
     EXPECT_EQ(transfer("wrong||100|02"), "N|-1|资金密码错误|");
     EXPECT_EQ(transfer("|bank012|-100|01"), "N|-1|转帐金额不正确|");
     EXPECT_EQ(transfer("|bank012|600000|01"), "N|-1|银行余额不足|");
     EXPECT_EQ(transfer("|bank012|300.50|01"),
-              "Y|10001|1|1|模拟银行|6222000000001234|20261228|01|300.50|交易成功|09:30:00|Z|1|");
+              "Y|10001|1|1|模拟银行|6222000011112222|20261228|01|300.50|交易成功|09:30:00|Z|1|");
     EXPECT_THAT(transfer("fund456||100|02"), StartsWith("Y|"));
     EXPECT_THAT(transfer("|bank012||05"), testing::HasSubstr("|05|499799.50|"));
     EXPECT_EQ(gateway.Funds()[FundsCell::NetDeposit], "200.50");
 
     EXPECT_EQ(trader.Ask(5303, "|||1|"), "Y|3||");
     EXPECT_EQ(trader.Say("0|"),
-              "1|10001|1|6222000000001234|||20261228|01|300.50|交易成功|09:30:00|模拟银行|Z|||B1|1||||");
+              "1|10001|1|6222000011112222|||20261228|01|300.50|交易成功|09:30:00|模拟银行|Z|||B1|1||||");
     EXPECT_EQ(trader.Ask(5006, "||"), "Y|2||");
 
     EXPECT_THAT(trader.Say("5307|S0001||10001|fund456|3|6217000000009012|500|1|"), StartsWith("Y|1|"));

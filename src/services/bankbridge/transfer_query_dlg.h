@@ -1,0 +1,41 @@
+#pragma once
+
+#include "bus/row_chain.h"
+#include "controls/button.h"
+#include "controls/combo_box.h"
+#include "controls/dialog.h"
+#include "controls/grid/vx_grid.h"
+#include "controls/labels.h"
+
+// The kinds of the replies that come to the module.
+enum class BankReply : std::uint16_t { Transfer = 0xC001, Records = 0xC002 };
+
+inline constexpr char kBankGridTip[] = "右键：设置列表。";
+
+// The page with the day's transfers: those of the last query, and those made since.
+class CTransferQueryDlg : public CxDialog {
+public:
+    void Query();
+    // Rows of TransferRecordCell.
+    void OnRecordsReply(const RowChain& records);
+
+    // Both take a valid row of TransferResultCell. The first is for a result that was waited for: its currency stays
+    // the server's code, and it is sorted in.
+    void AddSubmitted(const RowBlock& result);
+    void AddReported(const RowBlock& result);
+
+protected:
+    bool OnInitDialog() override;
+    void OnSize(UINT type, int width, int height) override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
+
+private:
+    template <class Cell>
+    int AppendTransfer(const RowBlock& transfer);
+    CRect GridArea() const;
+
+    CxStatic m_currencyLabel;
+    CxComboBox m_currency;
+    CxButton m_query;
+    CvxGrid m_grid;
+};
