@@ -137,7 +137,7 @@ void ReadOneKeyOrders(const SettingsSection& section, OrderConfigParam& orders) 
 void ReadAccountWindow(const SettingsSection& section, OrderConfigParam& orders) {
     constexpr int kLastFixedPage = 5;
     orders.accountPage = section.Number("Page", 0, 0, kLastFixedPage);
-    orders.positionSplitter = section.Number("PositionSplitter", 120, 1, kMaxPixels);
+    orders.positionSplitter = section.Number("PositionSplitter", 160, 1, kMaxPixels);
     orders.showCancellableOrders = section.Flag("ShowCancellableOrders", true);
 }
 

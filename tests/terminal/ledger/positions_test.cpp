@@ -173,3 +173,17 @@ TEST_F(PositionPage, StaysTrueToTheBooks) {
     terminal.Bus(kLedgerpane, "_OnChangeViewDeleteOrderInPosition");
     EXPECT_FALSE(positions.Parent().Child(IDC_CANCELLABLE_GRID).IsVisible());
 }
+
+TEST_F(PositionPage, AFillDuringAFullQueryIsNotLostToItsOlderList) {
+    gateway.AddPosition("m2705", Side::Buy, 2, 0, 3000);
+    const GridControl positions = Open();
+    terminal.WaitForPushes();
+    gateway.ForgetReceived();
+    gateway.SpoilReply(FunctionCode::QueryPositions, PracticeGateway::Fault::Hold);
+    terminal.Find(IDC_POSITIONS_QUERY).Click();
+    terminal.WaitForRequests(FunctionCode::QueryPositions);
+    PlaceOrder("D|m2705|0|0|0|1|3001|");
+    terminal.WaitForHint("成交");
+    gateway.Release();
+    WaitForColumn(positions, PositionKey::BuyLots, {"3", "3", ""});
+}
