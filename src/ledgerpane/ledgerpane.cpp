@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "bus/bus_names.h"
 #include "bus/module.h"
 #include "ledgerpane/main_window.h"
@@ -7,6 +9,8 @@ void InitBusModule() {
 }
 
 int LocalDoDataTransfer(const BusCall& call) {
-    static CQueryMainDlg window;
-    return window.Routes().Dispatch(call);
+    static std::optional<CQueryMainDlg> window;
+    // After a new login nothing of the previous account may be left, so its window object is not used again.
+    if (!window || (call.Is("_CreateWindow") && window->WasClosed())) window.emplace();
+    return window->Routes().Dispatch(call);
 }

@@ -56,7 +56,6 @@ bool CQueryMainDlg::OnInitDialog() {
     CxDialog::OnInitDialog();
     BindControl(IDC_ACCOUNT_TABS, m_tabs);
     m_tabs.MoveWindow(GetClientRect());
-    m_tabPages.clear();
     for (const auto& page : m_pages) {
         const PageInfo& info = InfoOf(page->Kind());
         if (!IsPageGranted(info.kind) || !page->Create(info.templateId, &m_tabs)) continue;

@@ -13,6 +13,7 @@ class CQueryMainDlg : public CxDialog {
 public:
     CQueryMainDlg();
 
+    bool WasClosed() const { return !Handle() && !m_tabPages.empty(); }
     PageRoutes& Routes() { return m_routes; }
     // Another page, whether or not it has a tab. Not for a page's constructor.
     template <class Page>

@@ -10,8 +10,8 @@
 
 class CQueryMainDlg;
 
-// The base of the account window's pages; docs/account-window.md tells how to add one. The object lives as long as the
-// module. It has a window only once the account window has one, and only if the trader is granted the page.
+// The base of the account window's pages; docs/account-window.md tells how to add one. The object lives for one
+// login. It has a window only once the account window has one, and only if the trader is granted the page.
 class CQueryPage : public ActionPane {
 public:
     CQueryPage(CQueryMainDlg& window, PageKind kind);
