@@ -1,4 +1,5 @@
 #include "resources/credrenew_ids.h"
+#include "resources/host_ids.h"
 #include "tests/terminal/driver/terminal.h"
 
 using namespace testing;
@@ -26,6 +27,11 @@ TEST_F(Passwords, OnlyAnAcceptedTradingPasswordBecomesTheLogins) {
     terminal.Find(IDC_PASSWORD_SUBMIT).Click();
     terminal.Answer("原密码不允许为空！");
     terminal.Press(VK_ESCAPE);
+    terminal.Find(IDC_NEW_PASSWORD_KEYBOARD).Click();
+    const Control key = terminal.Find(IDC_KEYBOARD_FIRST_KEY);
+    key.Click();
+    EXPECT_EQ(terminal.Find(IDC_NEW_PASSWORD).Send(WM_GETTEXTLENGTH), 1);
+    key.Parent().Find(IDOK).Click();
     Fill(PracticeGateway::kPassword, "fresh111");
     main.Screenshot("password_change");
     for (const int id : {IDC_OLD_PASSWORD, IDC_NEW_PASSWORD, IDC_CONFIRM_PASSWORD}) {

@@ -1,6 +1,7 @@
 #include "bus/separated_text.h"
 #include "resources/settlesheet_ids.h"
 #include "tests/terminal/driver/terminal.h"
+#include "winkit/handles.h"
 #include "winkit/window_ref.h"
 
 using namespace testing;
@@ -39,6 +40,13 @@ TEST_F(Statements, SeveralPagesAreShownSavedAndPreviewed) {
     const Texts saved = SplitLines(ReadFileContents(terminal.Path("结算单.txt")).value_or(""));
     EXPECT_EQ(saved, list.Column(0));
     EXPECT_THAT(saved, Contains(StartsWith("|500110 ")).Times(1));
+    {
+        const KernelHandle inUse(CreateFileA(terminal.Path("结算单.txt").c_str(), GENERIC_READ,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+        SaveAs("结算单");
+        terminal.Answer("", IDYES);  // the system's question about overwriting
+        terminal.Answer("另存文件失败");
+    }
 
     terminal.Find(IDC_STATEMENT_PREVIEW).Click();
     const Control preview = terminal.Window("打印预览");
