@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr char kNothingToCancel[] = "没有可撤的委托单";
+constexpr char kOrderNoun[] = "委托单";
 
 std::vector<OrderRef> CancellableOrdersIn(const OrderList& list, std::span<const int> rows) {
     std::vector<OrderRef> orders;
@@ -66,16 +66,30 @@ bool LooksCancellable(const RowBlock& order) {
     return IsCancellable(ConditionOrderStatusCode(order[OrderCell::StatusText]));
 }
 
+bool ConfirmSingleCancel(std::string_view noun, const OrderRef& order, bool cancellable) {
+    if (!cancellable) {
+        ShowVXMessageBox("提示", "此委托单不可撤!");
+        return false;
+    }
+    const std::string question = Format(" 待撤%s号: %s\n\n\n 确定撤单吗?", noun, order.number);
+    return !GetOrderConfigParam().confirmCancel || ShowVXMessageBox("单笔撤单确认", question, MB_OKCANCEL) == IDOK;
+}
+
+bool ConfirmSelectedCancels(const WindowRef& owner, std::string_view noun, std::span<const OrderRef> orders) {
+    if (orders.empty()) {
+        AppMessageBox(kNothingToCancel, MB_SYSTEMMODAL);
+        return false;
+    }
+    std::string numbers = Format("待撤%s号:  ", noun);
+    for (const OrderRef& order : orders) numbers += order.number + ", ";
+    return !GetOrderConfigParam().confirmCancel || ConfirmCancels(owner, numbers, "\n\n 确定撤单吗?", MB_ICONQUESTION);
+}
+
 void CancelOrderInRow(const OrderList& list, int row, std::string_view logText) {
     const RowChain order = list.OrderAt(row);
     if (!order) return;
-    if (!LooksCancellable(*order)) {
-        ShowVXMessageBox("提示", "此委托单不可撤!");
-        return;
-    }
     const OrderRef reference = OrderRefOf(*order);
-    const std::string question = Format(" 待撤委托单号: %s\n\n\n 确定撤单吗?", reference.number);
-    if (GetOrderConfigParam().confirmCancel && ShowVXMessageBox("单笔撤单确认", question, MB_OKCANCEL) != IDOK) return;
+    if (!ConfirmSingleCancel(kOrderNoun, reference, LooksCancellable(*order))) return;
 
     WriteErrorLog(LogType::Operation, logText);
     std::string error;
@@ -88,15 +102,7 @@ void CancelSelectedOrders(const OrderList& list) {
     if (rows.size() == 1) return CancelOrderInRow(list, rows.front());
 
     const std::vector<OrderRef> orders = CancellableOrdersIn(list, rows);
-    if (orders.empty()) {
-        AppMessageBox(kNothingToCancel, MB_SYSTEMMODAL);
-        return;
-    }
-    std::string numbers = "待撤委托单号:  ";
-    for (const OrderRef& order : orders) numbers += order.number + ", ";
-    if (GetOrderConfigParam().confirmCancel && !ConfirmCancels(list, numbers, "\n\n 确定撤单吗?", MB_ICONQUESTION))
-        return;
-    SendCancels(orders, "撤单。");
+    if (ConfirmSelectedCancels(list, kOrderNoun, orders)) SendCancels(orders, "撤单。");
 }
 
 void CancelListedOrders(const OrderList& list) {

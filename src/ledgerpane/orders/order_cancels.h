@@ -1,11 +1,19 @@
 #pragma once
 // Cancelling the orders of a list, with the questions that the trader's settings ask for.
 
+#include "bus/records/order_texts.h"
 #include "ledgerpane/orders/order_list.h"
 #include "ledgerpane/page/page_routes.h"
 
 // By the words that the trader sees. Unknown words count as cancellable: the server decides.
 bool LooksCancellable(const RowBlock& order);
+
+inline constexpr char kNothingToCancel[] = "没有可撤的委托单";
+
+// Whether the cancel is to be sent. These tell the trader why it cannot be, or else ask if the settings say so. `noun`
+// is the kind of order, as the question names it.
+bool ConfirmSingleCancel(std::string_view noun, const OrderRef& order, bool cancellable);
+bool ConfirmSelectedCancels(const WindowRef& owner, std::string_view noun, std::span<const OrderRef> orders);
 
 // `logText` tells the log where the trader did it.
 void CancelOrderInRow(const OrderList& list, int row, std::string_view logText = "撤单。");

@@ -7,6 +7,10 @@
 #include "ledgerpane/page/reply_kind.h"
 #include "requests/account_queries.h"
 
+bool IsInView(OrderView view, std::string_view status) {
+    return view == OrderView::All || IsCancellable(status) == (view == OrderView::Cancellable);
+}
+
 void OrderList::SetView(OrderView view) {
     m_view = view;
     DeleteAllRows();  // a place in one view means nothing in another
@@ -43,13 +47,9 @@ RowChain OrderList::OrderAt(int row) const {
     return order;
 }
 
-bool OrderList::Admits(const RowBlock& order) const {
-    return m_view == OrderView::All || IsCancellable(order[OrderCell::Status]) == (m_view == OrderView::Cancellable);
-}
-
 void OrderList::Show(const RowBlock& order, int index) {
     const int row = FindRowByData(index);
-    if (!Admits(order)) {
+    if (!IsInView(m_view, order[OrderCell::Status])) {
         DeleteRow(row);
     } else if (row >= 0) {
         FillRow(row, order);

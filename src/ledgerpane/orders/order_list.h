@@ -5,6 +5,8 @@
 #include "ledgerpane/page/table_watch.h"
 
 enum class OrderView { All, Cancellable, Finished };
+// `status` is an OrderStatus.
+bool IsInView(OrderView view, std::string_view status);
 
 // A grid that follows the order table. A row's item data is its index there.
 class OrderList : public PageGrid {
@@ -25,7 +27,6 @@ protected:
     virtual void FillRow(int row, const RowBlock& order) = 0;
 
 private:
-    bool Admits(const RowBlock& order) const;
     void Show(const RowBlock& order, int index);
     void Reload();
 

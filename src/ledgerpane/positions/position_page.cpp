@@ -4,6 +4,7 @@
 
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
+#include "ledgerpane/contracts/fee_rate_dialog.h"
 #include "ledgerpane/main_window.h"
 #include "ledgerpane/page/order_window.h"
 #include "resources/ledgerpane_ids.h"
@@ -18,6 +19,7 @@ constexpr UINT kPricesPeriodMs = 1000;
 // Beyond this, one query for everything is cheaper.
 constexpr std::size_t kMostPatches = 2;
 
+constexpr Shortcut kRatesKey{4002, "费率(%s)"};
 constexpr Shortcut kQueryFundsKey{4009, "查询(%s)"};
 
 struct QuickButton {
@@ -98,6 +100,9 @@ void CQueryAccountDlg::InitButtons() {
             id, [this, action = action] { RunAction(action, m_grid.GetCursorRow()); }, shortcut);
         row.push_back(id);
     }
+    AddButton(
+        IDC_POSITIONS_RATES, [this] { ShowRates(); }, kRatesKey);
+    row.push_back(IDC_POSITIONS_RATES);
     SetButtonRow(std::move(row));
 
     for (const int id : kListModeRadios) {
@@ -257,6 +262,10 @@ void CQueryAccountDlg::OnPositionDoubleClick(int row) {
     const GridKey key = m_grid.GetCursorKey();
     const bool onTodayLots = key == PositionKey::TodayBuyLots || key == PositionKey::TodaySellLots;
     FillClosingOrder(*position, onTodayLots ? std::optional(ToInt(m_grid.PeekCellText(row, key))) : std::nullopt);
+}
+
+void CQueryAccountDlg::ShowRates() {
+    CFeeRateDlg(m_grid.GetCellText(m_grid.GetCursorRow(), PositionKey::Contract), this).DoModal();
 }
 
 void CQueryAccountDlg::RequestForecast(int row) {

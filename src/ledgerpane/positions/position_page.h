@@ -39,6 +39,7 @@ private:
     std::optional<Position> PositionOrTell(int row);
     void RunAction(PositionAction action, int row);
     void OnPositionDoubleClick(int row);
+    void ShowRates();
     void RequestForecast(int row);
     void OnForecastFund(RequestRecord& record);
 

@@ -1,0 +1,190 @@
+#include "ledgerpane/open_trigger/open_trigger_page.h"
+
+#include "bus/calls/frame_calls.h"
+#include "bus/calls/global_data_calls.h"
+#include "bus/calls/host_calls.h"
+#include "bus/codes/code_texts.h"
+#include "bus/contracts/contract_lookup.h"
+#include "ledgerpane/open_trigger/modify_dialog.h"
+#include "ledgerpane/open_trigger/open_trigger_file.h"
+#include "ledgerpane/page/order_results.h"
+#include "resources/ledgerpane_open_trigger_ids.h"
+
+namespace {
+
+constexpr Shortcut kQueryKey{16001, "查询(%s)"};
+constexpr Shortcut kModifyKey{16002, "修改(%s)"};
+constexpr Shortcut kDeleteKey{16003, "删除(%s)"};
+
+constexpr char kOnlyUnsentChange[] = "只能对发出状态为“未发出”的单子进行修改操作！";
+
+namespace OrderItem {
+enum { Contract, Exchange, BuySell, OpenClose, Hedge, Quantity, Price, TradingCode, Seat };
+}
+
+void Tell(std::string_view text) {
+    ShowVXMessageBox("提示", text);
+}
+
+std::string Describe(std::string_view number, const OrderTerms& order) {
+    return Format("开盘触发单：%s|%s|%s|%s|%s|%s|%s|%s", number, order.contract, order.exchange, order.buySell,
+                  order.openClose, order.hedge, order.price, order.quantity);
+}
+
+}  // namespace
+
+CQueryOpenTriggerDlg::CQueryOpenTriggerDlg(CQueryMainDlg& window) : CQueryPage(window, PageKind::OpenTriggerOrders) {
+    using Handler = void (CQueryOpenTriggerDlg::*)(const BusCall&);
+    const std::pair<const char*, Handler> commands[] = {
+        {"_OpenTrigger_Order", &CQueryOpenTriggerDlg::AddOrder},
+        {"_TradeStatus_Open", &CQueryOpenTriggerDlg::OnMarketOpen},
+        {"_TradeStatus_Initialize", &CQueryOpenTriggerDlg::OnTradingDayInit},
+        {kRelatedOrderOpenTrigger, &CQueryOpenTriggerDlg::OnSendResult},
+    };
+    for (const auto& [command, handler] : commands) {
+        // Without a window the page has not read the file, and must not write over it.
+        Routes().OnCommand(command, [this, handler = handler](const BusCall& call) {
+            if (Handle() && call.Count() > 0) (this->*handler)(call);
+        });
+    }
+}
+
+void CQueryOpenTriggerDlg::InitPage() {
+    const Action refresh = [this] { RefreshView(); };
+    AddButton(IDC_TRIGGERS_QUERY, refresh, kQueryKey);
+    AddButton(
+        IDC_TRIGGERS_MODIFY, [this] { Modify(); }, kModifyKey);
+    AddButton(
+        IDC_TRIGGERS_DELETE, [this] { Delete(); }, kDeleteKey);
+    AddRadio(IDC_TRIGGERS_DETAIL, refresh, true);
+    AddRadio(IDC_TRIGGERS_SUMMARY, refresh);
+    AddCheckBox(IDC_TRIGGERS_UNSENT_ONLY, refresh, true);
+    SetButtonRow({IDC_TRIGGERS_QUERY, IDC_TRIGGERS_MODIFY, IDC_TRIGGERS_DELETE, kRowGap, IDC_TRIGGERS_DETAIL,
+                  IDC_TRIGGERS_SUMMARY, kRowGap, IDC_TRIGGERS_UNSENT_ONLY});
+    CreateGrid(m_grid, IDC_TRIGGERS_GRID, "QueryOpenTrigger");
+    m_orders = LoadOpenTriggerFile(GetLoginInfo());
+    RefreshView();
+}
+
+void CQueryOpenTriggerDlg::OnDestroy() {
+    m_grid.HideDetailColumns(false);  // for the stored layout
+    CQueryPage::OnDestroy();
+}
+
+void CQueryOpenTriggerDlg::AddOrder(const BusCall& call) {
+    OrderTerms order{.exchange = call.Text(OrderItem::Exchange),
+                     .contract = call.Text(OrderItem::Contract),
+                     .buySell = call.Text(OrderItem::BuySell),
+                     .openClose = call.Text(OrderItem::OpenClose),
+                     .hedge = call.Text(OrderItem::Hedge),
+                     .quantity = call.Text(OrderItem::Quantity),
+                     .price = call.Text(OrderItem::Price),
+                     .tradingCode = call.Text(OrderItem::TradingCode),
+                     .seat = call.Text(OrderItem::Seat)};
+    const OpenTriggerRecord& added =
+        m_orders.Add(order, GetContractExchangeName(order.contract), FieldText(GetLoginInfo().tradingDate));
+
+    order.buySell = BuySellText(order.buySell);
+    order.openClose = OpenCloseText(order.openClose);
+    order.hedge = HedgeText(order.hedge);
+    const std::string text = Describe(FieldText(added.number), order);
+    WriteErrorLog(LogType::Operation, "操作：普通下单区下" + text);
+    SetHintText(HintType::OrderResult, text);
+    SaveAndRefresh();
+}
+
+void CQueryOpenTriggerDlg::OnMarketOpen(const BusCall& call) {
+    const std::string_view seat = call.Text(0);
+    if (!m_orders.FirstUnsentOf(seat)) return;
+    while (OpenTriggerRecord* const record = m_orders.FirstUnsentOf(seat)) {
+        const std::string number(FieldText(record->number));
+        const OrderTerms order = record->Terms();
+        WriteErrorLog(LogType::Operation, "操作：触发" + Describe(number, order));
+        // Marked first: the frame may open a box, and the market be announced again behind it.
+        CopyText(record->status, TriggerStatus::kSent);
+        if (SendLinkedOpenTriggerOrder({kLedgerpane, kRelatedOrderOpenTrigger}, {order, OrderOptions{}}, number))
+            continue;
+        if (OpenTriggerRecord* const refused = m_orders.Find(number)) CopyText(refused->status, TriggerStatus::kFailed);
+        break;
+    }
+    SaveAndRefresh();
+}
+
+void CQueryOpenTriggerDlg::OnSendResult(const BusCall& call) {
+    const LinkedOrderResult result = ReadLinkedOrderResult(call);
+    if (result.replyKind != kLinkedOrderReply) return;
+    if (OpenTriggerRecord* const record = m_orders.Find(result.reference)) {
+        CopyText(record->status, result.succeeded ? TriggerStatus::kSent : TriggerStatus::kFailed);
+        CopyText(record->orderNumber, SentOrderNumber(result));
+        SaveAndRefresh();
+    }
+    SetHintText(HintType::OrderResult, result.Text());
+    if (!result.succeeded) MessageBox(result.Text(), "提示", MB_SYSTEMMODAL);
+}
+
+void CQueryOpenTriggerDlg::OnTradingDayInit(const BusCall& call) {
+    const std::string_view date = call.Text(0);
+    if (date.empty()) return;
+    const bool deleteUnsent =
+        m_orders.HasUnsentOfOtherDays(date) &&
+        ShowVXMessageBox("提示", "系统初始化，是否删除系统初始化日期之前未发出的开盘触发单?", MB_YESNO) == IDYES;
+    m_orders.StartDay(date, !deleteUnsent);
+    SaveAndRefresh();
+}
+
+void CQueryOpenTriggerDlg::Modify() {
+    if (ShowsSummary()) return Tell("请选中“明细”再进行修改操作！");
+    if (m_grid.GetCursorRow() < 0) return Tell("请选择一条要修改的记录");
+    const std::string number = m_grid.GetCellText(m_grid.GetCursorRow(), TriggerKey::Number);
+    OpenTriggerRecord* record = m_orders.Find(number);
+    if (!record) return;
+    if (!record->IsUnsent()) return Tell(kOnlyUnsentChange);
+
+    CModifyOpenTriggerDlg dialog(*record, this);
+    if (dialog.DoModal() != IDOK) return;
+    record = m_orders.Find(number);  // the market may have opened meanwhile
+    if (!record || !record->IsUnsent()) return Tell(kOnlyUnsentChange);
+
+    const OrderTerms changed = dialog.Order().Terms();
+    record->SetPriceAndQuantity(changed.price, changed.quantity);
+    WriteErrorLog(LogType::Operation,
+                  Format("操作：修改开盘触发单：%s，价格->%s，手数->%s", number, changed.price, changed.quantity));
+    SaveAndRefresh();
+}
+
+void CQueryOpenTriggerDlg::Delete() {
+    if (ShowsSummary()) return Tell("请选中“明细”再进行删除操作！");
+    const std::vector<int> rows = m_grid.GetSelectedRows();
+    std::vector<std::string> numbers;
+    for (const int row : rows) numbers.push_back(m_grid.GetCellText(row, TriggerKey::Number));
+    if (rows.empty() || ShowVXMessageBox("提示", "确定删除选中的开盘触发单?", MB_YESNO) != IDYES) return;
+
+    bool metSentOrder = false;
+    for (const std::string& number : numbers) {
+        const OpenTriggerRecord* const record = m_orders.Find(number);
+        if (!record) continue;
+        metSentOrder = !record->IsUnsent();
+        if (metSentOrder) break;
+        WriteErrorLog(LogType::Operation, Format("操作：删除开盘触发单：%s", number));
+        m_orders.Remove(record);
+    }
+    SaveAndRefresh();
+    if (metSentOrder) return Tell("只能对发出状态为“未发出”的单子进行删除操作！");
+    m_grid.SetCursorRow(std::min(rows.front(), m_grid.GetRowCount()) - 1);
+}
+
+bool CQueryOpenTriggerDlg::ShowsSummary() const {
+    return IsDlgButtonChecked(IDC_TRIGGERS_SUMMARY);
+}
+
+void CQueryOpenTriggerDlg::RefreshView() {
+    const bool unsentOnly = IsDlgButtonChecked(IDC_TRIGGERS_UNSENT_ONLY);
+    ShowsSummary() ? m_grid.ShowSummary(m_orders, unsentOnly) : m_grid.ShowDetails(m_orders, unsentOnly);
+}
+
+void CQueryOpenTriggerDlg::SaveAndRefresh() {
+    if (!SaveOpenTriggerFile(GetLoginInfo(), m_orders)) {
+        SetHintText(HintType::Error, "开盘触发单未能保存，重新登录后请核对列表！");
+    }
+    RefreshView();
+}
