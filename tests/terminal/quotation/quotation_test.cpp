@@ -127,8 +127,20 @@ TEST_F(Quotations, ADoubleClickFillsTheOrderAndOneKeySendsIt) {
     EXPECT_THAT(gateway.ReceivedItems(FunctionCode::SendOrder), ElementsAre(StartsWith("S|rb2705|0|0|0|3|3510.00|")));
 }
 
-TEST_F(Quotations, ACombinationOpensItsOrderWindow) {
+TEST_F(Quotations, RowsOpenTheSpecialOrderWindowsFilledIn) {
     const Control main = terminal.Start();
+    const auto expectFilledIn = [&](std::string_view title, std::string_view contract, std::string_view price) {
+        const Control window = terminal.Window(title);
+        window.Find(IDC_ORDER_PRICE).WaitForText(price);
+        EXPECT_THAT(window.Find(IDC_ORDER_CONTRACT).Text(), testing::HasSubstr(contract));
+        terminal.Screenshot("quotations_special_order");
+        window.Close();
+    };
+    Futures().ClickCell(ShowRow("上期所", "rb2705"), FuturesKey::Last);
+    Futures().RightClick();
+    terminal.PopupMenu().Choose("下条件单");
+    expectFilledIn("条件单", "rb2705", "3501");
+
     terminal.Find(IDC_COMBINATION_TAB).Click();
     const GridControl grid = terminal.Grid(IDC_COMBINATION_GRID);
     grid.WaitForCell(1, CombinationKey::SpreadType, "SP期货跨期");
