@@ -7,6 +7,7 @@
 #include "bus/calls/table_calls.h"
 #include "bus/cells/position_cells.h"
 #include "bus/cells/quote_cells.h"
+#include "bus/contracts/prices.h"
 #include "bus/contracts/quote_row.h"
 #include "bus/quotation/quotes.h"
 #include "bus/separated_text.h"
@@ -23,8 +24,10 @@ void StoreLastPrice(std::string_view contract, std::string_view tradingCode, std
     ModifyPositionRecord(*position);
 }
 
+// Rounded a little first, or the binary form of a price such as 4096.4 would be cut to 4096.399999.
 double CutToSixDecimals(double price) {
-    return std::floor(price * 1000000) * 0.000001;
+    constexpr double kMillion = 1e6;
+    return std::floor(RoundToDecimals(price * kMillion, 3)) / kMillion;
 }
 
 Request SubscriptionRequest(const QuoteSubscription& subscription, RequestRoute route, const ReplyTarget& target = {}) {

@@ -104,11 +104,12 @@ TEST_F(Queries, APositionIsPricedOnlyWhenItIsNamed) {
 }
 
 TEST_F(Queries, LastPricesKeepTheOrderOfTheList) {
-    std::vector<QuoteRecord> quotes(2);
-    script = {{"Y|68000;480.0212349|"}};
+    std::vector<QuoteRecord> quotes(3);
+    script = {{"Y|68000;480.0212349;4096.4|"}};
     EXPECT_TRUE(QueryGatewayLastPrices(quotes, error));
     EXPECT_DOUBLE_EQ(quotes[0].lastPrice, 68000);
     EXPECT_DOUBLE_EQ(quotes[1].lastPrice, 480.021234);
+    EXPECT_EQ(quotes[2].lastPrice, 4096.4);
     EXPECT_FALSE(QueryGatewayLastPrices({}, error));
     EXPECT_EQ(sent.size(), 1u);
 }
