@@ -122,10 +122,13 @@ bool ContractGroupSet::LoadOptionalContracts(const std::string& folder) {
     AddBuiltinGroups();
     const std::string path = Format("%s\\tbOptionalContractRW.dat", folder);
     if (path.size() >= sizeof m_path || !ClaimFolder(folder)) return false;
-    CopyText(m_path, path);
-    if (!FileExists(path)) return true;
+    const std::optional<std::string> contents = ReadFileContents(path);
+    // A file that cannot be read just now may be sound, so no save may replace it.
+    const bool unreadable = !contents && FileExists(path);
+    CopyText(m_path, unreadable ? "" : path);
+    if (!contents) return !unreadable;
 
-    const std::optional<SavedGroups> saved = ParseFile(ReadFileContents(path).value_or(""));
+    const std::optional<SavedGroups> saved = ParseFile(*contents);
     if (!saved) return false;
     m_savedType = saved->selectedType;
     for (const GroupType type : kGroupTypes) {

@@ -2,6 +2,7 @@
 #include "bus/tables/exchanges.h"
 #include "tests/bus/quotation/quotation_fixture.h"
 #include "tests/support/file_bytes.h"
+#include "winkit/handles.h"
 
 namespace {
 
@@ -96,4 +97,15 @@ TEST_F(OptionalContracts, ADamagedFileLoadsWholeOrNotAtAll) {
         if (Load(changed)) continue;
         EXPECT_EQ(Describe(Futures), "*自选() ");
     }
+}
+
+TEST_F(OptionalContracts, AFileThatAnotherProgramHeldAtTheStartIsNotOverwritten) {
+    ASSERT_TRUE(Load(file));
+    InitializeQuotationLibrary(nullptr, nullptr);
+    {
+        const KernelHandle held(CreateFileA(kFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        EXPECT_FALSE(LoadOptionalContracts("groups"));
+    }
+    EXPECT_FALSE(SaveOptionalContracts());
+    EXPECT_EQ(ReadFileContents(kFile), file);
 }
