@@ -19,8 +19,10 @@ void WINAPI xFreeComList(ComponentList* list) {
     delete list;
 }
 
-VersionVerdict WINAPI xCheckVersion(const char* newestVersion, const char*, const char*, const char*, char* text,
-                                    int textSize) {
+// The version server may name the verdict in its first detail.
+VersionVerdict WINAPI xCheckVersion(const char* newestVersion, const char* verdict, const char*, const char*,
+                                    char* text, int textSize) {
+    if (*verdict) return VersionVerdict{ToInt(verdict)};
     std::string installed, error;
     if (!GetClientVersion(kApplicationId, installed, error)) {
         CopyFixedText(error, text, textSize);

@@ -25,6 +25,11 @@ struct Logins : testing::Test, HostedCommunication {
         return SendBus(kCommunication, "_GetConnectInfo", items) && items.GetText(1) == kLoopback ? items.GetInt(2) : 0;
     }
 
+    // The port first: it changes before the link is up.
+    static bool IsUpAt(int connection, const PracticeGateway& server) {
+        return ConnectedPort(connection) == server.Port() && State(connection) == LinkState::Up;
+    }
+
     LoginRequest login = PracticeLogin();
 };
 
@@ -293,6 +298,40 @@ TEST_F(PortalLogins, AReloginRenewsBothConnections) {
     gateway.Refuse(PortalParams, "停止服务", 1, -1001);
     EXPECT_EQ(Outcome("_NotifyForQHJYZX"), "");
     EXPECT_EQ(State(0), LinkState::Down);
+
+    // The earlier gateways are back in use, and the next attempt starts afresh.
+    std::string reply, error;
+    EXPECT_TRUE(LoginQuo(login, reply, error)) << error;
+    EXPECT_EQ(Outcome("_NotifyForQHJYZX"), "ok");
+    EXPECT_EQ(Outcome("_DoFunction", {MakeRequest(QuerySystemDate).get()}), "ok");
+}
+
+TEST_F(Logins, EachLostLinkMovesOnToTheNextServerOfItsOwnList) {
+    PracticeGateway spareTrade, spareQuotes;
+    ChangeLocalList([&](LocalSwitchList& list) { list.records.push_back({.address = Loopback(spareTrade.Port())}); });
+    gateway.Answer(QuoteServerList, "Y|2|10001|quote345|");
+    for (const int port : {gateway.Port(), spareQuotes.Port()})
+        gateway.Answer(NextRecord, Format("127.0.0.1|%d|", port));
+    LogIn();
+    gateway.Stop();
+    ASSERT_TRUE(DeliverUntil([&] { return IsUpAt(0, spareTrade) && IsUpAt(1, spareQuotes); }));
+    EXPECT_EQ(Outcome("_DoFunction", {MakeRequest(QuerySystemDate).get()}), "ok");
+    EXPECT_EQ(Conversation(spareTrade), "5001 5122 ");
+}
+
+TEST_F(PortalLogins, ALostLinkMovesOnToThePortalsNextGatewayWithoutAskingAgain) {
+    PracticeGateway first, second;
+    gateway.Answer(PortalParams,
+                   Format("Y|60|30|20000|||1|50|80|20|50|80|2|127.0.0.1:%d,127.0.0.1:%d,500,1,0,"
+                          "127.0.0.1:%d,127.0.0.1:%d,500,1,0,||0||",
+                          first.Port(), gateway.Port(), second.Port(), gateway.Port()),
+                   PracticeGateway::kForEver);
+    ASSERT_EQ(TradeLogin(), "ok");
+    ASSERT_TRUE(IsUpAt(0, first));
+    gateway.ForgetReceived();
+    first.Stop();
+    EXPECT_TRUE(DeliverUntil([&] { return IsUpAt(0, second); }));
+    EXPECT_THAT(Conversation(gateway), Not(HasSubstr("9000")));
 }
 
 TEST_F(PortalLogins, WhenTheLibraryGivesUpTheHostsPollLogsInElsewhere) {

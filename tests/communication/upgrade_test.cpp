@@ -46,4 +46,35 @@ TEST(UpgradeCheck, NotesTheStateAndAsksOnlyUntilTheTraderHasAccepted) {
     DeleteFileA(CommonConfigPath("AutoUpGrade.ini").c_str());
 }
 
+TEST(UpgradeCheck, StartsAnUpgradeOnlyWhenOneIsDueAndNeverRunsOnWithAnUnusableVersion) {
+    using enum VersionVerdict;
+    const struct {
+        VersionVerdict verdict;
+        bool traderAgrees;
+        const char* outcome;
+    } cases[] = {
+        {UpgradeNow, false, "run, state 1, remind 1, upgrades 1"},
+        {UpgradeOptional, true, "run, state 1, remind 0, upgrades 0"},
+        {UpgradeLater, true, "run, state 1, remind 1, upgrades 0"},
+        {UpgradeRequired, false, "end, state 9, remind 0, upgrades 0"},
+        {UpgradeRequired, true, "end, state 9, remind 0, upgrades 1"},
+    };
+    LoggedIn terminal;
+    const std::string path = CommonConfigPath("AutoUpGrade.ini");
+    const IniFile settings(path, "Upgrade");
+    const auto boxes = [&] { return terminal.bus.Calls(kHostshell, "_ShowMessageBox"); };
+    for (const auto& [verdict, traderAgrees, outcome] : cases) {
+        terminal.gateway.Answer(FunctionCode::QueryVersionInfo, Format("Y|0||2.0|%d|", verdict));
+        terminal.bus.On(kHostshell, "_ShowVXMessageBox", traderAgrees);
+        const std::size_t earlierBoxes = boxes().size();
+        const bool goOn = RunUpgradeCheck({"quorvane", "1.0.practice.1"});
+        // The practice library fails every upgrade, so each one shows as a box.
+        EXPECT_EQ(Format("%s, state %d, remind %d, upgrades %d", goOn ? "run" : "end", settings.Int("iVerSionState", 9),
+                         settings.Int("RemindFlag"), boxes().size() - earlierBoxes),
+                  outcome);
+        DeleteFileA(path.c_str());
+    }
+    EXPECT_THAT(boxes(), testing::Each(ElementsAre("自动升级", "启动自动升级失败：模拟升级库不下载任何文件！")));
+}
+
 }  // namespace
