@@ -28,6 +28,10 @@ int TypedRange(int typed) {
 
 }  // namespace
 
+int DateOf(const SYSTEMTIME& time) {
+    return time.wYear * 10000 + time.wMonth * 100 + time.wDay;
+}
+
 int DayOfYear(int date) {
     return DaysBetweenDates(date / 10000 * 10000 + 101, date) + 1;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+int DateOf(const SYSTEMTIME& time);
 int DayOfYear(int date);
 
 // Negative when `to` is the earlier one.

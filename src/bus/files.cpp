@@ -3,27 +3,25 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "bus/text.h"
+#include "winkit/handles.h"
 
 namespace {
 
 constexpr LONGLONG kLargestFile = 1 << 30;
 
-using File = std::unique_ptr<void, decltype(&CloseHandle)>;
-
-File Open(const std::string& path, DWORD access, DWORD sharing, DWORD disposition) {
-    HANDLE handle = CreateFileA(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    return {handle == INVALID_HANDLE_VALUE ? nullptr : handle, CloseHandle};
+KernelHandle Open(const std::string& path, DWORD access, DWORD sharing, DWORD disposition) {
+    return KernelHandle(
+        CreateFileA(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 bool WriteWhole(const std::string& path, std::string_view contents) {
-    const File file = Open(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
+    const KernelHandle file = Open(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
     const auto size = static_cast<DWORD>(contents.size());
     DWORD written = 0;
-    return file && WriteFile(file.get(), contents.data(), size, &written, nullptr) && written == size &&
-           FlushFileBuffers(file.get());
+    return file && WriteFile(file.Handle(), contents.data(), size, &written, nullptr) && written == size &&
+           FlushFileBuffers(file.Handle());
 }
 
 // The second byte of a Chinese character may have a backslash's value, so paths are walked by character.
@@ -78,12 +76,13 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadFileContents(const std::string& path) {
-    const File file = Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
+    const KernelHandle file =
+        Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
     LARGE_INTEGER size;
-    if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargestFile) return std::nullopt;
+    if (!file || !GetFileSizeEx(file.Handle(), &size) || size.QuadPart > kLargestFile) return std::nullopt;
     std::string contents(size.LowPart, '\0');
     DWORD read = 0;
-    if (!ReadFile(file.get(), contents.data(), size.LowPart, &read, nullptr)) return std::nullopt;
+    if (!ReadFile(file.Handle(), contents.data(), size.LowPart, &read, nullptr)) return std::nullopt;
     contents.resize(read);
     return contents;
 }

@@ -1,5 +1,7 @@
 #include "bus/patchpilot_library.h"
 
+#include <memory>
+
 #include "bus/files.h"
 #include "bus/text.h"
 
@@ -9,15 +11,14 @@ constexpr char kLibraryName[] = "Patchpilot.dll";
 
 }  // namespace
 
-PatchpilotLibrary::PatchpilotLibrary()
-    : m_library(LoadLibraryA(Format("%s\\%s", GetHostFolder(), kLibraryName).c_str()), FreeLibrary) {}
+PatchpilotLibrary::PatchpilotLibrary() : m_library(Format("%s\\%s", GetHostFolder(), kLibraryName)) {}
 
 void* PatchpilotLibrary::FindAddress(const char* name, std::string& error) const {
     if (!m_library) {
         error = Format("装入动态链接库(%s)失败！", kLibraryName);
         return nullptr;
     }
-    void* address = reinterpret_cast<void*>(GetProcAddress(m_library.get(), name));
+    void* address = m_library.Find<void*>(name);
     if (!address) error = Format("取得动态链接库(%s)函数指针失败！", kLibraryName);
     return address;
 }

@@ -2,12 +2,11 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "outside/patchpilot.h"
+#include "winkit/handles.h"
 
 // How the component list and the version server know this terminal.
 inline constexpr char kApplicationId[] = "quorvane";
@@ -27,7 +26,7 @@ public:
 private:
     void* FindAddress(const char* name, std::string& error) const;
 
-    std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&FreeLibrary)> m_library;
+    LoadedLibrary m_library;
 };
 
 // "major.minor.text.build" of the installation's component list, which must be that application's. Logins carry it,

@@ -9,10 +9,6 @@
 
 namespace {
 
-int DateOf(const SYSTEMTIME& time) {
-    return time.wYear * 10000 + time.wMonth * 100 + time.wDay;
-}
-
 int MinuteOfDay(const SYSTEMTIME& time) {
     return time.wHour * 60 + time.wMinute;
 }
@@ -21,25 +17,17 @@ void Terminate(std::span<char> field) {
     field.back() = '\0';
 }
 
-template <class Header>
-std::optional<Header> ReadHeader(std::string_view bytes) {
-    if (bytes.size() < sizeof(Header)) return std::nullopt;
-    Header header;
-    bytes.copy(reinterpret_cast<char*>(&header), sizeof header);
-    return header;
-}
-
 template <class Header, class Record>
 std::optional<ListFile<Header, Record>> ReadList(const std::string& path, std::size_t leastRecords = 0) {
     const std::string bytes = ReadFileContents(path).value_or("");
-    const std::optional<Header> header = ReadHeader<Header>(bytes);
-    if (!header || header->count < 0 || header->count > kMaxListRecords) return std::nullopt;
-    const std::string_view stored = std::string_view(bytes).substr(sizeof(Header));
+    std::string_view stored = bytes;
+    Header header;
+    if (!TakeRecord(stored, header) || header.count < 0 || header.count > kMaxListRecords) return std::nullopt;
     if (stored.size() < leastRecords * sizeof(Record)) return std::nullopt;
 
-    std::vector<Record> records(header->count);
+    std::vector<Record> records(header.count);
     stored.copy(reinterpret_cast<char*>(records.data()), records.size() * sizeof(Record));
-    return ListFile<Header, Record>{*header, std::move(records)};
+    return ListFile<Header, Record>{header, std::move(records)};
 }
 
 template <class Header, class Record>
@@ -80,9 +68,10 @@ std::optional<LocalSwitchList> ReadLocalSwitchList(const std::string& path) {
 }
 
 ProxySettings ReadProxySettings(const std::string& path) {
-    const std::optional<std::string> bytes = ReadFileContents(path);
-    const auto header = bytes ? ReadHeader<LocalSwitchListHeader>(*bytes) : std::nullopt;
-    ProxySettings proxy = header ? header->proxy : ProxySettings{};
+    const std::string contents = ReadFileContents(path).value_or("");
+    std::string_view bytes = contents;
+    LocalSwitchListHeader header;
+    ProxySettings proxy = TakeRecord(bytes, header) ? header.proxy : ProxySettings{};
     // These go to the portal library, which reads up to a zero.
     Terminate(proxy.host);
     Terminate(proxy.user);

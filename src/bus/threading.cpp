@@ -14,12 +14,12 @@ unsigned WINAPI RunBody(void* body) noexcept {
 bool WorkerThread::Start(std::function<void()> body) {
     if (IsStarted()) return false;
     m_body = std::move(body);
-    m_handle.reset(reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, RunBody, &m_body, 0, nullptr)));
+    m_handle.Reset(reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, RunBody, &m_body, 0, nullptr)));
     return IsStarted();
 }
 
 bool WorkerThread::Join(DWORD ms) {
-    if (IsStarted() && WaitForSingleObject(m_handle.get(), ms) == WAIT_TIMEOUT) return false;
-    m_handle.reset();
+    if (IsStarted() && WaitForSingleObject(m_handle.Handle(), ms) == WAIT_TIMEOUT) return false;
+    m_handle.Reset();
     return true;
 }

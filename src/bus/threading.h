@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-using OwnedHandle = std::unique_ptr<void, decltype(&CloseHandle)>;
+#include "winkit/handles.h"
 
 // A Windows event, unsignalled at first. It is false when the system had none to give.
 class Event {
@@ -14,10 +14,10 @@ public:
     enum class Reset { Manual, Automatic };
 
     explicit Event(Reset reset = Reset::Manual)
-        : m_handle(CreateEventA(nullptr, reset == Reset::Manual, FALSE, nullptr), CloseHandle) {}
+        : m_handle(CreateEventA(nullptr, reset == Reset::Manual, FALSE, nullptr)) {}
 
-    explicit operator bool() const { return m_handle != nullptr; }
-    HANDLE Handle() const { return m_handle.get(); }
+    explicit operator bool() const { return static_cast<bool>(m_handle); }
+    HANDLE Handle() const { return m_handle.Handle(); }
 
     void Set() const { SetEvent(Handle()); }
     void Clear() const { ResetEvent(Handle()); }
@@ -25,7 +25,7 @@ public:
     bool Wait(DWORD ms = INFINITE) const { return WaitForSingleObject(Handle(), ms) == WAIT_OBJECT_0; }
 
 private:
-    OwnedHandle m_handle;
+    KernelHandle m_handle;
 };
 
 // A lock, for std::lock_guard, whose holder can wait for a change. Unlike an event it costs no system call unless a
@@ -60,9 +60,9 @@ public:
     bool Start(std::function<void()> body);
     // Waits for the body to return; does nothing when none was started. False when the time ran out.
     bool Join(DWORD ms = INFINITE);
-    bool IsStarted() const { return m_handle != nullptr; }
+    bool IsStarted() const { return static_cast<bool>(m_handle); }
 
 private:
     std::function<void()> m_body;
-    OwnedHandle m_handle{nullptr, CloseHandle};
+    KernelHandle m_handle;
 };

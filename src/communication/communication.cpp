@@ -163,7 +163,7 @@ int SADoFunction(const BusCall& call) {
 // The host polls this, so whatever must happen on its thread happens here once the replies are out.
 int ReceiveComData(const BusCall& call) {
     if (!call.ResultAs<RequestRecord*>()) return 0;
-    if (RequestRecord* record = theReceiveQueue.Pop()) return AnswerValue(call, record);
+    if (RequestRecord* record = theReceiveQueue.PopReceiveQueue()) return AnswerValue(call, record);
     RunPendingRelogin();
     Tkb_DispatchQuotation();
     return 0;

@@ -3,6 +3,7 @@
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/host_calls.h"
+#include "bus/dates.h"
 #include "bus/files.h"
 #include "bus/ini_file.h"
 #include "bus/patchpilot_library.h"
@@ -27,7 +28,7 @@ void NoteReminder() {
     SYSTEMTIME today;
     GetLocalTime(&today);
     Settings().SetInt("RemindFlag", 1);
-    Settings().SetText("RemindDate", Format("%04d%02d%02d", today.wYear, today.wMonth, today.wDay));
+    Settings().SetInt("RemindDate", DateOf(today));
 }
 
 bool Ask(std::string_view question) {

@@ -9,20 +9,27 @@
 #include "bus/tables/record_table.h"
 #include "bus/tables/table_records.h"
 
+using IndexContractTable = RecordTable<IndexContractRecord>;
+using ExchangeTable = RecordTable<ExchangeRecord>;
+using OrderTypeRuleTable = RecordTable<OrderTypeRule>;
+using CombineStrategyTable = RecordTable<CombineStrategyRecord>;
+using CombineContractTable = RecordTable<CombineContractRecord>;
+using CombinePositionTable = RecordTable<CombinePositionRecord>;
+using CombineOrderTable = RecordTable<CombineOrderRecord>;
 using TextTriple = std::array<RecordTable<char>, 3>;
 
 // The trading data that every module has at hand. The communication module owns the only one and lends its address;
 // modules use it through exchanges.h, combinations.h, batch_order_relations.h and bus/quotation/. Except for the
 // batch-order relations it belongs to the host's thread.
 struct GlobalTableSet {
-    RecordTable<IndexContractRecord> indexContracts;
-    RecordTable<ExchangeRecord> exchanges;
-    RecordTable<OrderTypeRule> orderTypeRules;
-    RecordTable<CombineStrategyRecord> combineStrategies;
-    RecordTable<CombineContractRecord> combineContracts;
-    RecordTable<CombinePositionRecord> combinePositions;
+    IndexContractTable indexContracts;
+    ExchangeTable exchanges;
+    OrderTypeRuleTable orderTypeRules;
+    CombineStrategyTable combineStrategies;
+    CombineContractTable combineContracts;
+    CombinePositionTable combinePositions;
     ContractGroupSet contractGroups;
-    RecordTable<CombineOrderRecord> combineOrders;
+    CombineOrderTable combineOrders;
     BatchOrderRelationStore batchOrderRelations;
     QueryOnceFlags queryOnceFlags;
     TextTriple textTriple;

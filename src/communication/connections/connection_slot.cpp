@@ -217,6 +217,6 @@ void CConnectionSlot::CompleteRequest() {
     if (waiter) {
         waiter->NotifyAll();
     } else {
-        m_finished.PostReply(record);
+        m_finished.PostToReceiveQueue(record);
     }
 }

@@ -3,7 +3,7 @@
 #include "bus/calls/frame_calls.h"
 #include "bus/records/host_callbacks.h"
 
-void ReceiveQueue::PostReply(RequestRecord& record) {
+void ReceiveQueue::PostToReceiveQueue(RequestRecord& record) {
     Post(record, GetMainWndHandle());
 }
 
@@ -22,7 +22,7 @@ bool ReceiveQueue::QueuePushData(int connection, std::string_view text) {
     return true;
 }
 
-RequestRecord* ReceiveQueue::Pop() {
+RequestRecord* ReceiveQueue::PopReceiveQueue() {
     const std::lock_guard lock(m_lock);
     return m_records.PopHead();
 }

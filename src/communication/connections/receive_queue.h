@@ -10,13 +10,13 @@
 class ReceiveQueue {
 public:
     // Without a main window the reply waits here until the host asks: it may be the outcome of an order.
-    void PostReply(RequestRecord& record);
+    void PostToReceiveQueue(RequestRecord& record);
 
     // False, with the push dropped, when there is no main window or no memory.
     bool QueuePushData(int connection, std::string_view text);
 
     // Null when none waits.
-    RequestRecord* Pop();
+    RequestRecord* PopReceiveQueue();
 
 private:
     void Post(RequestRecord& record, HWND mainWindow);

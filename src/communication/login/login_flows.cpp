@@ -138,7 +138,7 @@ std::optional<TradeLoginFlow::Owner> TradeLoginFlow::ResolveTradeCentreCode(
     bool useSsl) {
     enum ReplyField { kAccountField = 5, kTradeCentreField = 6 };
     const LoginLine login = PreLoginLine(identity, m_login.version, m_error);
-    const LoginLine question = TradeCentreCodeLine(identity, certificateNumber, m_error);
+    const LoginLine question = TradeCentreCodeRequest(identity, certificateNumber, m_error);
     if (!login || !question) return std::nullopt;
 
     ServerRecord server = MakeServerRecord(kTradeConnection, gateway, *login);

@@ -62,8 +62,8 @@ LoginLine CertificatePreLoginLine(const LoginIdentity& identity, std::string& er
     return FullLoginLine(identity, kCertificateProtocolDate, kCertificateClientVersion, error);
 }
 
-LoginLine TradeCentreCodeLine(const LoginIdentity& identity, std::optional<std::string_view> certificateNumber,
-                              std::string& error) {
+LoginLine TradeCentreCodeRequest(const LoginIdentity& identity, std::optional<std::string_view> certificateNumber,
+                                 std::string& error) {
     return BuildLine(FunctionCode::TradeCentreCode, identity,
                      {1, certificateNumber ? "1" : "", certificateNumber.value_or("")}, error);
 }

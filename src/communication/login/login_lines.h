@@ -34,5 +34,5 @@ LoginLine QuotationLoginLine(const LoginIdentity& identity, std::string_view ver
 LoginLine CertificatePreLoginLine(const LoginIdentity& identity, std::string& error);
 
 // A certificate's holder is asked for by the certificate's number; anyone else without one.
-LoginLine TradeCentreCodeLine(const LoginIdentity& identity, std::optional<std::string_view> certificateNumber,
-                              std::string& error);
+LoginLine TradeCentreCodeRequest(const LoginIdentity& identity, std::optional<std::string_view> certificateNumber,
+                                 std::string& error);

@@ -16,6 +16,15 @@ constexpr PortalQuery::Texts kParamQueryTexts{"查询门户参关闭连接(%s:%d
 constexpr PortalQuery::Texts kCentreQueryTexts{"查询交易中心列表关闭连接(%s:%d)：%s", "查询交易中心列表失败：%s",
                                                "查询交易中心列表超时", "查询交易中心列表发生通讯异常错误"};
 
+std::string PortalParamRequest(const PortalClient& client, const ServerAddress& portal) {
+    return Format("R|%d|%s|%s:%d|0|%s|%s||%s|", FunctionCode::PortalParams, client.account, portal.host, portal.port,
+                  kTradeAndQuotationGateways, client.tradeCentre, client.version);
+}
+
+std::string TradeCentreListRequest(const std::string& account, const ServerAddress& portal) {
+    return Format("R|%d|%s|%s:%d|", FunctionCode::TradeCentreList, account, portal.host, portal.port);
+}
+
 std::vector<ServerAddress> DistinctSites(const GatewayList& list) {
     std::vector<ServerAddress> sites;
     for (const GatewayRecord& gateway : list.records) {
@@ -28,10 +37,7 @@ std::vector<ServerAddress> DistinctSites(const GatewayList& list) {
 
 int CPortalSpeedTester::QueryPortalParams(const PortalClient& client, const PortalList& portals, PortalParams& params,
                                           std::string& error) {
-    PortalQuery query(portals, kParamQueryTexts, [&](const ServerAddress& portal) {
-        return Format("R|%d|%s|%s:%d|0|%s|%s||%s|", FunctionCode::PortalParams, client.account, portal.host,
-                      portal.port, kTradeAndQuotationGateways, client.tradeCentre, client.version);
-    });
+    PortalQuery query(portals, kParamQueryTexts, std::bind_front(PortalParamRequest, client));
     if (!Run(query, error)) return kPortalFailed;
     const int code = ReadPortalParamReply(query.Reply(), params, error);
     if (code != kPortalAnswered) WriteErrorLog(LogType::ProtocolTrace, error);
@@ -40,9 +46,7 @@ int CPortalSpeedTester::QueryPortalParams(const PortalClient& client, const Port
 
 bool CPortalSpeedTester::QueryTradeCentreList(const std::string& account, const PortalList& portals,
                                               std::vector<std::string>& codes, std::string& error) {
-    PortalQuery query(portals, kCentreQueryTexts, [&](const ServerAddress& portal) {
-        return Format("R|%d|%s|%s:%d|", FunctionCode::TradeCentreList, account, portal.host, portal.port);
-    });
+    PortalQuery query(portals, kCentreQueryTexts, std::bind_front(TradeCentreListRequest, account));
     if (!Run(query, error)) return false;
     if (ReadTradeCentreListReply(query.Reply(), codes, error)) return true;
     WriteErrorLog(LogType::ProtocolTrace, error);

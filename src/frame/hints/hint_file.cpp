@@ -2,6 +2,7 @@
 
 #include "bus/append_file.h"
 #include "bus/calls/global_data_calls.h"
+#include "bus/dates.h"
 #include "bus/files.h"
 #include "bus/separated_text.h"
 #include "bus/text.h"
@@ -19,7 +20,7 @@ long DateOfFile(const std::string& account) {
         SYSTEMTIME now;
         GetLocalTime(&now);
         theAccount = account;
-        theDate = now.wYear * 10000 + now.wMonth * 100 + now.wDay;
+        theDate = DateOf(now);
     }
     return theDate;
 }
