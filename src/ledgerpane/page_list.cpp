@@ -4,12 +4,16 @@
 #include "ledgerpane/combinations/combo_contract_page.h"
 #include "ledgerpane/combinations/combo_order_page.h"
 #include "ledgerpane/combinations/combo_position_page.h"
+#include "ledgerpane/conditions/condition_page.h"
 #include "ledgerpane/contracts/contract_page.h"
 #include "ledgerpane/deals/deal_page.h"
 #include "ledgerpane/funds/fund_page.h"
 #include "ledgerpane/open_trigger/open_trigger_page.h"
 #include "ledgerpane/orders/order_page.h"
 #include "ledgerpane/positions/position_page.h"
+#include "ledgerpane/pre_orders/pre_order_page.h"
+#include "ledgerpane/profit_loss/profit_loss_page.h"
+#include "ledgerpane/related/related_page.h"
 
 std::vector<std::unique_ptr<CQueryPage>> MakePages(CQueryMainDlg& window) {
     std::vector<std::unique_ptr<CQueryPage>> pages;
@@ -23,6 +27,10 @@ std::vector<std::unique_ptr<CQueryPage>> MakePages(CQueryMainDlg& window) {
 
     // Contracts, and orders that wait for their moment.
     pages.push_back(std::make_unique<CQueryContractDlg>(window));
+    pages.push_back(std::make_unique<CQueryPreOrderDlg>(window));
+    pages.push_back(std::make_unique<CQueryConditionDlg>(window));
+    pages.push_back(std::make_unique<CQueryProfitLossDlg>(window));
+    pages.push_back(std::make_unique<CQueryRelatedDlg>(window));
 
     // Combinations, and orders for the market's opening.
     pages.push_back(std::make_unique<CQueryComboOrderDlg>(window));

@@ -45,15 +45,7 @@ int PostConditionOrder(const ReplyTarget& target, OrderTerms order, const Condit
 void OfferToSendAnyway(std::string_view module, const RowBlock& row) {
     if (AppMessageBox("下条件单时, 触发条件已经满足。是否继续？", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
 
-    const OrderTerms order{.exchange = row[ConditionCell::Exchange],
-                           .contract = row[ConditionCell::Contract],
-                           .buySell = row[ConditionCell::BuySell],
-                           .openClose = row[ConditionCell::OpenClose],
-                           .hedge = row[ConditionCell::Hedge],
-                           .quantity = row[ConditionCell::Quantity],
-                           .price = row[ConditionCell::Price],
-                           .tradingCode = row[ConditionCell::TradingCode],
-                           .seat = row[ConditionCell::Seat]};
+    const OrderTerms order = TermsOfConditionRow(row);
     const ConditionTrigger trigger{.watchedPrice = row[ConditionCell::WatchedPrice],
                                    .lessOrEqualPrice = row[ConditionCell::LessOrEqual],
                                    .greaterOrEqualPrice = row[ConditionCell::GreaterOrEqual],
@@ -92,6 +84,18 @@ bool SendAnswer(std::string_view name, FunctionCode function, const ConditionAns
 }
 
 }  // namespace
+
+OrderTerms TermsOfConditionRow(const RowBlock& row) {
+    return {.exchange = row[ConditionCell::Exchange],
+            .contract = row[ConditionCell::Contract],
+            .buySell = row[ConditionCell::BuySell],
+            .openClose = row[ConditionCell::OpenClose],
+            .hedge = row[ConditionCell::Hedge],
+            .quantity = row[ConditionCell::Quantity],
+            .price = row[ConditionCell::Price],
+            .tradingCode = row[ConditionCell::TradingCode],
+            .seat = row[ConditionCell::Seat]};
+}
 
 int QueryConditionOrders(const ReplyTarget& target, std::string& error, RequestRoute route) {
     return Request("查询条件单", route, target)

@@ -16,6 +16,9 @@ struct ConditionTrigger {
     ItemText count;  // how many times in a row the condition must hold
 };
 
+// The order that a row of the condition order table is to send.
+OrderTerms TermsOfConditionRow(const RowBlock& row);
+
 int QueryConditionOrders(const ReplyTarget& target, std::string& error, RequestRoute route = kRoutineRequest);
 // Refills the condition order table, also from an empty list.
 bool ReceiveQueryConditionOrders(RequestRecord& record, std::string& error);

@@ -1,6 +1,7 @@
 #include "frame/linked_orders/confirmation_texts.h"
 
 #include "bus/codes/code_texts.h"
+#include "bus/codes/profit_loss_texts.h"
 #include "bus/text.h"
 
 namespace {
@@ -10,13 +11,6 @@ std::string OrderLines(const OrderTerms& order, std::string_view gapBeforeOpenCl
         "　交易所：%s\n　席位号：%s\n交易编码：%s\n　　合约：%s\n　　操作：%s  %s%s%s\n　　价格：%s\n　　数量：%s",
         order.exchange, order.seat, order.tradingCode, order.contract, HedgeText(order.hedge),
         BuySellText(order.buySell), gapBeforeOpenClose, OpenCloseText(order.openClose), order.price, order.quantity);
-}
-
-std::string CloseMethodText(const ProfitLossLevels& levels) {
-    if (levels.closeMethod == PriceMode::kMarket) return "市价";
-    return Format(levels.closeMethod == PriceMode::kOffsetFromBidAsk ? "加减买卖价，平仓反向价差 = %s"
-                                                                     : "加减最新价，平仓反向价差 = %s",
-                  levels.closeOffset);
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ public:
     bool PreTranslateMessage(MSG& message) override;
 
 protected:
+    // For a dialog, which has no shortcuts.
+    ActionPane(UINT templateId, CWnd* parent) : CxDialog(templateId, parent) {}
+
     // While the button is disabled, its shortcut does nothing.
     CxButton& AddButton(int id, Action action, Shortcut shortcut = {});
     // Button and shortcut refuse a query that comes sooner than the broker allows.
@@ -55,7 +58,7 @@ protected:
 private:
     void AddButtonShortcut(int id, Shortcut shortcut, Action action);
 
-    ShortcutGroup m_shortcutGroup;
+    ShortcutGroup m_shortcutGroup{};
     std::vector<std::unique_ptr<CWnd>> m_controls;
     std::map<std::pair<int, UINT>, Action> m_notifications;
     std::map<int, Action> m_shortcuts;

@@ -16,7 +16,7 @@ CQueryPage::CQueryPage(CQueryMainDlg& window, PageKind kind)
 
 bool CQueryPage::OnPageActivate(int activate, int) {
     if (activate != 1 || !m_list) return true;
-    if (m_list->GetRowCount() == 0 && !m_list->IsRefilling()) Query();
+    if (QueriesWhenEmpty() && m_list->GetRowCount() == 0 && !m_list->IsRefilling()) Query();
     m_list->SetFocus();
     return true;
 }

@@ -42,6 +42,9 @@ protected:
     // `area` is what the margins and the button row leave.
     virtual void LayOutContent(const CRect& area);
 
+    // Whether OnPageActivate queries at all.
+    virtual bool QueriesWhenEmpty() const { return true; }
+
     bool OnInitDialog() final;
     void OnSize(UINT type, int width, int height) override;
 

@@ -1,0 +1,69 @@
+#include "ledgerpane/pre_orders/pre_order_replies.h"
+
+#include "bus/calls/frame_calls.h"
+#include "ledgerpane/page/page_kind.h"
+#include "requests/pre_orders.h"
+#include "winkit/app.h"
+
+namespace {
+
+void RequeryAfterSending() {
+    SendToLedgerpane(kQueryPreOrdersCommand);
+    SendToLedgerpane(kAccountChangedCommand);
+}
+
+void OnSendReply(RequestRecord& record) {
+    std::string error;
+    if (const std::optional<SentPreOrder> sent = ReceiveSendPreOrder(record, error)) {
+        SetHintText(HintType::OrderResult, "发出预埋单成功!" + sent->preOrderNumber);
+    } else {
+        AppMessageBox(error);
+    }
+    RequeryAfterSending();
+}
+
+void OnSendSeveralReply(RequestRecord& record) {
+    std::string error, report;
+    const RowChain outcomes = ReceiveSendAllPreOrders(record, error);
+    for (int cell = 0; outcomes && cell < outcomes->used; ++cell) report.append(outcomes->Text(cell)).append("  \n");
+    AppMessageBox(outcomes ? report : error);
+    RequeryAfterSending();
+}
+
+void OnModifyReply(RequestRecord& record) {
+    if (std::string error; ReceiveModifyPreOrder(record, error)) {
+        SendToLedgerpane(kQueryPreOrdersCommand);
+    } else {
+        AppMessageBox(error);
+    }
+}
+
+void OnDeleteReply(RequestRecord& record) {
+    std::string error;
+    if (const std::optional<std::string> number = ReceiveDeletePreOrder(record, error)) {
+        SetHintText(HintType::OrderResult, "删除预埋单成功!预埋单号：" + *number);
+    } else {
+        AppMessageBox(error);
+    }
+    SendToLedgerpane(kQueryPreOrdersCommand);
+}
+
+void OnDeleteSeveralReply(RequestRecord& record) {
+    std::string error;
+    if (const RowChain outcomes = ReceiveDeletePreOrders(record, error)) {
+        for (int cell = 0; cell < outcomes->used; ++cell) SetHintText(HintType::OrderResult, outcomes->Text(cell));
+    } else {
+        AppMessageBox(error);
+    }
+    SendToLedgerpane(kQueryPreOrdersCommand);
+}
+
+}  // namespace
+
+void AddPreOrderReplyRoutes(PageRoutes& routes) {
+    routes.OnReply(ReplyKind::SendPreOrder, OnSendReply);
+    routes.OnReply(ReplyKind::SendPreOrders, OnSendSeveralReply);
+    routes.OnReply(ReplyKind::ModifyPreOrder, OnModifyReply);
+    routes.OnReply(ReplyKind::DeletePreOrder, OnDeleteReply);
+    routes.OnReply(ReplyKind::DeletePreOrders, OnDeleteSeveralReply);
+}

@@ -1,0 +1,66 @@
+#include "ledgerpane/profit_loss/stop_order.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bus/cells/profit_loss_cells.h"
+#include "bus/codes/code_texts.h"
+#include "bus/codes/profit_loss_texts.h"
+#include "bus/contracts/prices.h"
+#include "ledgerpane/page/typed_price.h"
+#include "ledgerpane/profit_loss/profit_loss_row.h"
+
+namespace {
+
+// An empty text is a level that is not used.
+bool IsUsableLevel(std::string_view contract, std::string_view text) {
+    return text.empty() || (ReadTypedPrice(text).value_or(-1) >= 0 && IsPriceOnTick(contract, text));
+}
+
+}  // namespace
+
+StopOrder StopOrder::Of(const RowBlock& profitLoss) {
+    return {profitLoss[ProfitLossCell::Number], profitLoss[ProfitLossCell::Quantity], LevelsOf(profitLoss)};
+}
+
+std::string_view StopOrderFault(const StopOrder& order, std::string_view contract, std::string_view noQuantity) {
+    const ProfitLossLevels& levels = order.levels;
+    if (IsZeroPrice(ToDouble(levels.stopLoss)) && IsZeroPrice(ToDouble(levels.takeProfit))) {
+        return "止损价或止盈价不能为空!";
+    }
+    if (!IsUsableLevel(contract, levels.takeProfit)) return "止盈价不符合最小变动价位要求！";
+    if (!IsUsableLevel(contract, levels.stopLoss)) return "止损价不符合最小变动价位要求！";
+    if (!IsUsableLevel(contract, levels.trailingStop)) return "浮动止损价不符合最小变动价位要求！";
+    if (ReadTypedLots(order.quantity).value_or(0) <= 0) return noQuantity;
+    if (levels.closeMethod != PriceMode::kMarket && !IsUsableLevel(contract, levels.closeOffset)) {
+        return "平仓价格偏移不能为空！";
+    }
+    const int count = ReadTypedLots(levels.triggerCount).value_or(0);
+    if (count < 1 || count > kMaxStopTriggerCount) return "触发次数必须大于0，小于或等于6!";
+    return {};
+}
+
+std::string RoundDownToTick(double price, double tick) {
+    constexpr int kNoiseDecimals = 6, kMinDecimals = 2;
+    const double ticks = std::floor(RoundToDecimals(price / tick, kNoiseDecimals));
+    return FormatFixed(ticks * tick, std::max(TickDecimals(tick), kMinDecimals));
+}
+
+std::string AddStopOrderQuestion(const OrderTerms& position, const StopOrder& order) {
+    const ProfitLossLevels& levels = order.levels;
+    return Format("　交易所：%s\n　席位号：%s\n交易编码：%s\n　　合约：%s\n　　操作：%s  %s  %s\n　　数量：%s\n\n",
+                  position.exchange, position.seat, position.tradingCode, position.contract, HedgeText(position.hedge),
+                  BuySellText(OppositeBuySell(position.buySell)), OpenCloseText(OpenClose::kClose), order.quantity) +
+           Format("止损价差：%s\n止盈价差：%s\n浮动止损：%s\n平仓方式：%s\n触发价格：%s\n触发次数：%s", levels.stopLoss,
+                  levels.takeProfit, levels.trailingStop, CloseMethodText(levels),
+                  StopTriggerPriceText(levels.triggerPriceType), levels.triggerCount);
+}
+
+std::string ModifyStopOrderQuestion(const OrderTerms& position, const StopOrder& order, std::string_view closeMethod) {
+    const ProfitLossLevels& levels = order.levels;
+    return Format(
+        "        合约：%s              \n      止损价：%s\n      止盈价：%s\n    动态止损：%s\n        数量：%s\n"
+        "    触发次数：%s\n    价格类型：%s\n    平仓方式：%s\n平仓反向价差：%s\n\n确定要修改该盈损单吗?",
+        position.contract, levels.stopLoss, levels.takeProfit, levels.trailingStop, order.quantity, levels.triggerCount,
+        StopTriggerPriceText(levels.triggerPriceType), closeMethod, levels.closeOffset);
+}

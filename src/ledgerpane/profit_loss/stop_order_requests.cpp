@@ -1,0 +1,87 @@
+#include "ledgerpane/profit_loss/stop_order_requests.h"
+
+#include "bus/calls/frame_calls.h"
+#include "bus/cells/profit_loss_cells.h"
+#include "bus/contracts/contract_lookup.h"
+#include "winkit/app.h"
+
+namespace {
+
+void TellNotSent(std::string_view error) {
+    WriteErrorLog(LogType::Error, error);
+    AppMessageBox(error, MB_SYSTEMMODAL);
+}
+
+void Place(const OrderTerms& position, const StopOrder& order, std::string_view logText) {
+    WriteErrorLog(LogType::Operation, logText);
+    const GuardedPosition guarded{.exchange = GetContractExchange(position.contract),
+                                  .contract = position.contract,
+                                  .variety = GetContractVariety(position.contract).value_or(Variety{}).code,
+                                  .deliveryMonth = GetContractDeliveryMonth(position.contract).value_or(""),
+                                  .seat = position.seat,
+                                  .tradingCode = position.tradingCode,
+                                  .direction = position.buySell,
+                                  .hedge = position.hedge,
+                                  .quantity = order.quantity,
+                                  .openAverage = position.price};
+    std::string error;
+    if (!PlaceProfitLossOrder(ReplyTo(ReplyKind::PlaceStopOrder), guarded, order.levels, error)) TellNotSent(error);
+}
+
+// A refusal does not name the order, so its number travels with the request.
+bool SendDelete(const std::string& number, std::string_view logText) {
+    WriteErrorLog(LogType::Operation, logText);
+    ReplyTarget target = ReplyTo(ReplyKind::DeleteStopOrder);
+    target.context = std::as_bytes(std::span(number.c_str(), number.size() + 1));
+    std::string error;
+    if (DeleteProfitLossOrder(target, number, kNoOpeningOrder, error)) return true;
+    TellNotSent(error);
+    return false;
+}
+
+void OnPlaceReply(RequestRecord& record) {
+    std::string text;
+    if (const RowChain placed = ReceivePlaceProfitLossOrder(record, text)) {
+        text = Format("查持仓补下止盈止损单成功！止盈止损单号：%s", (*placed)[ProfitLossCell::Number]);
+        SetHintText(HintType::OrderResult, text);
+    }
+    AppMessageBox(text);
+}
+
+}  // namespace
+
+void StopOrderRequests::AddRoutes(PageRoutes& routes) {
+    routes.OnReply(ReplyKind::PlaceStopOrder, OnPlaceReply);
+    routes.OnReply(ReplyKind::DeleteStopOrder, [this](RequestRecord& record) { OnDeleteReply(record); });
+}
+
+void StopOrderRequests::Add(const OrderTerms& position, const StopOrder& order) {
+    Place(position, order, "持仓上补下止盈止损单。");
+}
+
+void StopOrderRequests::Delete(const std::string& number) {
+    // The trader's last word holds, also over a change that is still under way.
+    if (SendDelete(number, "删除持仓上补下的止盈止损单。")) m_replacements.erase(number);
+}
+
+void StopOrderRequests::Modify(const OrderTerms& position, const StopOrder& order) {
+    if (SendDelete(order.number, "修改持仓上补下的止盈止损单第一步：删除止损止盈单。")) {
+        m_replacements[order.number] = {position, order};
+    }
+}
+
+void StopOrderRequests::OnDeleteReply(RequestRecord& record) {
+    const auto replacement = m_replacements.extract(std::string(FieldText(record.context)));
+    std::string text;
+    if (const std::optional<std::string> number = ReceiveDeleteProfitLossOrder(record, text)) {
+        text = Format("删除止盈止损单成功！止盈止损单号：%s", *number);
+        SetHintText(HintType::OrderResult, text);
+        // Before the box: the position is unguarded until then.
+        if (replacement) FinishModify(replacement.mapped());
+    }
+    AppMessageBox(text);
+}
+
+void StopOrderRequests::FinishModify(const Replacement& replacement) {
+    Place(replacement.position, replacement.order, "修改持仓上补下的盈损单第二步：补下止盈止损单。");
+}

@@ -1,0 +1,192 @@
+#include "ledgerpane/profit_loss/stop_setting_dialog.h"
+
+#include <algorithm>
+
+#include "bus/calls/host_calls.h"
+#include "bus/codes/code_texts.h"
+#include "bus/contracts/prices.h"
+#include "resources/ledgerpane_conditions_ids.h"
+#include "winkit/app.h"
+
+namespace {
+
+constexpr double kHighestValue = 10000000;
+constexpr int kFieldFontHeight = -16;
+constexpr int kListGap = 6;  // pixels
+
+struct Choice {
+    const char* text;
+    std::string_view code;
+};
+using Choices = std::span<const Choice>;
+
+constexpr Choice kTriggerPrices[] = {{"最新价", StopTriggerPrice::kLast}, {"买卖价", StopTriggerPrice::kBidAsk}};
+constexpr Choice kCloseMethods[] = {{"最新价加减", PriceMode::kOffsetFromLast},
+                                    {"买卖价加减", PriceMode::kOffsetFromBidAsk},
+                                    {"市价", PriceMode::kMarket}};
+
+void Fill(CxComboBox& box, Choices choices) {
+    for (const Choice& choice : choices) box.AddString(choice.text);
+    box.SetCurSel(0);
+}
+
+// An unknown code leaves the selection.
+void Choose(CxComboBox& box, Choices choices, std::string_view code) {
+    const auto found = std::ranges::find(choices, code, &Choice::code);
+    if (found != choices.end()) box.SetCurSel(static_cast<int>(found - choices.begin()));
+}
+
+const Choice& Chosen(const CxComboBox& box, Choices choices) {
+    return choices[std::max(box.GetCurSel(), 0)];
+}
+
+}  // namespace
+
+CStopSettingDlg::CStopSettingDlg(OrderTerms position, StopOrder selected, StopOrderRequests& requests, CWnd* parent)
+    : ActionDialog(IDD_STOP_SETTING, parent),
+      m_position(std::move(position)),
+      m_selected(std::move(selected)),
+      m_requests(requests),
+      m_fieldFont(MakeLogFont(kFontFace, kFieldFontHeight, FW_BOLD)),
+      m_list(m_position.contract, m_position.buySell) {}
+
+bool CStopSettingDlg::OnInitDialog() {
+    ActionDialog::OnInitDialog();
+    AddControl<CxStaticGroup>(IDC_STOPS_GROUP);
+    AddLabels({IDC_STOPS_EXPLANATION, IDC_STOPS_POSITION_LOTS, IDC_STOPS_STOP_LOSS_LABEL, IDC_STOPS_TAKE_PROFIT_LABEL,
+               IDC_STOPS_TRAILING_LABEL, IDC_STOPS_QUANTITY_LABEL, IDC_STOPS_TRIGGER_COUNT_LABEL,
+               IDC_STOPS_TRIGGER_PRICE_LABEL, IDC_STOPS_CLOSE_METHOD_LABEL, IDC_STOPS_CLOSE_OFFSET_LABEL,
+               IDC_STOPS_NUMBER_LABEL, IDC_STOPS_NUMBER, IDC_STOPS_STOP_LOSS_LOTS_LABEL, IDC_STOPS_STOP_LOSS_LOTS,
+               IDC_STOPS_TAKE_PROFIT_LOTS_LABEL, IDC_STOPS_TAKE_PROFIT_LOTS});
+    AddButton(IDC_STOPS_ADD, [this] { OnAdd(); });
+    AddButton(IDC_STOPS_MODIFY, [this] { OnModify(); });
+    AddButton(IDC_STOPS_DELETE, [this] { OnDelete(); });
+    AddCancelButton(IDC_STOPS_CLOSE);
+
+    ExplainBasePrice();
+    SetDlgItemText(IDC_STOPS_POSITION_LOTS, Format("持仓量：%s", m_position.quantity));
+    InitFields();
+    InitList();
+    Select(m_selected);
+    return true;
+}
+
+void CStopSettingDlg::InitFields() {
+    const auto bind = [this](int id, CxEditPrice& edit, double maximum, double step) {
+        BindControl(id, edit);
+        edit.SetFont(m_fieldFont.Handle());
+        edit.SetSpinRange(1, maximum, step, TickDecimals(step));
+    };
+    const double tick = GetPriceTick(m_position.contract);
+    bind(IDC_STOPS_STOP_LOSS, m_stopLoss, kHighestValue, tick);
+    bind(IDC_STOPS_TAKE_PROFIT, m_takeProfit, kHighestValue, tick);
+    bind(IDC_STOPS_TRAILING, m_trailingStop, kHighestValue, tick);
+    bind(IDC_STOPS_CLOSE_OFFSET, m_closeOffset, kHighestValue, tick);
+    bind(IDC_STOPS_QUANTITY, m_quantity, kHighestValue, 1);
+    bind(IDC_STOPS_TRIGGER_COUNT, m_triggerCount, kMaxStopTriggerCount, 1);
+
+    BindControl(IDC_STOPS_TRIGGER_PRICE, m_triggerPrice);
+    BindControl(IDC_STOPS_CLOSE_METHOD, m_closeMethod);
+    Fill(m_triggerPrice, kTriggerPrices);
+    Fill(m_closeMethod, kCloseMethods);
+    AddNotification(IDC_STOPS_CLOSE_METHOD, CBN_SELCHANGE, [this] { OnCloseMethodChange(); });
+}
+
+void CStopSettingDlg::InitList() {
+    m_list.Create(this, IDC_STOPS_GRID);
+    CRect area = GetDlgItem(IDC_STOPS_GROUP).GetRectInParent();
+    area.top = GetDlgItem(IDC_STOPS_ADD).GetRectInParent().bottom + kListGap;
+    area.bottom = GetDlgItem(IDC_STOPS_CLOSE).GetRectInParent().top - kListGap;
+    m_list.MoveWindow(area);
+    AddNotification(IDC_STOPS_GRID, kGridDoubleClicked, [this] {
+        if (const std::optional<StopOrder> order = m_list.OrderAt(m_list.GetCursorRow())) Select(*order);
+    });
+    ShowLotCounts();
+}
+
+void CStopSettingDlg::ExplainBasePrice() {
+    std::string text =
+        Format("为%s(%s、%s)设置止损止盈价，为空或为0时不启用该功能。\n开仓均价(%s)", m_position.contract,
+               BuySellText(m_position.buySell), HedgeText(m_position.hedge), m_position.price);
+    if (!IsPriceOnTick(m_position.contract, m_position.price)) {
+        m_position.price = RoundDownToTick(ToDouble(m_position.price), GetPriceTick(m_position.contract));
+        text += Format("经过最小变动价处理为(%s)", m_position.price);
+    }
+    SetDlgItemText(IDC_STOPS_EXPLANATION, text + "作为浮动止损的基准价。");
+}
+
+void CStopSettingDlg::OnTableChange(const TableEvent& event) {
+    if (!m_list.Handle()) return;
+    m_list.OnTableChange(event);
+    ShowLotCounts();
+}
+
+void CStopSettingDlg::ShowLotCounts() {
+    SetDlgItemText(IDC_STOPS_STOP_LOSS_LOTS, std::to_string(m_list.LotsInState(ProfitLossState::kStopLossGenerated)));
+    SetDlgItemText(IDC_STOPS_TAKE_PROFIT_LOTS,
+                   std::to_string(m_list.LotsInState(ProfitLossState::kTakeProfitGenerated)));
+}
+
+void CStopSettingDlg::Select(const StopOrder& order) {
+    SetDlgItemText(IDC_STOPS_NUMBER, order.number);
+    m_quantity.SetWindowText(order.quantity);
+    m_stopLoss.SetWindowText(order.levels.stopLoss);
+    m_takeProfit.SetWindowText(order.levels.takeProfit);
+    m_trailingStop.SetWindowText(order.levels.trailingStop);
+    m_triggerCount.SetWindowText(order.levels.triggerCount);
+    m_closeOffset.SetWindowText(order.levels.closeOffset);
+    Choose(m_triggerPrice, kTriggerPrices, order.levels.triggerPriceType);
+    Choose(m_closeMethod, kCloseMethods, order.levels.closeMethod);
+    OnCloseMethodChange();
+}
+
+void CStopSettingDlg::OnCloseMethodChange() {
+    const bool atMarket = Chosen(m_closeMethod, kCloseMethods).code == PriceMode::kMarket;
+    if (atMarket) m_closeOffset.SetWindowText("");
+    m_closeOffset.EnableWindow(!atMarket);
+}
+
+std::optional<StopOrder> CStopSettingDlg::ReadCheckedOrder(std::string_view noQuantity) const {
+    const StopOrder order{.number = GetDlgItemText(IDC_STOPS_NUMBER),
+                          .quantity = TypedText(m_quantity),
+                          .levels = {.stopLoss = TypedText(m_stopLoss),
+                                     .takeProfit = TypedText(m_takeProfit),
+                                     .closeMethod = Chosen(m_closeMethod, kCloseMethods).code,
+                                     .closeOffset = TypedText(m_closeOffset),
+                                     .priceBase = StopPriceBase::kOrderPrice,
+                                     .triggerPriceType = Chosen(m_triggerPrice, kTriggerPrices).code,
+                                     .triggerCount = TypedText(m_triggerCount),
+                                     .trailingStop = TypedText(m_trailingStop)}};
+    const std::string_view fault = StopOrderFault(order, m_position.contract, noQuantity);
+    if (fault.empty()) return order;
+    ShowVXMessageBox("提示", fault);
+    return std::nullopt;
+}
+
+void CStopSettingDlg::OnAdd() {
+    const std::optional<StopOrder> order = ReadCheckedOrder("盈损单数量不能为空或为0!");
+    if (!order) return;
+    if (AppMessageBox(AddStopOrderQuestion(m_position, *order), MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL) == IDYES) {
+        m_requests.Add(m_position, *order);
+    }
+}
+
+void CStopSettingDlg::OnModify() {
+    const std::optional<StopOrder> order = ReadCheckedOrder("盈损单数量不能为空!");
+    if (!order) return;
+    if (order->number.empty()) {
+        AppMessageBox("止盈止损单号为空，无法修改！");
+        return;
+    }
+    const std::string question = ModifyStopOrderQuestion(m_position, *order, Chosen(m_closeMethod, kCloseMethods).text);
+    if (MessageBox(question, "下单确认", MB_YESNO) == IDYES) m_requests.Modify(m_position, *order);
+}
+
+void CStopSettingDlg::OnDelete() {
+    const std::string number = GetDlgItemText(IDC_STOPS_NUMBER);
+    if (number.empty()) {
+        ShowVXMessageBox("提示", "请选中要删除的行！");
+    } else if (MessageBox(Format("止盈止损单号：%s,\n\n确定要删除吗?", number), "删除确认", MB_OKCANCEL) == IDOK) {
+        m_requests.Delete(number);
+    }
+}

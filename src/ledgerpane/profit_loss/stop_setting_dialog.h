@@ -1,0 +1,49 @@
+#pragma once
+
+#include "controls/combo_box.h"
+#include "controls/price_edit.h"
+#include "ledgerpane/page/action_dialog.h"
+#include "ledgerpane/profit_loss/stop_order_list.h"
+#include "ledgerpane/profit_loss/stop_order_requests.h"
+
+// Lists a position's stop orders, and adds, changes or deletes one. It opens with `selected` in its fields.
+class CStopSettingDlg : public ActionDialog {
+public:
+    CStopSettingDlg(OrderTerms position, StopOrder selected, StopOrderRequests& requests, CWnd* parent);
+
+    // Of the profit/loss order table.
+    void OnTableChange(const TableEvent& event);
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void InitFields();
+    void InitList();
+    void ExplainBasePrice();
+    void ShowLotCounts();
+
+    void Select(const StopOrder& order);
+    void OnCloseMethodChange();
+    // Nothing, after telling the trader, when the fields will not do.
+    std::optional<StopOrder> ReadCheckedOrder(std::string_view noQuantity) const;
+
+    void OnAdd();
+    void OnModify();
+    void OnDelete();
+
+    OrderTerms m_position;
+    StopOrder m_selected;
+    StopOrderRequests& m_requests;
+
+    CFont m_fieldFont;
+    CxEditPrice m_stopLoss;
+    CxEditPrice m_takeProfit;
+    CxEditPrice m_trailingStop;
+    CxEditPrice m_quantity;
+    CxEditPrice m_triggerCount;
+    CxEditPrice m_closeOffset;
+    CxComboBox m_triggerPrice;
+    CxComboBox m_closeMethod;
+    StopOrderList m_list;
+};
