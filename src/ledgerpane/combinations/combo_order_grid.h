@@ -49,11 +49,12 @@ public:
     // A listed order moves to the end.
     void OnDealPush(const CombineOrderRecord& order);
 
+    // -1 when it is not listed.
+    int RowOf(const CombineOrderRecord& order) const;
     // The row must exist.
     CombineOrderRecord OrderAt(int row) const { return m_orders.at(GetRowData(row)); }
 
 private:
-    int RowOf(const CombineOrderRecord& order) const;
     void Append(const CombineOrderRecord& order);
     void FillRow(int row, const CombineOrderRecord& order);
     void FillStrategy(int row, const CombineOrderRecord& order);

@@ -4,6 +4,7 @@
 
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/host_calls.h"
+#include "bus/tables/combinations.h"
 #include "ledgerpane/combinations/combination_trading.h"
 #include "ledgerpane/orders/order_cancels.h"
 #include "requests/combination_store.h"
@@ -105,10 +106,23 @@ void CQueryComboOrderDlg::Query() {
 }
 
 void CQueryComboOrderDlg::OnQueryReply(RequestRecord& record) {
+    const std::span<const CombineOrderRecord> stored = GetCombineOrders();
+    const std::vector<CombineOrderRecord> earlier(stored.begin(), stored.end());
     std::string error;
     const bool read = ReceiveQueryCombinationOrders(record, error).has_value();
+    if (read) RestoreLaterStates(earlier);
     if (Handle()) m_grid.RebuildRows();
     if (!read) AppMessageBox(error);
+}
+
+// A push can overtake the reply to a query. While that is awaited, the grid lists only what was pushed since.
+void CQueryComboOrderDlg::RestoreLaterStates(std::span<const CombineOrderRecord> earlier) {
+    for (const CombineOrderRecord& order : earlier) {
+        const std::optional<CombineOrderRecord> replied =
+            FindCombineOrder(FieldText(order.exchange), FieldText(order.orderingSeat), FieldText(order.number));
+        if (replied && replied->progress < order.progress) UpdateCombineOrder(order);
+        if (!replied && m_grid.IsRefilling() && m_grid.RowOf(order) >= 0) AddCombineOrder(order);
+    }
 }
 
 void CQueryComboOrderDlg::CancelOne(int row) {

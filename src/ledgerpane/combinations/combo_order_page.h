@@ -20,6 +20,7 @@ private:
     void AddOrderRoutes();
     void Show(GridHandler handler, const RowBlock* order);
     void OnQueryReply(RequestRecord& record);
+    void RestoreLaterStates(std::span<const CombineOrderRecord> earlier);
 
     void CancelOne(int row);
     void CancelSelected();

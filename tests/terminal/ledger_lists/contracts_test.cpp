@@ -1,0 +1,64 @@
+#include "ledgerpane/contracts/contract_page.h"
+#include "resources/ledgerpane_contracts_ids.h"
+#include "resources/skinvault_ids.h"
+#include "tests/terminal/ledger/ledger_test.h"
+
+using ContractPage = LedgerTest;
+
+TEST_F(ContractPage, FiltersByExchangeAndPreparesABuyOrder) {
+    Start();
+    terminal.ChangeOrderSettings([](OrderConfigParam& settings) { settings.fixedPriceTicks = 2; });
+    ClickTab("查合约");
+    const GridControl contracts = terminal.Grid(IDC_CONTRACTS_GRID);
+    contracts.WaitForRowCount(8);
+    terminal.Main().Screenshot("ledger_contracts");
+
+    gateway.Refuse(FunctionCode::QueryContracts, "忙");
+    terminal.Find(IDC_CONTRACTS_EXCHANGE).Choose("中金所");
+    WaitForColumn(contracts, ContractKey::Code, {"IF2703"});
+    contracts.DoubleClickCell(0, ContractKey::Name);
+    terminal.Find(IDC_ORDER_CONTRACT).WaitForText("IF2703");
+    terminal.Find(IDC_ORDER_PRICE).WaitForText("3900.6");
+
+    contracts.Focus();
+    terminal.Press(VK_F12);
+    const Control dialog = terminal.Window("查询费率");
+    EXPECT_EQ(dialog.Find(IDC_RATES_SEAT).Text(), "J001");
+    terminal.Press(VK_ESCAPE);
+    dialog.WaitUntilGone();
+}
+
+TEST_F(ContractPage, TheRateDialogEstimatesAPositionsMargin) {
+    gateway.AddPosition("m2705", Side::Buy, 2, 0, 3000);
+    gateway.AddPosition("cu2703", Side::Sell, 7, 0, 68000);
+    Start();
+    ClickTab("查持仓");
+    const GridControl positions = terminal.Grid(IDC_POSITIONS_GRID);
+    positions.ClickCell(positions.WaitForRow(PositionKey::Contract, "m2705"), PositionKey::Contract);
+    terminal.Find(IDC_POSITIONS_RATES).Click();
+    const Control dialog = terminal.Window("查询费率");
+    const Control margin = dialog.Find(IDC_RATES_MARGIN);
+    const GridControl rates = dialog.Grid(IDC_RATES_GRID);
+    const auto estimate = [&] { return dialog.Find(IDC_RATES_QUERY).Click(), margin.Text(); };
+    EXPECT_EQ(estimate(), "6000.00");
+    EXPECT_EQ(rates.RowCount(), 18);
+    EXPECT_EQ(ToDouble(rates.Cell(5, 3)), 5);
+    dialog.Screenshot("ledger_rates");
+
+    // An older server, which knows only the plain query.
+    const std::string fees = "Y|||||||0|0|0|0|0|0|0|0|0|0|0|0|0|";
+    gateway.Refuse(FunctionCode::QueryFeeRatesEx, "不支持", PracticeGateway::kForEver);
+    gateway.Answer(FunctionCode::QueryFeeRates, fees + "0.1|5|0.2|0|0.3|0|0.4|0|");
+    EXPECT_EQ(estimate(), "6010.00");
+    EXPECT_THAT(rates.Rows().at(0).cells, ElementsAre("买保证金率按金额收取", "0.1", "0.3", ""));
+
+    dialog.Find(IDC_RATES_CONTRACT).Choose("cu2703");
+    EXPECT_EQ(rates.Cell(0, 1) + margin.Text(), "");
+    gateway.Answer(FunctionCode::QueryFeeRates, fees + "0|0|0.77|0.01|0|0|0|0|");
+    EXPECT_EQ(estimate(), "1832600.07");
+
+    gateway.Refuse(FunctionCode::QueryFeeRates, "没有费率");
+    EXPECT_EQ(estimate(), "0.00");
+    terminal.WaitForHint("没有费率");
+    dialog.Close();
+}

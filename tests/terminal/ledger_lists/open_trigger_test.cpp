@@ -1,0 +1,98 @@
+#include "ledgerpane/open_trigger/open_trigger_grid.h"
+#include "resources/ledgerpane_open_trigger_ids.h"
+#include "tests/terminal/ledger/ledger_test.h"
+
+class OpenTriggerPage : public LedgerTest {
+protected:
+    void Add(const char* lots, const char* price = "3450", const char* hedge = "0") {
+        terminal.Bus(kLedgerpane, "_OpenTrigger_Order",
+                     {"rb2705", "S", "0", "0", hedge, lots, price, "81000001", "S001"});
+    }
+    void OpenMarket(const char* seat = "S001") { terminal.Bus(kLedgerpane, "_TradeStatus_Open", {seat}); }
+    GridControl ShowAll() {
+        PressTabKey(PageKind::OpenTriggerOrders);
+        terminal.Find(IDC_TRIGGERS_UNSENT_ONLY).SetChecked(false);
+        return terminal.Grid(IDC_TRIGGERS_GRID);
+    }
+};
+
+TEST_F(OpenTriggerPage, AnOrderOutlastsARestartAndIsSentOnce) {
+    Start();
+    Add("2");
+    terminal.WaitForHint("开盘触发单：1|rb2705|S|买入|开仓|投机|3450|2");
+    terminal.Restart();
+    OpenMarket("D001");
+    WaitForColumn(ShowAll(), TriggerKey::Status, {"未发出"});
+    OpenMarket();
+    WaitForColumn(ShowAll(), TriggerKey::OrderNumber, {"1001"});
+    WaitForColumn(ShowAll(), TriggerKey::Status, {"已发出"});
+
+    // The terminal dies while the second order is still unanswered.
+    gateway.SpoilReply(FunctionCode::SendOrder, PracticeGateway::Fault::Hold);
+    Add("3");
+    OpenMarket();
+    SentOrders(2);
+    terminal.Kill();
+    terminal.Start();
+    Add("4");
+    gateway.Refuse(FunctionCode::SendOrder, "资金不足");
+    OpenMarket();
+    terminal.Answer("资金不足");
+    WaitForColumn(ShowAll(), TriggerKey::Status, {"已发出", "已发出", "发送失败"});
+    EXPECT_THAT(SentOrders(3), ElementsAre(HasSubstr("|2|3450|"), HasSubstr("|3|3450|"), HasSubstr("|4|3450|")));
+}
+
+TEST_F(OpenTriggerPage, OnlyUnsentOrdersAreChangedDeletedOrCarriedOver) {
+    Start();
+    terminal.Bus(kLedgerpane, "_OpenTrigger_Order", {"m2705", "D", "1", "0", "2", "5", "3100", "82000001", "D001"});
+    Add("1");
+    Add("2");
+    const GridControl orders = ShowAll();
+    const Control modify = terminal.Find(IDC_TRIGGERS_MODIFY), remove = terminal.Find(IDC_TRIGGERS_DELETE);
+    EXPECT_THAT(orders.Column(TriggerKey::Hedge), ElementsAre("套利", "投机", "投机"));
+    terminal.Find(IDC_TRIGGERS_SUMMARY).Click();
+    WaitForColumn(orders, TriggerKey::Quantity, {"5", "3"});
+    remove.Click();
+    terminal.Answer("请选中“明细”再进行删除操作！");
+    terminal.Find(IDC_TRIGGERS_DETAIL).Click();
+    modify.Click();
+    terminal.Answer("请选择一条要修改的记录");
+
+    orders.ClickCell(1, TriggerKey::Contract);
+    terminal.Press('G', VK_CONTROL);
+    Control dialog = terminal.Window("修改开盘触发单");
+    dialog.Screenshot("ledger_modify_open_trigger");
+    dialog.Find(IDC_MODIFY_TRIGGER_PRICE).Enter("3440");
+    dialog.Find(IDC_MODIFY_TRIGGER_QUANTITY).Enter("0");
+    dialog.Find(IDC_MODIFY_TRIGGER_CONFIRM).Click();
+    terminal.Answer("手数不能为空或零!");
+    dialog.Find(IDC_MODIFY_TRIGGER_QUANTITY).Enter("7");
+    terminal.Press(VK_RETURN);
+    terminal.Press(VK_RETURN);
+    WaitForColumn(orders, TriggerKey::Quantity, {"5", "7", "2"});
+
+    // The market opens behind the dialog.
+    modify.Click();
+    dialog = terminal.Window("修改开盘触发单");
+    dialog.Find(IDC_MODIFY_TRIGGER_QUANTITY).Enter("9");
+    OpenMarket();
+    EXPECT_THAT(SentOrders(2), ElementsAre(HasSubstr("|7|3440|"), HasSubstr("|2|3450|")));
+    WaitForColumn(orders, TriggerKey::OrderNumber, {"", "1001", "1002"});
+    dialog.Find(IDC_MODIFY_TRIGGER_CONFIRM).Click();
+    terminal.Answer("进行修改操作！");
+    terminal.Main().Screenshot("ledger_open_trigger");
+
+    Add("6");
+    orders.ClickCell(0, TriggerKey::Contract);
+    orders.ClickCell(3, TriggerKey::Contract, VK_SHIFT);
+    terminal.Press('D', VK_CONTROL);
+    terminal.Answer("确定删除选中的开盘触发单?", IDYES);
+    terminal.Answer("进行删除操作！");
+    terminal.Restart();
+    WaitForColumn(ShowAll(), TriggerKey::Quantity, {"7", "2", "6"});
+
+    gateway.StartTradingDay("20261229");
+    terminal.Answer("系统初始化", IDNO);
+    terminal.Restart();
+    WaitForColumn(ShowAll(), TriggerKey::Number, {"4"});
+}
