@@ -12,6 +12,8 @@
 #include "bus/records/messages.h"
 #include "outside/tickerboard.h"
 #include "requests/request_types.h"
+#include "bus/files.h"
+#include "bus/ini_file.h"
 
 namespace {
 
@@ -66,7 +68,8 @@ bool LogIn(LoginServer server, LoginRequest request, std::string& error) {
 
 bool StartCommunication(std::string& error) {
     theHostThread = ::GetCurrentThreadId();
-    return SendBus(kCommunication, "_Initialize", {"", "", 0, &OnLinkState, &OnPush}, {}, &error);
+    const int timeoutMs = IniFile(GetHostFolder() + "\\Config\\Hostshell.ini", "Links").Int("Timeout");
+    return SendBus(kCommunication, "_Initialize", {"", "", timeoutMs, &OnLinkState, &OnPush}, {}, &error);
 }
 
 std::optional<LinkEvent> TakeLinkEvent() {

@@ -82,17 +82,24 @@ void PracticeGateway::WriteServerLists(LoginMode mode, const std::string& instal
     DeleteFileA((folder + "\\SwitchList.dat").c_str());
 }
 
-std::vector<std::string> PracticeGateway::Command(const std::string& command) {
+std::optional<std::vector<std::string>> PracticeGateway::TryCommand(const std::string& command, std::string& refusal) {
     const std::lock_guard lock(m_controlLock);
     m_control->Send("C|" + command + "|\n");
     const std::string answer = m_control->ReadLine().value_or("no answer");
     if (!answer.starts_with("Y|")) {
-        ADD_FAILURE() << "gateway command " << command << ": " << answer;
-        return {};
+        refusal = answer;
+        return std::nullopt;
     }
     std::vector<std::string> lines(ToInt(GetLineField(answer, 2)));
     for (std::string& line : lines) line = m_control->ReadLine().value_or("");
     return lines;
+}
+
+std::vector<std::string> PracticeGateway::Command(const std::string& command) {
+    std::string refusal;
+    if (auto lines = TryCommand(command, refusal)) return std::move(*lines);
+    ADD_FAILURE() << "gateway command " << command << ": " << refusal;
+    return {};
 }
 
 std::vector<std::string> PracticeGateway::Received() {
@@ -112,6 +119,15 @@ std::vector<std::string> PracticeGateway::ReceivedItems(FunctionCode function) {
         items.emplace_back(GetTextAfterNthChar(line, kFieldSeparator, kFieldsBeforeItems));
     }
     return items;
+}
+
+std::vector<std::string> PracticeGateway::LostReplies(FunctionCode function) {
+    const std::string start = Format("%d|", function);
+    std::vector<std::string> replies;
+    for (const std::string& line : Command("lost")) {
+        if (line.starts_with(start)) replies.push_back(line.substr(start.size()));
+    }
+    return replies;
 }
 
 void PracticeGateway::ForgetReceived() {
@@ -174,6 +190,11 @@ void PracticeGateway::StepQuotes() {
 
 void PracticeGateway::Fill(std::string_view orderNumber, int lots, std::string_view price) {
     Command(Format("fill|%s|%d|%s", orderNumber, lots, price));
+}
+
+bool PracticeGateway::TryFill(std::string_view orderNumber, int lots) {
+    std::string refusal;
+    return TryCommand(Format("fill|%s|%d|", orderNumber, lots), refusal).has_value();
 }
 
 void PracticeGateway::Reject(std::string_view orderNumber, std::string_view message) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     std::vector<std::string> Received(FunctionCode function);
     std::vector<std::string> ReceivedItems(FunctionCode function);
     void ForgetReceived();
+    // The replies of that function that were dropped, garbled or cut off.
+    std::vector<std::string> LostReplies(FunctionCode function);
     // Blocks without pumping messages; a test with windows polls Received in its own wait.
     void WaitForReceived(FunctionCode function, std::size_t count = 1);
     int LoggedInLinks();
@@ -76,6 +79,8 @@ public:
     void StepQuotes();
     // Without a price the order is filled at its own.
     void Fill(std::string_view orderNumber, int lots, std::string_view price = "");
+    // For an order that the terminal may be cancelling: false when it is too late.
+    bool TryFill(std::string_view orderNumber, int lots);
     void Reject(std::string_view orderNumber, std::string_view message);
     void SetMarketState(std::string_view seat, std::string_view state);
     void StartTradingDay(std::string_view date);
@@ -94,6 +99,7 @@ public:
     void CutLinks();
 
 private:
+    std::optional<std::vector<std::string>> TryCommand(const std::string& command, std::string& refusal);
     std::vector<std::string> Command(const std::string& command);
 
     ChildProcess m_process;

@@ -25,10 +25,13 @@ Reply Many(const Records& records, ToRow toRow) {
     return Many(std::move(rows));
 }
 
+// Session, branch, account and password.
+inline constexpr int kFullIdentity = 4;
+
 struct Function {
     FunctionCode code;
     Reply (*handle)(Books& books, const Fields& items);
-    int identityFields = 4;  // between the function code and the items
+    int identityFields = kFullIdentity;  // between the function code and the items
 };
 using Functions = std::vector<Function>;
 

@@ -17,6 +17,8 @@ using Clock = std::chrono::steady_clock;
 struct Fault {
     enum class Action { Pass, Refuse, Answer, Delay, Hold, Drop, Double, Garble, Cut };
 
+    bool LosesMessage() const { return action == Action::Drop || action == Action::Garble || action == Action::Cut; }
+
     Action action = Action::Pass;
     int times = 1;  // negative: for ever
     std::string text{}, code{};

@@ -86,6 +86,7 @@ void Server::ServeRequest(const std::shared_ptr<Link>& link, const std::string& 
     } catch (const Refusal& refusal) {
         reply += Join({"N", refusal.code, refusal.message});
     }
+    if (fault.LosesMessage()) m_lostReplies.push_back(Join({fourth}) + reply);
     m_faults.Send(link, reply, fault);
 }
 
@@ -103,6 +104,7 @@ void Server::ServeControl(Link& link, const std::string& message) {
 
 Fields Server::RunCommand(const std::string& command, const Fields& arguments) {
     if (command == "received") return m_received;
+    if (command == "lost") return m_lostReplies;
     if (command == "links") return {std::to_string(LoggedInLinks())};
 
     if (command == "forget") {

@@ -32,6 +32,7 @@ private:
     std::vector<std::shared_ptr<Link>> m_links;
     Faults m_faults;
     Fields m_received;
+    Fields m_lostReplies;  // each behind its function code
     Clock::time_point m_nextQuoteStep = Clock::time_point::max();
 };
 

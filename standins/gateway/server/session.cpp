@@ -9,6 +9,16 @@ namespace {
 constexpr int kFieldsBeforeIdentity = 4;
 const std::string kTradeCentre = "01";
 const std::string kSessionText = "S0001";
+const std::string kWrongLogin = "客户号或密码错误";
+
+// The list of quotation servers is asked for during the login, before the terminal has stored its session.
+void CheckIdentity(const Settings& settings, const Function& function, const Fields& request) {
+    const auto [session, branch, account, password] = Take<4>(DropFirst(request, kFieldsBeforeIdentity));
+    if (function.identityFields == 0) return;
+    if (session != kSessionText && function.code != FunctionCode::QuoteServerList) throw Refusal{"会话无效"};
+    const bool carriesPassword = function.identityFields == kFullIdentity;
+    if (account != settings.account || (carriesPassword && password != settings.password)) throw Refusal{kWrongLogin};
+}
 
 Fields PortalParams(const Settings& settings) {
     const std::string self = "127.0.0.1:" + std::to_string(settings.port);
@@ -41,6 +51,7 @@ Fields Session::Answer(Books& books, const Fields& request) {
     if (function == FunctionCode::TradeCentreCode) return {"Y", books.settings.account, kTradeCentre};
 
     const Function& served = FindFunction(code);
+    CheckIdentity(books.settings, served, request);
     const Reply reply = served.handle(books, DropFirst(request, kFieldsBeforeIdentity + served.identityFields));
     m_listNumber = number;
     m_records.assign(reply.lines.begin(), reply.lines.end());
@@ -57,7 +68,7 @@ Fields Session::LogIn(const Books& books, const Fields& request) {
     *this = {};
     if (account != settings.account ||
         secret != (login == Login::Quotation ? settings.quoteToken : settings.password)) {
-        throw Refusal{"客户号或密码错误"};
+        throw Refusal{kWrongLogin};
     }
     m_login = login;
 

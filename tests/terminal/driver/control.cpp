@@ -306,10 +306,21 @@ bool GridControl::WaitForRowCount(int count) const {
     return WaitForRows(Format("%d rows", count), [&] { return RowCount() == count; });
 }
 
+std::optional<CPoint> GridControl::FindPoint(int row, const BusItem& key) const {
+    const Texts point = Ask(ProbeCommand::ShowCell, {row, key});
+    return point.empty() ? std::nullopt : std::optional(ToPoint(point));
+}
+
+Row GridControl::RowAtCursor() const {
+    const int cursor = CursorRow();
+    const std::vector<Row> rows = Rows();
+    return cursor >= 0 && cursor < std::ssize(rows) && cursor == CursorRow() ? rows[cursor] : Row();
+}
+
 CPoint GridControl::PointOf(int row, const BusItem& key) const {
-    Texts point;
+    std::optional<CPoint> point;
     WaitForRows(Format("a shown cell in row %d under key %s", row, key.Text()), [&] {
-        return !(point = Ask(ProbeCommand::ShowCell, {row, key})).empty();
+        return (point = FindPoint(row, key)).has_value();
     });
-    return ToPoint(point);
+    return point.value_or(CPoint());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,10 @@ public:
     void DoubleClickCell(int row, const BusItem& key) const { DoubleClick(PointOf(row, key)); }
     void RightClickCell(int row, const BusItem& key) const { RightClick(PointOf(row, key)); }
     void ClickTitle(const BusItem& key) const { Click(PointOf(-1, key)); }
+
+    // For a list that may change at any moment; neither waits. The row is empty when there is no cursor, or it moved.
+    std::optional<CPoint> FindPoint(int row, const BusItem& key) const;
+    Row RowAtCursor() const;
 
 private:
     enum StateField { kCursorRow, kTopRow, kSelectedRows, kTitles };

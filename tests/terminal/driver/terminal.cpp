@@ -97,7 +97,7 @@ Control Terminal::LogInAgain(std::string_view password) {
 void Terminal::Exit() {
     const Texts memory = Ask(ProbeCommand::Memory);
     if (!memory.empty() && memory[1] != "1") return Fail("a heap of the terminal is damaged");
-    if (!Boxes().empty()) return Fail("the test has left a box unanswered");
+    if (!m_chore && !Boxes().empty()) return Fail("the test has left a box unanswered");
 
     if (const Control login = FindWindowTitled("用户登录"); login && !Main()) {
         login.Close();
@@ -132,6 +132,10 @@ bool Terminal::WaitUntil(std::string_view what, const std::function<bool()>& con
         const bool isLastTry = m_failed || ::GetTickCount64() > deadline || (!m_endSeen && !IsRunning());
         if (condition()) return true;
         if (isLastTry) break;
+        if (auto chore = std::exchange(m_chore, nullptr)) {  // not again from its own waits
+            chore();
+            m_chore = std::move(chore);
+        }
         ::Sleep(kPollMs);
     }
     Fail(Format("waited in vain for %s", what));

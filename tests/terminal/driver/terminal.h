@@ -66,6 +66,8 @@ public:
 
     // Asks again and again. `what` completes "waited in vain for ...".
     bool WaitUntil(std::string_view what, const std::function<bool()>& condition);
+    // For a test in which boxes may open at any time: every wait runs `chore` between two tries.
+    void WhileWaiting(std::function<void()> chore) { m_chore = std::move(chore); }
     // The items of that function's requests (see PracticeGateway::ReceivedItems), once there are at least `count`; so
     // many empty texts when they do not come.
     Texts WaitForRequests(FunctionCode function, std::size_t count = 1);
@@ -88,9 +90,12 @@ public:
 
     // The host's and the system's message boxes, each as "caption: text". Does not wait.
     Texts Boxes();
+    // The same, each with its window.
+    std::vector<std::pair<Control, std::string>> OpenBoxes();
     // Waits for a box that has `text` in its caption or text, presses the button, waits until the box has gone, and
     // returns the box's whole text. IDOK and IDYES stand for each other, and so do IDCANCEL and IDNO.
     std::string Answer(std::string_view text, int button = IDOK);
+    void Answer(const Control& box, int button);
 
     // Clicks through the menu bar: Menu({"系统", "退出"}).
     void Menu(std::initializer_list<std::string_view> path);
@@ -145,6 +150,7 @@ private:
     std::string m_folder;
     ChildProcess m_process;
     std::unique_ptr<ProbeLink> m_probe;
+    std::function<void()> m_chore;
     bool m_endSeen = true;
     bool m_failed = false;
     int m_pushMarks = 0;

@@ -83,13 +83,19 @@ Control Terminal::Focused() {
     return {this, info.hwndFocus};
 }
 
-Texts Terminal::Boxes() {
-    Texts boxes;
+std::vector<std::pair<Control, std::string>> Terminal::OpenBoxes() {
+    std::vector<std::pair<Control, std::string>> boxes;
     for (const Control& window : Windows()) {
         const Control label(this, TextOfBox(window.Handle()));
-        if (label) boxes.push_back(Format("%s: %s", window.Text(), label.Text()));
+        if (label) boxes.emplace_back(window, Format("%s: %s", window.Text(), label.Text()));
     }
     return boxes;
+}
+
+Texts Terminal::Boxes() {
+    Texts texts;
+    for (const auto& [window, text] : OpenBoxes()) texts.push_back(text);
+    return texts;
 }
 
 std::string Terminal::Answer(std::string_view text, int button) {
@@ -103,17 +109,20 @@ std::string Terminal::Answer(std::string_view text, int button) {
     };
     if (!WaitUntil(Format("a box with \"%s\"", text), [&] { return std::ranges::any_of(Windows(), isWanted); }))
         return "";
+    Answer(box, button);
+    return shown;
+}
 
+void Terminal::Answer(const Control& box, int button) {
     Control pressed = box.Child(button).IsVisible() ? box.Child(button) : box.Child(TwinOf(button));
     // A system box with only an OK button gives it the id of Cancel.
     if (!pressed.IsVisible() && button == IDOK) pressed = box.Child(IDCANCEL);
-    if (!pressed.IsVisible()) Fail(Format("the box \"%s\" has no button %d", shown, button));
+    if (!pressed.IsVisible()) Fail(Format("the box \"%s\" has no button %d", box.AllText(), button));
     // The box of a worker may be followed by another, while the host's thread waits for that worker.
     const bool isHostsBox = ::GetWindowThreadProcessId(box.Handle(), nullptr) == m_probe->HostThread();
     ::PostMessageA(box.Handle(), WM_COMMAND, pressed.Id(), reinterpret_cast<LPARAM>(pressed.Handle()));
     box.WaitUntilGone();
     if (isHostsBox) Settle();
-    return shown;
 }
 
 Control Terminal::MenuBar() {

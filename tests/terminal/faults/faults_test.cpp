@@ -1,0 +1,167 @@
+// Seeded runs of trading while everything goes wrong (docs/faults.md). QUORVANE_SEEDS=first-last chooses the seeds.
+#include <cstdlib>
+
+#include "bus/cells/order_cells.h"
+#include "bus/codes/trade_codes.h"
+#include "bus/separated_text.h"
+#include "tests/terminal/faults/pages.h"
+#include "tests/terminal/faults/trader.h"
+
+namespace {
+
+using Fault = PracticeGateway::Fault;
+
+constexpr char kUsualSeeds[] = "1-6";
+constexpr int kLinkTimeoutMs = 300;
+constexpr auto kPush = static_cast<FunctionCode>(-1);
+
+// The messages that a move brings about.
+std::vector<FunctionCode> VictimsOf(Move move) {
+    using enum FunctionCode;
+    switch (move) {
+        case Move::Cancel: return {CancelOrder, CancelOrder, kPush};
+        case Move::ChangePrice: return {CancelOrder, SendOrder, kPush};
+        case Move::QuickClose:
+        case Move::Reverse: return {SendOrder, SendOrder, kPush, kPush, QueryCloseLots, QueryPositions};
+        case Move::Fill: return {kPush, kPush, kPush, QueryPositions, QueryFunds};
+        case Move::Release:
+        case Move::Cut: return {Login, QuerySystemDate, QueryOrders, QueryDeals, QueryPositions, NextRecord};
+        default: return {SendOrder, SendOrder, kPush};
+    }
+}
+
+class Faults : public TerminalTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        IniFile(terminal.Path("Config\\Hostshell.ini"), "Links").SetInt("Timeout", kLinkTimeoutMs);
+        for (const TradedContract& contract : kTradedContracts) {
+            gateway.AddPosition(contract.code, PracticeGateway::Side::Buy, 2, 1, contract.lastPrice);
+            gateway.AddPosition(contract.code, PracticeGateway::Side::Sell, 2, 0, contract.lastPrice);
+            gateway.Ask(FunctionCode::SendOrder,
+                        Format("%s|%s|0|0|0|3|%d|", contract.exchange, contract.code, contract.lastPrice - 100));
+        }
+        if (!script.hasQuotations) terminal.WithoutQuotations();
+    }
+
+    void TearDown() override {
+        if (HasFailure()) std::printf("The steps were:\n%sThe log was:\n%s\n", m_steps.c_str(), terminal.Log().c_str());
+    }
+
+    void Prepare(const Step& step) {
+        const std::vector<FunctionCode> victims = VictimsOf(step.move);
+        const FunctionCode victim = victims[step.victim % victims.size()];
+        const auto spoil = [&](Fault fault) {
+            victim == kPush ? gateway.SpoilPush(fault) : gateway.SpoilReply(victim, fault);
+        };
+        m_steps += Format("    %s (%s)\n", step.Describe(), victim == kPush ? "push" : Format("%d", victim));
+        // Not always the first: a deal's push follows its order's, and an opening order the close.
+        if (step.mishap != Mishap::None && victim != FunctionCode::CancelOrder && step.lots % 3 == 0) spoil(Fault::Pass);
+        const int delayMs = step.pick % (kLinkTimeoutMs * 3 / 2);
+        switch (step.mishap) {
+            case Mishap::None: break;
+            case Mishap::Late: return victim == kPush ? gateway.DelayPush(delayMs) : gateway.DelayReply(victim, delayMs);
+            case Mishap::Held: return spoil(Fault::Hold);
+            case Mishap::Doubled: return spoil(Fault::Double);
+            case Mishap::Dropped: return spoil(Fault::Drop);
+            case Mishap::Garbled: return spoil(Fault::Garble);
+            case Mishap::Cut: return spoil(Fault::Cut);
+        }
+    }
+
+    void Fill(const Step& step) {
+        std::vector<Row> orders = gateway.Orders();
+        std::erase_if(orders, [](const Row& order) { return IsFinalStatus(order[OrderCell::Status]); });
+        if (orders.empty()) return;
+        const Row& order = step.crosses ? orders.back() : orders[step.pick % orders.size()];
+        gateway.TryFill(order[OrderCell::Number], 1 + step.lots % ToInt(order[OrderCell::RemainingQuantity]));
+    }
+
+    void Take(const Step& step) {
+        if (HasFailure()) return;
+        trader.KeepLinked();
+        Prepare(step);
+        switch (step.move) {
+            case Move::Order: return trader.Order(step);
+            case Move::PopupOrder: return trader.PopupOrder(step);
+            case Move::Cancel: return trader.Cancel(step);
+            case Move::ChangePrice: return trader.ChangePrice(step);
+            case Move::QuickClose: return trader.QuickClose(step);
+            case Move::Reverse: return trader.Reverse(step);
+            case Move::Fill: return Fill(step);
+            case Move::Release: return gateway.Release();
+            case Move::Cut: return gateway.CutLinks();
+            case Move::Kill: return trader.KillAndLogIn();
+        }
+    }
+
+    std::size_t CountTimeouts() const {
+        const std::string log = terminal.Log();
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = log.find("等待服务器应答超时", at)) != log.npos; ++at) ++count;
+        return count;
+    }
+
+    void Reconnect() {
+        m_timeouts = CountTimeouts();
+        m_steps += "    the last cut\n";
+        gateway.CutLinks();
+        terminal.WaitUntil("the link", [this] { return trader.KeepLinked() && gateway.LoggedInLinks() > 0; });
+    }
+
+    void ExpectEqualToTheBooks(Page page) {
+        const PageComparison comparison(terminal, page);
+        Texts shown, booked;
+        terminal.WaitUntil("a page to equal the books", [&] {
+            if ((shown = comparison.Shown()) == (booked = comparison.Booked())) return true;
+            // A busy machine has added a fault of its own.
+            if (CountTimeouts() > m_timeouts) Reconnect();
+            trader.KeepLinked();
+            return false;
+        });
+        if (shown == booked) return;
+        for (const std::string& line : shown) std::printf("    shown:  %s\n", line.c_str());
+        for (const std::string& line : booked) std::printf("    booked: %s\n", line.c_str());
+    }
+
+    const Script script{static_cast<unsigned>(GetParam())};
+    Trader trader{terminal, script.showsResultBoxes};
+
+private:
+    std::string m_steps;
+    std::size_t m_timeouts = 0;
+};
+
+auto ChosenSeeds() {
+    const char* chosen = std::getenv("QUORVANE_SEEDS");
+    const std::string_view range = chosen ? chosen : kUsualSeeds;
+    return testing::Range(ToInt(range), ToInt(range.substr(range.find('-') + 1)) + 1);
+}
+
+}  // namespace
+
+TEST_P(Faults, NoOrderIsDoubledOrMisreportedAndThePagesRecover) {
+    trader.LogIn();
+    for (const Step& step : script.storm) Take(step);
+
+    gateway.ClearFaults();
+    gateway.Release();
+    Reconnect();
+    for (const Step& step : script.calm) Take(step);
+
+    // These follow the books without the trader's doing; positions and funds only while they are shown.
+    for (const Page page : {Page::Orders, Page::CancellableOrders, Page::Deals}) ExpectEqualToTheBooks(page);
+    trader.ShowPage("查持仓");
+    ExpectEqualToTheBooks(Page::Positions);
+    trader.ShowPage("查资金");
+    ExpectEqualToTheBooks(Page::Funds);
+    if (HasFailure()) return;
+
+    const Diary diary = trader.Leave();
+    const GatewayRecord record = GatewayRecord::Of(gateway);
+    for (const std::string& wrong : Judge(diary, record)) ADD_FAILURE() << wrong;
+    std::printf("%zu orders and %zu cancels arrived; %zu orders lost their reply\n", record.orderRequests.size(),
+                record.cancelRequests.size(), record.lostNumbers.size());
+    if (HasFailure()) std::printf("The trader was told:\n%s\n", diary.told.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Faults, ChosenSeeds(), testing::PrintToStringParamName());
