@@ -47,6 +47,7 @@ void WINAPI OnPortalLinkState(int connection, int, int state) noexcept {
     if (LinkState{state} == LinkState::Up && theQuoteServers.Get()) {
         theServerSelector.ResetCurrent(connection == kTradeConnection ? GatewayKind::Trade : GatewayKind::Quotation);
     }
+    if (LinkState{state} == LinkState::Relinking && connection == kTradeConnection) RenewRelinkPassword();
     if (HostLinkStateCallback* host = theHostLinkStateCallback) host(connection, state);
 }
 

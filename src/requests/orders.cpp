@@ -15,6 +15,8 @@
 namespace {
 
 constexpr char kAsyncOrderName[] = "异步委托发送";
+// An order without a reply may be in the market. Taken for a refusal, it would be sent again.
+constexpr char kOutcomeUnknown[] = "请查询确认是否已经发出！";
 
 Request OrderRequest(std::string_view name, const OrderTerms& order, const OrderOptions& options, RequestRoute route,
                      const ReplyTarget& target = {}) {
@@ -114,6 +116,7 @@ int SendOrderDirect(const ReplyTarget& target, const OrderTerms& order, const Or
 RowChain ReceiveSendOrder(RequestRecord& record, std::string& error) {
     RowChain order = ReadReplyRow(record, RecordLayout(kShortOrderCellCount, "接收委托发送异常错误！"), error);
     if (!order) {
+        if (record.failed) error += kOutcomeUnknown;
         ReportOrderRefused("委托错误提示信息", error);
         return {};
     }
@@ -126,7 +129,13 @@ RowChain ReceiveSendOrder(RequestRecord& record, std::string& error) {
 }
 
 RowChain SendOrderSync(const OrderTerms& order, const OrderOptions& options, std::string& error, RequestRoute route) {
-    RowChain row = OrderRequest("委托发送", order, options, route).CallForRow(RecordLayout(kSentOrderCellCount), error);
+    Request request = OrderRequest("委托发送", order, options, route);
+    const OwnedRequest record = request.Call(error);
+    if (!record) {
+        if (request.BuildFault() == Request::Fault::None) error += kOutcomeUnknown;
+        return {};
+    }
+    RowChain row = ReadReplyRow(*record, RecordLayout(kSentOrderCellCount), error);
     if (row) {
         RequestFundsRefresh();
         ArrangeSyncOrderRow(*row);

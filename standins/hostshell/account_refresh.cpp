@@ -3,6 +3,7 @@
 #include "bus/bus_names.h"
 #include "bus/calls/frame_calls.h"
 #include "bus/cells/deal_cells.h"
+#include "bus/displacement.h"
 #include "requests/account_queries.h"
 #include "requests/combinations.h"
 #include "requests/condition_orders.h"
@@ -89,7 +90,7 @@ void AccountRefresh::OnReply(RequestRecord& record) {
     if (received && list.receive == ReceiveQueryDeals) NoteDeals(record, m_pushes);
     if (received) {
         Advance();
-    } else if (!record.aborted) {
+    } else if (!IsDisplacement(record.errorText)) {
         Fail(error);
     }
 }

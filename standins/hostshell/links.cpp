@@ -8,12 +8,12 @@
 #include "bus/bus_names.h"
 #include "bus/calls/communication_calls.h"
 #include "bus/calls/global_data_calls.h"
+#include "bus/files.h"
+#include "bus/ini_file.h"
 #include "bus/patchpilot_library.h"
 #include "bus/records/messages.h"
 #include "outside/tickerboard.h"
 #include "requests/request_types.h"
-#include "bus/files.h"
-#include "bus/ini_file.h"
 
 namespace {
 

@@ -10,10 +10,13 @@
 #include "bus/cells/order_cells.h"
 #include "bus/cells/profit_loss_cells.h"
 #include "bus/codes/trade_codes.h"
+#include "bus/function_code.h"
 #include "bus/tables/combinations.h"
 #include "bus/wire_line.h"
 #include "requests/combination_store.h"
+#include "requests/reply.h"
 #include "requests/request.h"
+#include "standins/gateway/revision_cells.h"
 
 namespace {
 
@@ -23,10 +26,10 @@ std::vector<int> Cells(auto... cells) {
     return {static_cast<int>(cells)...};
 }
 
-// Condition and profit/loss orders carry no counter; their states come in stages, each a list of state codes.
-int StageOf(std::string_view state, std::initializer_list<std::string_view> stages) {
-    const auto stage = std::ranges::find_if(stages, [&](auto codes) { return codes.find(state) != codes.npos; });
-    return stage == stages.end() ? 0 : static_cast<int>(stage - stages.begin());
+// The reply to a deletion marks the row without raising its revision.
+int ProgressOfRevised(const RowBlock& order, int revisionCell, std::string_view state) {
+    constexpr int kDeleted = 1'000'000;
+    return order.Int(revisionCell) + (state == "d" ? kDeleted : 0);
 }
 
 int ProgressOfOrder(const RowBlock& order) {
@@ -34,20 +37,20 @@ int ProgressOfOrder(const RowBlock& order) {
 }
 
 int ProgressOfCondition(const RowBlock& order) {
-    return StageOf(order[ConditionCell::State], {"01", "23", "d"});
+    return ProgressOfRevised(order, gateway::kConditionRevisionCell, order[ConditionCell::State]);
 }
 
 int ProgressOfProfitLossOrder(const RowBlock& order) {
-    return StageOf(order[ProfitLossCell::State], {"0", "2", "134", "d"});
+    return ProgressOfRevised(order, gateway::kProfitLossRevisionCell, order[ProfitLossCell::State]);
 }
 
-void ApplyCombination(std::string_view kind, std::string_view line) {
-    const RowChain row = RowOfPush(line, kCombinationOrderCellCount);
-    if (!row) return;
-    CombineOrderRecord order = ParseCombinationOrderRow(*row);
-    const auto known = FindCombineOrder(order.exchange, order.orderingSeat, order.number);
-    if (known && known->progress > order.progress) return;
+std::optional<CombineOrderRecord> FindStored(const CombineOrderRecord& order) {
+    return FindCombineOrder(order.exchange, order.orderingSeat, order.number);
+}
 
+void StoreCombination(std::string_view kind, const RowChain& row) {
+    CombineOrderRecord order = ParseCombinationOrderRow(*row);
+    const bool known = FindStored(order).has_value();
     std::string error;
     if (!StoreCombinationOrders(row, KnownOrder::Replace, error)) return SetHintText(HintType::Error, error);
     if (kind == "COMBINATION_CANCEL") {
@@ -64,13 +67,12 @@ void ApplyCombination(std::string_view kind, std::string_view line) {
 PushHandler::PushHandler()
     : m_tables{
           PushedTable({kOrderTable, kOrderCellCount,
-                       Cells(OrderCell::Number, OrderCell::Exchange, OrderCell::OrderingSeat), ProgressOfOrder, true}),
+                       Cells(OrderCell::Number, OrderCell::Exchange, OrderCell::OrderingSeat), ProgressOfOrder}),
           PushedTable({kDealTable, kDealCellCount, Cells(DealCell::Number, DealCell::Exchange),
-                       [](const RowBlock&) { return 0; }, true}),
-          PushedTable(
-              {kConditionOrderTable, kConditionCellCount, Cells(ConditionCell::Number), ProgressOfCondition, false}),
+                       [](const RowBlock&) { return 0; }}),
+          PushedTable({kConditionOrderTable, kConditionCellCount, Cells(ConditionCell::Number), ProgressOfCondition}),
           PushedTable({kProfitLossOrderTable, kProfitLossCellCount, Cells(ProfitLossCell::Number),
-                       ProgressOfProfitLossOrder, false})} {}
+                       ProgressOfProfitLossOrder})} {}
 
 void PushHandler::WatchTables() {
     for (int table = 0; table < TableCount; ++table)
@@ -117,6 +119,27 @@ void PushHandler::ApplyOrder(std::string_view line) {
     }
 }
 
+void PushHandler::ApplyCombination(std::string_view kind, std::string_view line) {
+    const RowChain row = RowOfPush(line, kCombinationOrderCellCount);
+    if (!row) return;
+    const CombineOrderRecord order = ParseCombinationOrderRow(*row);
+    if (const auto stored = FindStored(order); stored && stored->progress > order.progress) return;
+    m_combinationPushes[Format("%s|%s", FieldText(order.exchange), FieldText(order.number))] = line;
+    StoreCombination(kind, row);
+}
+
+// Their table cannot be watched.
+void PushHandler::RepairCombinations() {
+    for (const auto& [key, line] : std::map(m_combinationPushes)) {
+        const RowChain row = RowOfPush(line, kCombinationOrderCellCount);
+        if (!row) continue;
+        const CombineOrderRecord order = ParseCombinationOrderRow(*row);
+        if (const auto stored = FindStored(order); !stored || stored->progress < order.progress) {
+            StoreCombination("COMBINATION_ORDER", row);
+        }
+    }
+}
+
 std::string PushHandler::KeyOfDeal(const RowBlock& deal) {
     return Format("%s|%s", deal[DealCell::Exchange], deal[DealCell::Number]);
 }
@@ -153,7 +176,14 @@ void PushHandler::RepairTables() {
     for (PushedTable& table : m_tables) table.Repair();
 }
 
+void PushHandler::RepairAfter(const RequestRecord& reply) {
+    RepairTables();
+    const FunctionCode function{ToInt(SentField(reply, kFunctionCodeField))};
+    if (function == FunctionCode::QueryCombinationOrders) RepairCombinations();
+}
+
 void PushHandler::ForgetPushes() {
+    m_combinationPushes.clear();
     for (PushedTable& table : m_tables) table.Forget();
     m_marketStates.clear();
 }

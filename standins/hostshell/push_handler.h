@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bus/bus_call.h"
+#include "bus/request_record.h"
 #include "standins/hostshell/pushed_table.h"
 
 // Applies the gateway's pushes (docs/practice-gateway.md), other than quotes, on the host's thread.
@@ -22,6 +23,7 @@ public:
     void Apply(std::string_view line);
     // After anything that may have written a reply into the tables.
     void RepairTables();
+    void RepairAfter(const RequestRecord& reply);
     // The deal is in the positions already, so a push of it must not be added to them.
     void NoteDeal(const RowBlock& deal) { m_countedDeals.insert(KeyOfDeal(deal)); }
     // Does nothing unless the date is later than the login's.
@@ -38,9 +40,12 @@ private:
     static std::string KeyOfDeal(const RowBlock& deal);
     void ApplyOrder(std::string_view line);
     void ApplyDeal(std::string_view line);
+    void ApplyCombination(std::string_view kind, std::string_view line);
+    void RepairCombinations();
     void ApplyMarketState(const std::string& seat, const std::string& state);
 
     std::array<PushedTable, TableCount> m_tables;
+    std::map<std::string, std::string> m_combinationPushes;  // the latest line of each order
     std::set<std::string> m_countedDeals;
     std::map<std::string, std::string> m_marketStates;  // by seat, as last pushed
     bool m_newDay = false;

@@ -43,9 +43,7 @@ void PushedTable::OnChange(TableChange change, const RowBlock* row) {
     if (change == TableChange::Cleared) {
         m_stored.clear();
         m_rolledBack.clear();
-        for (const auto& [key, push] : m_pushes) {
-            if (m_layout.keepsRows) m_rolledBack.insert(key);
-        }
+        for (const auto& [key, push] : m_pushes) m_rolledBack.insert(key);
     } else if (row) {
         const std::string key = KeyOf(*row);
         const int progress = m_stored[key] = m_layout.progress(*row);

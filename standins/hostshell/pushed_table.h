@@ -12,7 +12,8 @@
 RowChain RowOfPush(std::string_view line, int cellCount);
 
 // A global table into which rows are pushed. Pushes and replies overtake each other, so this keeps every row from going
-// back: it refuses a push that is older than the row, and puts a pushed row back that an older reply has replaced.
+// back: it refuses a push that is older than the row, and puts a pushed row back that an older reply has replaced
+// or does not list yet.
 class PushedTable {
 public:
     struct Layout {
@@ -20,7 +21,6 @@ public:
         int cellCount;
         std::vector<int> keyCells;
         int (*progress)(const RowBlock&);  // never falls in a row's life
-        bool keepsRows;                    // a query lists every row that was ever pushed that day
     };
 
     explicit PushedTable(Layout layout) : m_layout(std::move(layout)) {}

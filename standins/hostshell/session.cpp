@@ -80,7 +80,7 @@ void Session::Poll() {
 void Session::DeliverReplies() {
     while (const OwnedRequest record = TakeReply()) {
         if (record->replyModule[0]) SendBus(record->replyModule, record->replyCommand, {record.get()});
-        m_pushes.RepairTables();
+        m_pushes.RepairAfter(*record);
     }
 }
 

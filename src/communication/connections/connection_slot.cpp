@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bus/calls/frame_calls.h"
+#include "bus/displacement.h"
 #include "bus/function_code.h"
 #include "bus/password_mask.h"
 #include "bus/request_command.h"
@@ -57,6 +58,7 @@ int CConnectionSlot::Connect(const ServerRecord& server, std::string& reply, std
     std::unique_lock lock(m_lock);
     if (m_cancel && m_worker.Start([this] { ConnectionWorkerThreadProc(); })) {
         m_number = server.connection;
+        m_server = server;
         return kConnected;
     }
     lock.unlock();
@@ -73,6 +75,23 @@ bool CConnectionSlot::Disconnect() {
     }
     Close();
     return true;
+}
+
+void CConnectionSlot::RenewPassword(std::string_view account, std::string_view password) {
+    enum LoginField { kAccountField = 7, kPasswordField };
+    std::unique_lock lock(m_lock);
+    const std::string_view login = FieldText(m_server.loginLine);
+    if (m_number == kClosed || GetLineField(login, kAccountField) != account) return;
+    const std::optional<std::string> renewed = ReplaceSeparatedField(login, password, kFieldSeparator, kPasswordField);
+    if (!renewed || *renewed == login) return;
+    CopyText(m_server.loginLine, *renewed);
+    ServerRecord server = m_server;
+    lock.unlock();
+
+    server.forRelinking = true;
+    int localPort = 0;
+    GW_GetServerIpPort(server.connection, server.host, &server.port, &localPort);  // it may have moved on
+    GW_SetServerList(&server);
 }
 
 void CConnectionSlot::Close() {
@@ -199,7 +218,7 @@ bool CConnectionSlot::Exchange(RequestRecord& record, std::string_view line, std
     lock.unlock();
     if (aborted) {
         const std::string firstLine = MaskPasswords(record.commands->Line());
-        FailRequest(record, LogType::Operation, Format("优先级较低的通讯操作被取消：%s。", firstLine));
+        FailRequest(record, LogType::Operation, Format("%s%s。", kDisplacedText, firstLine));
     } else {
         FailRequest(record, LogType::Failure, reply);
     }

@@ -23,6 +23,9 @@ public:
     // Aborts the running request and fails the queued ones. False, and logged, when the slot was closed.
     bool Disconnect();
 
+    // Has the library link again with this password, if the connection's login is that account's. For any thread.
+    void RenewPassword(std::string_view account, std::string_view password);
+
     // Any thread may call these. They fail, leaving the record to the caller, when the slot is closed. The first waits
     // until the record is finished; after the second it goes to the receive queue.
     bool DoFunction(RequestRecord& record, std::string& error);
@@ -54,6 +57,7 @@ private:
 
     mutable Monitor m_lock;  // guards what follows, and the state, abort mark and waiter of the queued records
     int m_number = kClosed;
+    ServerRecord m_server;  // as the library has it
     RequestQueue m_queue;
     bool m_cancelIsSet = false;  // spares each exchange a system call
 };

@@ -72,6 +72,11 @@ void CancelRelogin() {
     thePendingRelogin = Relogin::None;
 }
 
+void RenewRelinkPassword() {
+    const LoginInfo info = GetLoginInfo();
+    TradeSlot().RenewPassword(FieldText(info.account), FieldText(info.password));
+}
+
 bool ReloginTrade() {
     CancelRelogin();
     theServerSelector.ParkList();

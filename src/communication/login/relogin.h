@@ -8,5 +8,8 @@ void RequestRelogin(Relogin relogin);
 void RunPendingRelogin();
 void CancelRelogin();
 
+// The library repeats the login line that it was given, and the trader may have changed the password since.
+void RenewRelinkPassword();
+
 // Replaces both connections, in place of any pending re-login. False when the trade login failed.
 bool ReloginTrade();

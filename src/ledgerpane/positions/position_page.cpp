@@ -4,6 +4,7 @@
 
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
+#include "bus/displacement.h"
 #include "ledgerpane/contracts/fee_rate_dialog.h"
 #include "ledgerpane/main_window.h"
 #include "ledgerpane/page/order_window.h"
@@ -193,7 +194,7 @@ void CQueryAccountDlg::OnPositionsReply(RequestRecord& record) {
     m_queriesUnderWay = std::max(m_queriesUnderWay - 1, 0);
     std::string error;
     const bool read = ReceiveQueryPositions(record, error);
-    if (!read && record.aborted) return QueryPositions();  // it only gave way to an order
+    if (!read && IsDisplacement(record.errorText)) return QueryPositions();  // it only gave way to an order
 
     m_grid.AbandonRefill();
     if (!read) {

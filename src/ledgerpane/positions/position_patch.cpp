@@ -3,6 +3,7 @@
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/table_calls.h"
 #include "bus/cells/position_cells.h"
+#include "bus/displacement.h"
 #include "bus/records/global_tables.h"
 #include "ledgerpane/positions/position.h"
 #include "requests/account_queries.h"
@@ -54,11 +55,12 @@ PatchResult PatchPosition(const PendingPositionChange& change, std::string_view 
                                                    .withoutSubtotals = true},
                                                   error);
     if (!reply) {
+        if (IsDisplacement(error)) return PatchResult::NeedsFullQuery;
         SetHintText(HintType::Error, error);
         return PatchResult::Failed;
     }
     std::optional<RowChain> fresh = ReadReplyRows(*reply, ListLayout(kPositionCellCount), error);
-    if (!fresh) return reply->aborted ? PatchResult::NeedsFullQuery : PatchResult::Failed;
+    if (!fresh) return PatchResult::Failed;
 
     const RowChain stored = GetTableRecord(
         kPositionTable,

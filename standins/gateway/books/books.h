@@ -77,6 +77,7 @@ struct Condition {
     std::string sendState = "0";
     int hits = 0;  // quotes in a row that met it
     const Order* order = nullptr;
+    int revision = 0;
 };
 
 struct ProfitLossLevels {
@@ -98,6 +99,7 @@ struct ProfitLoss {
     double basePrice = 0;  // 0 until the opening order is done
     Condition* stopLoss = nullptr;
     Condition* takeProfit = nullptr;
+    int revision = 0;
 };
 
 struct Push {

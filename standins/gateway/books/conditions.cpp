@@ -11,6 +11,16 @@ namespace {
 
 const std::string kWatchLast = "0", kWatchBid = "1", kWatchAsk = "2";
 
+void Report(Books& books, Condition& condition) {
+    ++condition.revision;
+    books.Announce("CONDITION", ConditionRow(condition));
+}
+
+void Report(Books& books, ProfitLoss& profitLoss) {
+    ++profitLoss.revision;
+    books.Announce("PROFIT_LOSS", ProfitLossRow(profitLoss));
+}
+
 void DeleteWaitingConditions(Books& books, const ProfitLoss& profitLoss) {
     for (Condition* condition : {profitLoss.stopLoss, profitLoss.takeProfit}) {
         if (condition && IsWaiting(*condition)) SetConditionState(books, *condition, kDeleted);
@@ -93,7 +103,7 @@ Condition& AddCondition(Books& books, Condition condition) {
 void SetConditionState(Books& books, Condition& condition, const std::string& state) {
     condition.state = state;
     condition.hits = 0;
-    books.Announce("CONDITION", ConditionRow(condition));
+    Report(books, condition);
 }
 
 void WatchConditions(Books& books, const Instrument& instrument) {
@@ -105,8 +115,8 @@ void WatchConditions(Books& books, const Instrument& instrument) {
 }
 
 void FollowOrder(Books& books, const Order& order) {
-    for (const Condition& condition : books.conditions) {
-        if (condition.order == &order) books.Announce("CONDITION", ConditionRow(condition));
+    for (Condition& condition : books.conditions) {
+        if (condition.order == &order) Report(books, condition);
     }
     for (ProfitLoss& profitLoss : books.profitLosses) {
         if (profitLoss.opening == &order && profitLoss.state == "0" && !order.IsResting()) {
@@ -132,13 +142,13 @@ void ArmProfitLoss(Books& books, ProfitLoss& profitLoss) {
         profitLoss.takeProfit = PlaceClosingCondition(books, profitLoss, levels.takeProfit, isLong);
         profitLoss.state = "2";
     }
-    books.Announce("PROFIT_LOSS", ProfitLossRow(profitLoss));
+    Report(books, profitLoss);
 }
 
 void EndProfitLoss(Books& books, ProfitLoss& profitLoss, const std::string& state) {
     DeleteWaitingConditions(books, profitLoss);
     profitLoss.state = state;
-    books.Announce("PROFIT_LOSS", ProfitLossRow(profitLoss));
+    Report(books, profitLoss);
 }
 
 }  // namespace gateway

@@ -7,6 +7,7 @@
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/order_cells.h"
 #include "bus/cells/profit_loss_cells.h"
+#include "standins/gateway/revision_cells.h"
 
 namespace gateway {
 namespace {
@@ -144,6 +145,7 @@ Fields ConditionRow(const Condition& condition) {
                                                         {WatchedPrice, condition.watchedPrice},
                                                         {LessOrEqual, condition.lessOrEqual},
                                                         {GreaterOrEqual, condition.greaterOrEqual},
+                                                        {ConditionCell{kConditionRevisionCell}, condition.revision},
                                                         {AlreadyMet, false},
                                                         {SendState, condition.sendState},
                                                         {TriggerCount, condition.triggerCount}});
@@ -168,6 +170,7 @@ Fields ProfitLossRow(const ProfitLoss& profitLoss) {
                                     {CloseOffset, instrument.PriceText(levels.closeOffset)},
                                     {State, profitLoss.state},
                                     {ConditionNumbers, conditions},
+                                    {ProfitLossCell{kProfitLossRevisionCell}, profitLoss.revision},
                                     {Exchange, instrument.venue->code},
                                     {Seat, instrument.venue->seat},
                                     {TradingCode, instrument.venue->tradingCode},

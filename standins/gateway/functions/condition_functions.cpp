@@ -50,6 +50,7 @@ Reply ModifyCondition(Books& books, const Fields& items) {
     changed.number = condition.number;
     changed.placedTime = condition.placedTime;
     changed.state = condition.state;
+    changed.revision = condition.revision;
     condition = changed;
     SetConditionState(books, condition, changed.state);
     return One(ConditionRow(condition));

@@ -86,6 +86,14 @@ TEST(Portal, AnswersFramesAndDropsABrokenOne) {
     EXPECT_EQ(portal.ReadBytes(1), std::nullopt);
 }
 
+TEST_F(LoggedIn, EveryRequestMustCarryTheSessionAndTheCurrentPassword) {
+    EXPECT_EQ(trader.Say("5003|S0002||10001|trade123|"), "N|-1|会话无效|");
+    EXPECT_EQ(trader.Say("5003|S0001||10002|trade123|"), "N|-1|客户号或密码错误|");
+    EXPECT_THAT(trader.Say("5013|S0001||10001|trade123|fresh456|1|"), StartsWith("Y|"));
+    EXPECT_EQ(trader.Ask(5003), "N|-1|客户号或密码错误|");
+    EXPECT_EQ(trader.Say("5003|S0001||10001|fresh456|"), "Y|0||");
+}
+
 TEST_F(Faults, ApplyInOrderAndOnlyARefusalSparesTheBooks) {
     const std::string order = "S|rb2705|0|0|0|1|3450|";
     gateway.SpoilPush(Fault::Drop, PracticeGateway::kForEver);
@@ -102,7 +110,7 @@ TEST_F(Faults, ApplyInOrderAndOnlyARefusalSparesTheBooks) {
     EXPECT_THAT(trader.Ask(5011, order), StartsWith("#"));
     EXPECT_THAT(trader.Ask(5011, order), StartsWith("Y|1003|"));
     EXPECT_THAT(trader.Read(), StartsWith("A|mac|7|Y|1003|"));
-    trader.Send("5011|||||" + order);
+    trader.Send("5011|S0001||10001|trade123|" + order);
     EXPECT_THAT(trader.Pushes(), IsEmpty());
     EXPECT_EQ(trader.Ask(5011, order), "(closed)");
 
@@ -112,7 +120,7 @@ TEST_F(Faults, ApplyInOrderAndOnlyARefusalSparesTheBooks) {
 
 TEST_F(Faults, AHeldOrDelayedMessageKeepsNoOtherBack) {
     gateway.SpoilReply(FunctionCode::QueryDeals, Fault::Hold);
-    trader.Send("5003|");
+    trader.Send("5003|S0001||10001|trade123|");
     EXPECT_EQ(trader.Ask(5128, "S,rb2705;|"), "Y|3500;|");
     gateway.Release();
     EXPECT_EQ(trader.Read(), "A|mac|7|Y|0||");

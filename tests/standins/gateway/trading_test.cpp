@@ -162,7 +162,7 @@ TEST_F(Trading, AProfitLossOrderClosesItsOpeningOrderOnce) {
 TEST_F(Trading, AProfitLossOrderOnAPositionFindsItsContractAndIsPushedDeleted) {
     gateway.AddPosition("SR705", Side::Sell, 1, 0, 6010);
     const std::string placed = trader.Ask(5473, "-1|6100||0|0||Z||0|1|1||SR|705|Z001|83000001|1|0|0|1||6010.00|1|");
-    EXPECT_THAT(placed, StartsWith("Y|4001||||-1|6100||||0|0|||||2|zs:3001||Z|Z001|83000001|SR705|1|"));
+    EXPECT_THAT(placed, StartsWith("Y|4001||||-1|6100||||0|0|||||2|zs:3001|1|Z|Z001|83000001|SR705|1|"));
     EXPECT_EQ(trader.Ask(5476, "4001|-1|||"), "Y|4001|");
     EXPECT_EQ(GetLineField(trader.Pushes().back(), 3 + static_cast<int>(ProfitLossCell::State)), "d");
 }

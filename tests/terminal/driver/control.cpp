@@ -319,8 +319,7 @@ Row GridControl::RowAtCursor() const {
 
 CPoint GridControl::PointOf(int row, const BusItem& key) const {
     std::optional<CPoint> point;
-    WaitForRows(Format("a shown cell in row %d under key %s", row, key.Text()), [&] {
-        return (point = FindPoint(row, key)).has_value();
-    });
+    WaitForRows(Format("a shown cell in row %d under key %s", row, key.Text()),
+                [&] { return (point = FindPoint(row, key)).has_value(); });
     return point.value_or(CPoint());
 }

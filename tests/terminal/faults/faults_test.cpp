@@ -55,11 +55,13 @@ protected:
         };
         m_steps += Format("    %s (%s)\n", step.Describe(), victim == kPush ? "push" : Format("%d", victim));
         // Not always the first: a deal's push follows its order's, and an opening order the close.
-        if (step.mishap != Mishap::None && victim != FunctionCode::CancelOrder && step.lots % 3 == 0) spoil(Fault::Pass);
+        if (step.mishap != Mishap::None && victim != FunctionCode::CancelOrder && step.lots % 3 == 0)
+            spoil(Fault::Pass);
         const int delayMs = step.pick % (kLinkTimeoutMs * 3 / 2);
         switch (step.mishap) {
             case Mishap::None: break;
-            case Mishap::Late: return victim == kPush ? gateway.DelayPush(delayMs) : gateway.DelayReply(victim, delayMs);
+            case Mishap::Late:
+                return victim == kPush ? gateway.DelayPush(delayMs) : gateway.DelayReply(victim, delayMs);
             case Mishap::Held: return spoil(Fault::Hold);
             case Mishap::Doubled: return spoil(Fault::Double);
             case Mishap::Dropped: return spoil(Fault::Drop);

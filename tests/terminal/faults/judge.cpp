@@ -12,11 +12,11 @@ namespace {
 enum OrderItem { kContractItem = 2, kBuySellItem, kOpenCloseItem, kLotsItem = 6, kPriceItem };
 constexpr int kCancelledNumberItem = 8;
 
-std::string Describe(const OrderKind& kind) {
-    return Format("%s, side %s, %s at %d", kind.contract, kind.buySell, kind.opens ? "open" : "close", kind.price);
+std::string Describe(const OrderMark& mark) {
+    return Format("%s, side %s, %s at %d", mark.contract, mark.buySell, mark.opens ? "open" : "close", mark.price);
 }
 
-OrderKind KindOf(const GatewayRow& order) {
+OrderMark MarkOf(const GatewayRow& order) {
     return {order[OrderCell::Contract], order[OrderCell::BuySell], order[OrderCell::OpenClose] == OpenClose::kOpen,
             ToInt(order[OrderCell::Price])};
 }
@@ -70,9 +70,9 @@ private:
 
     void CheckArrivals() {
         auto askedLots = m_diary.askedLots;
-        for (const auto& [kind, lots] : m_arrivedLots) {
-            Require(lots <= askedLots[kind],
-                    Format("twice or unasked: %d lots of %s, for %d asked", lots, Describe(kind), askedLots[kind]));
+        for (const auto& [mark, lots] : m_arrivedLots) {
+            Require(lots <= askedLots[mark],
+                    Format("twice or unasked: %d lots of %s, for %d asked", lots, Describe(mark), askedLots[mark]));
         }
         auto askedCancels = m_diary.askedCancels;
         for (const std::string& items : m_record.cancelRequests) {
@@ -84,7 +84,8 @@ private:
 
     void CheckPriceChanges() {
         std::map<std::string, int> replacedLots;
-        for (const auto& [number, replacement] : m_diary.priceChanges) replacedLots[number] += m_arrivedLots[replacement];
+        for (const auto& [number, replacement] : m_diary.priceChanges)
+            replacedLots[number] += m_arrivedLots[replacement];
         for (const auto& [number, lots] : replacedLots) {
             const int freed = IsCancelled(number) ? ToInt(m_orders[number][OrderCell::RemainingQuantity]) : 0;
             Require(lots <= freed, Format("%d lots replaced the %d cancelled of order %s", lots, freed, number));
@@ -95,7 +96,7 @@ private:
         for (const auto& [closing, opening] : m_diary.reversals) {
             int closed = 0;
             for (const GatewayRow& order : m_record.orders) {
-                if (KindOf(order) == closing) closed += ToInt(order[OrderCell::DealtQuantity]);
+                if (MarkOf(order) == closing) closed += ToInt(order[OrderCell::DealtQuantity]);
             }
             Require(m_arrivedLots[opening] <= closed, Format("a reverse sent %d lots of %s when it had closed %d",
                                                              m_arrivedLots[opening], Describe(opening), closed));
@@ -122,13 +123,14 @@ private:
         for (const std::string& report : LinesAfter(m_diary.told, "撤单请求发送成功(")) {
             Require(IsCancelled(NumberIn(report)), "reported as cancelled, but not so in the books: " + report);
         }
-        const auto cancelled = std::ranges::count_if(m_diary.askedCancels, [&](auto& one) { return IsCancelled(one.first); });
+        const auto cancelled =
+            std::ranges::count_if(m_diary.askedCancels, [&](auto& one) { return IsCancelled(one.first); });
         Require(std::ssize(LinesAfter(m_diary.told, "撤单请求成功！")) <= cancelled, "more cancels reported than made");
     }
 
     const Diary& m_diary;
     const GatewayRecord& m_record;
-    std::map<OrderKind, int> m_arrivedLots;
+    std::map<OrderMark, int> m_arrivedLots;
     std::map<std::string, GatewayRow> m_orders;  // by number; an unknown one has empty cells
     std::vector<std::string> m_wrongs;
 };
@@ -137,8 +139,10 @@ private:
 
 GatewayRecord GatewayRecord::Of(PracticeGateway& gateway) {
     enum ReplyField { kStatus = 4, kNumber };
-    GatewayRecord record{gateway.ReceivedItems(FunctionCode::SendOrder), gateway.ReceivedItems(FunctionCode::CancelOrder),
-                         gateway.Orders(), {}};
+    GatewayRecord record{gateway.ReceivedItems(FunctionCode::SendOrder),
+                         gateway.ReceivedItems(FunctionCode::CancelOrder),
+                         gateway.Orders(),
+                         {}};
     for (const std::string& reply : gateway.LostReplies(FunctionCode::SendOrder)) {
         if (GetLineField(reply, kStatus) == "Y") record.lostNumbers.push_back(GetLineField(reply, kNumber));
     }

@@ -8,26 +8,26 @@
 
 #include "tests/support/practice_gateway.h"
 
-// The trader never types a price twice, so each ticket and each leg is a kind of its own. Only quick closes share one.
-struct OrderKind {
+// The trader never types a price twice, so each ticket and each leg has a mark of its own. Only quick closes share one.
+struct OrderMark {
     std::string contract;
     std::string buySell;
     bool opens = true;
     int price = 0;
 
-    auto operator<=>(const OrderKind&) const = default;
+    auto operator<=>(const OrderMark&) const = default;
 };
 
 struct Diary {
     struct PriceChange {
         std::string number;
-        OrderKind replacement;
+        OrderMark replacement;
     };
     struct Reversal {
-        OrderKind closing, opening;
+        OrderMark closing, opening;
     };
 
-    std::map<OrderKind, int> askedLots;
+    std::map<OrderMark, int> askedLots;
     std::map<std::string, int> askedCancels;  // by order number
     std::vector<PriceChange> priceChanges;
     std::vector<Reversal> reversals;

@@ -90,7 +90,8 @@ Texts PageComparison::Booked() const {
         }
         case Page::Positions: {
             using enum PositionCell;
-            return Lines(m_gateway.Positions(), Contract, BuyQuantity, TodayBuyQuantity, SellQuantity, TodaySellQuantity);
+            return Lines(m_gateway.Positions(), Contract, BuyQuantity, TodayBuyQuantity, SellQuantity,
+                         TodaySellQuantity);
         }
         default: return BookedFunds(m_gateway.Funds());
     }

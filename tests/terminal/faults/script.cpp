@@ -10,10 +10,10 @@ constexpr int kStormSteps = 12;
 constexpr int kCalmSteps = 2;
 
 // An entry that stands twice is twice as likely.
-constexpr Move kStormMoves[] = {Move::Order,       Move::Order,       Move::Order,      Move::PopupOrder, Move::Cancel,
-                                Move::Cancel,      Move::ChangePrice, Move::QuickClose, Move::Reverse,    Move::Fill,
-                                Move::ChangePrice, Move::Reverse,     Move::Fill,       Move::Fill,       Move::Release,
-                                Move::Cut};
+constexpr Move kStormMoves[] = {Move::Order,   Move::Order,  Move::Order,       Move::PopupOrder,
+                                Move::Cancel,  Move::Cancel, Move::ChangePrice, Move::QuickClose,
+                                Move::Reverse, Move::Fill,   Move::ChangePrice, Move::Reverse,
+                                Move::Fill,    Move::Fill,   Move::Release,     Move::Cut};
 constexpr Move kCalmMoves[] = {Move::Order, Move::Fill, Move::Fill, Move::QuickClose, Move::Cancel};
 constexpr Mishap kMishaps[] = {Mishap::None,    Mishap::None,    Mishap::Late,    Mishap::Late, Mishap::Held,
                                Mishap::Doubled, Mishap::Dropped, Mishap::Garbled, Mishap::Cut};
@@ -39,8 +39,9 @@ private:
 }  // namespace
 
 std::string Step::Describe() const {
-    constexpr const char* kMoveNames[] = {"order",   "pop-up order", "cancel",  "change of price", "quick close",
-                                          "reverse", "fill",         "release", "cut",             "kill"};
+    constexpr const char* kMoveNames[] = {"order",       "pop-up order", "cancel", "change of price",
+                                          "quick close", "reverse",      "fill",   "release",
+                                          "cut",         "kill"};
     constexpr const char* kMishapNames[] = {"no mishap", "late", "held", "doubled", "dropped", "garbled", "cut"};
     return Format("%s, %s", kMoveNames[static_cast<int>(move)], kMishapNames[static_cast<int>(mishap)]);
 }

@@ -12,6 +12,7 @@
 #include "resources/ledgerpane_ids.h"
 #include "resources/skinvault_ids.h"
 #include "resources/tickets_ids.h"
+#include "winkit/common_controls.h"
 
 namespace {
 
@@ -134,13 +135,14 @@ void Trader::Type(std::initializer_list<std::pair<Control, std::string>> fields)
 
 void Trader::Send(const Ticket& ticket, const Step& step) {
     const char* contract = kTradedContracts[step.pick % std::size(kTradedContracts)].code;
-    const OrderKind kind{contract, SideCode(step.sells), true, NewPrice(contract, step.sells, step.crosses)};
+    const OrderMark mark{contract, SideCode(step.sells), true, NewPrice(contract, step.sells, step.crosses)};
     const int lots = 1 + step.lots % kMostLots;
     // The result of the order before fills the fields in anew.
     m_terminal.WaitUntil("the order button", [&] { return ticket.button.IsEnabled(); });
     ticket.buySell.Choose(step.sells ? "卖出" : "买入");
-    Type({{ticket.contract, contract}, {ticket.price, std::to_string(kind.price)}, {ticket.lots, std::to_string(lots)}});
-    m_diary.askedLots[kind] += lots;
+    Type(
+        {{ticket.contract, contract}, {ticket.price, std::to_string(mark.price)}, {ticket.lots, std::to_string(lots)}});
+    m_diary.askedLots[mark] += lots;
     ticket.button.Click();
 }
 
@@ -211,7 +213,7 @@ void Trader::ChangePrice(const Step& step) {
     const auto old = std::ranges::find(orders, number, [](const Row& order) { return order[OrderCell::Number]; });
     ASSERT_NE(old, orders.end()) << "the page shows an order that the books do not have: " << number;
     const std::string contract = (*old)[OrderCell::Contract], side = (*old)[OrderCell::BuySell];
-    const OrderKind replacement{contract, side, (*old)[OrderCell::OpenClose] == OpenClose::kOpen,
+    const OrderMark replacement{contract, side, (*old)[OrderCell::OpenClose] == OpenClose::kOpen,
                                 NewPrice(contract, side == BuySell::kSell, step.crosses)};
     Type({{dialog.Find(IDC_CHANGE_PRICE), std::to_string(replacement.price)}});
     ++m_diary.askedCancels[number];
@@ -251,8 +253,8 @@ void Trader::QuickClose(const Step& step) {
         LotsOf(m_terminal.gateway.Positions(), isLong ? PositionCell::BuyQuantity : PositionCell::SellQuantity,
                [&](const Row& held) { return held[PositionCell::Contract] == position->contract; });
     m_close.Click();
-    const OrderKind kind{contract, SideCode(isLong), false, LastPriceOf(contract) + (isLong ? -1 : 1)};
-    m_diary.askedLots[kind] += std::max(shownLots, heldLots + openedLots() - openedBefore);
+    const OrderMark mark{contract, SideCode(isLong), false, LastPriceOf(contract) + (isLong ? -1 : 1)};
+    m_diary.askedLots[mark] += std::max(shownLots, heldLots + openedLots() - openedBefore);
 }
 
 void Trader::Reverse(const Step& step) {
@@ -261,8 +263,9 @@ void Trader::Reverse(const Step& step) {
     if (!dialog) return;
 
     const bool sells = position->isLong;
-    const OrderKind closing{position->contract, SideCode(sells), false, NewPrice(position->contract, sells, step.crosses)};
-    const OrderKind opening{position->contract, SideCode(sells), true, NewPrice(position->contract, sells, step.sells)};
+    const OrderMark closing{position->contract, SideCode(sells), false,
+                            NewPrice(position->contract, sells, step.crosses)};
+    const OrderMark opening{position->contract, SideCode(sells), true, NewPrice(position->contract, sells, step.sells)};
     Type({{dialog.Find(IDC_REVERSE_CLOSE_PRICE), std::to_string(closing.price)},
           {dialog.Find(IDC_REVERSE_OPEN_PRICE), std::to_string(opening.price)}});
     m_diary.askedLots[closing] += ToInt(dialog.Find(IDC_REVERSE_CLOSE_LOTS).Text());

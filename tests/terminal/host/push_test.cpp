@@ -64,6 +64,50 @@ TEST_F(Pushes, ALateReplyDoesNotRollAnOrderBack) {
     EXPECT_TRUE(OrdersEqualTheBooks());
 }
 
+TEST_F(Pushes, SpecialOrdersDoNotGoBackEither) {
+    constexpr char kCombination[] = "|D||0|2|1|2|-90|SP|0|0|0|0|0|0|m2705|m2709|";
+    gateway.Ask(FunctionCode::SendCombinationOrder, kCombination);
+    PlaceOrder();
+    terminal.Start();
+
+    // The first push of each comes after the one of its change.
+    gateway.SpoilPush(Fault::Hold, 2);
+    gateway.Ask(FunctionCode::SendConditionOrder, "m2705|D|||0|0|0|1|3000|0|99999|3050|");
+    gateway.Ask(FunctionCode::PlaceProfitLossOrder, "1001|3400|3600|0|0|");
+    gateway.Ask(FunctionCode::SetConditionOrderState, "3001|0|");
+    gateway.Ask(FunctionCode::ModifyProfitLossOrder, "4001|3410|3600|0|0|");
+    gateway.Release();
+    terminal.WaitForPushes();
+    EXPECT_EQ(CellsOf(terminal.Table(kConditionOrderTable)), CellsOf(gateway.Ask(FunctionCode::QueryConditionOrders)));
+    EXPECT_EQ(CellsOf(terminal.Table(kProfitLossOrderTable)),
+              CellsOf(gateway.Ask(FunctionCode::QueryProfitLossOrders)));
+
+    // A list that was made before a fill and a new order.
+    gateway.ForgetReceived();
+    gateway.SpoilReply(FunctionCode::QueryCombinationOrders, Fault::Hold);
+    terminal.Bus(kLedgerpane, "QueryCombinations");
+    terminal.WaitForRequests(FunctionCode::QueryCombinationOrders);
+    gateway.Fill("700001", 1);
+    gateway.Ask(FunctionCode::SendCombinationOrder, kCombination);
+    terminal.WaitForPushes();
+    gateway.Release();
+    terminal.WaitForLog("ledger CombinationsListed");
+    EXPECT_EQ(terminal.Bus(kLedgerpane, "DealtCombinationLots", {"700001"}).result, 1);
+    EXPECT_EQ(terminal.Bus(kLedgerpane, "DealtCombinationLots", {"700002"}).result, 0);
+}
+
+TEST_F(Pushes, ALostLinkIsOpenedWithTheChangedPassword) {
+    terminal.Start();
+    for (const auto& [before, after] : {std::pair{"trade123", "fresh456"}, std::pair{"fresh456", "trade123"}}) {
+        gateway.Ask(FunctionCode::ModifyPassword, Format("%s|%s|1|", before, after));
+        terminal.Bus(kGlobalData, "_SetLoginInfo", {"", after, "", "", "", "", 0});
+        gateway.SpoilPush(Fault::Cut);
+        PlaceOrder();
+        terminal.WaitUntil("the order that was not pushed", [&] { return OrdersEqualTheBooks(); });
+    }
+    EXPECT_THAT(terminal.FilesContaining("fresh456"), IsEmpty());
+}
+
 TEST_F(Pushes, EachKindReachesItsTableOrWindow) {
     terminal.Start();
     gateway.EnterSampleData();

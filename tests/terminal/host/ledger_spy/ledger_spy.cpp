@@ -2,7 +2,9 @@
 #include "bus/bus_names.h"
 #include "bus/calls/frame_calls.h"
 #include "bus/module.h"
+#include "bus/tables/combinations.h"
 #include "requests/account_queries.h"
+#include "requests/combinations.h"
 #include "requests/orders.h"
 #include "requests/request.h"
 
@@ -18,6 +20,12 @@ int LocalDoDataTransfer(const BusCall& call) {
             .Post(error);
     }
     if (call.Is("QueryOrders")) return QueryOrders({kLedgerpane, "OrdersListed"}, error);
+    if (call.Is("QueryCombinations")) return QueryCombinationOrders({kLedgerpane, "CombinationsListed"}, error);
+    if (call.Is("CombinationsListed")) ReceiveQueryCombinationOrders(*call.Pointer<RequestRecord>(0), error);
+    if (call.Is("DealtCombinationLots")) {
+        const auto order = FindCombineOrder("D", "D901", call.Text(0));
+        return order ? order->dealtQuantity : -1;
+    }
     if (call.Is("OrderSent")) ReceiveSendOrder(*call.Pointer<RequestRecord>(0), error);
     if (call.Is("OrdersListed")) ReceiveQueryOrders(*call.Pointer<RequestRecord>(0), error);
 
