@@ -35,4 +35,6 @@ if(grids)
     install_as_gbk(Config/Common/xDefGrid.ini ${grids})
 endif()
 
+configure_file(${PROJECT_SOURCE_DIR}/resources/help/quorvane.CHM ${QUORVANE_DIST}/quorvane.CHM COPYONLY)
+
 add_custom_target(installation ALL DEPENDS ${installed_files})

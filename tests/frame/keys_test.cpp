@@ -10,11 +10,11 @@ namespace {
 class KeysTest : public MainWindowTest {
 protected:
     // As the host passes a key stroke on.
-    int Press(UINT key, UINT modifier = 0, HWND target = nullptr) {
+    int Press(UINT key, UINT modifier = 0, HWND target = nullptr, UINT flags = 0) {
         BYTE held[256] = {};
         if (modifier) held[modifier] = 0x80;
         SetKeyboardState(held);
-        const LPARAM keyData = MAKELPARAM(1, MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+        const LPARAM keyData = MAKELPARAM(1, MapVirtualKeyA(key, MAPVK_VK_TO_VSC) | flags);
         const int used =
             SendBus(kFrameWindow, "_ReciveMessage", {WM_KEYDOWN, key, keyData, target ? target : window.Handle()});
         held[modifier] = 0;
@@ -88,6 +88,15 @@ TEST_F(KeysTest, AreOneKeyOrdersOnlyWhenNothingElseWantsThem) {
         SelectMenuItem(kPlainticket);
         host.OnSpy(kStopguard, "_GetPopupWindowType", [](const BusCall& call) { return *call.ResultAs<int>() = 2; });
         EXPECT_EQ(Press('1'), 0);
+    });
+}
+
+TEST_F(KeysTest, AHeldOneKeyActsOnce) {
+    Run([&] {
+        ChangeOrderConfigParam([](OrderConfigParam& settings) { settings.alternativeMode = true; });
+        EXPECT_EQ(Press(VK_DECIMAL), 1);
+        EXPECT_EQ(Press(VK_DECIMAL, 0, nullptr, KF_REPEAT), 1);
+        EXPECT_THAT(Calls({"__DelAllOrder"}), testing::SizeIs(1));
     });
 }
 

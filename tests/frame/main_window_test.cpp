@@ -2,6 +2,7 @@
 #include "bus/frame_memory.h"
 #include "bus/separated_text.h"
 #include "controls/menu_bar.h"
+#include "frame/shell/tray_icon.h"
 #include "tests/frame/main_window_fixture.h"
 #include "winkit/common_controls.h"
 
@@ -103,6 +104,11 @@ TEST_F(MainWindowTest, ShowsOneModuleAtATimeAndFallsBackOnce) {
                                 "_Plainticket _ShowWindow", "_Plainticket _SetFocus"));
         EXPECT_EQ(SendBus(kFrameWindow, "_CheckCurrentItem"), 1);
 
+        host.OnSpy(kFlashticket, "_ShowWindow", [](const BusCall&) { return SelectMenuItem(kPrefdesk), 0; });
+        EXPECT_EQ(select(kFlashticket).back(), "_Prefdesk _ShowWindow") << "chosen while the pop-up was open";
+        select(kPlainticket);
+
+        host.OnSpy(kFlashticket, "_ShowWindow", 0);
         host.OnSpy(kPlainticket, "_ShowWindow", 0);
         EXPECT_THAT(select(kFlashticket), testing::SizeIs(4));
         EXPECT_EQ(SendBus(kFrameWindow, "_CheckCurrentItem"), 0);
@@ -268,6 +274,46 @@ TEST_F(MainWindowTest, ComesBackFromTheBossKeyButNotFromTheLock) {
         EXPECT_FALSE(window.IsWindowVisible());
         SendBus(kFrameWindow, "_UnlockConsole");
         EXPECT_TRUE(window.IsWindowVisible());
+    });
+}
+
+TEST_F(MainWindowTest, ItsTrayIconOffersWhatCanBeDoneAndBringsItBack) {
+    const auto hasIcon = [&] {
+        NOTIFYICONDATAA icon{.cbSize = sizeof icon, .hWnd = window.Handle(), .uID = TrayIcon::kId};
+        return Shell_NotifyIconA(NIM_MODIFY, &icon);
+    };
+    const auto offersLock = [&] {
+        UINT state = MF_GRAYED;
+        Later([&] {
+            const auto menu = reinterpret_cast<HMENU>(SendMessageA(FindWindowA("#32768", nullptr), MN_GETHMENU, 0, 0));
+            EXPECT_EQ(GetMenuDefaultItem(menu, FALSE, 0), UINT{ID_TRAY_SHOW});
+            state = GetMenuState(menu, ID_TRAY_LOCK, MF_BYCOMMAND);
+            EndMenu();
+        });
+        EXPECT_EQ(window.SendMessage(kTrayIconMessage, TrayIcon::kId, WM_RBUTTONUP), 1);
+        return !(state & MF_GRAYED);
+    };
+    Run([&] {
+        EXPECT_FALSE(hasIcon());
+        window.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+        EXPECT_TRUE(hasIcon());
+        EXPECT_TRUE(offersLock());
+        window.SendMessage(WM_COMMAND, ID_TRAY_SHOW);
+        EXPECT_FALSE(hasIcon());
+        EXPECT_TRUE(PumpUntil([&] { return !window.IsIconic(); }));
+
+        window.SendMessage(WM_COMMAND, ID_TRAY_RECONNECT);
+        EXPECT_THAT(host.bus.Calls(kHostshell, "_ClikConnectButton"),
+                    ElementsAre(ElementsAre("0", "-1"), ElementsAre("1", "-1")));
+
+        window.SendMessage(WM_COMMAND, ID_TRAY_LOCK);
+        EXPECT_TRUE(hasIcon() && !window.IsWindowVisible());
+        EXPECT_FALSE(offersLock());
+        SendBus(kFrameWindow, "_UnlockConsole");
+        EXPECT_FALSE(hasIcon());
+
+        SetLoginInfo({.userCode = kCertificateUser});
+        EXPECT_FALSE(offersLock()) << "nothing could unlock it";
     });
 }
 

@@ -1,67 +1,42 @@
 #include "frame/monitor_center/monitor_center.h"
 
-#include <exdispid.h>
-
 #include "bus/files.h"
 #include "tests/frame/main_window_fixture.h"
+#include "tests/support/loopback_server.h"
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
 constexpr char kTitle[] = "投资者查询服务系统-中国期货保证金监控中心";
 
-// Hears what the browser control is about to ask for, and stops it there.
-class NavigationListener : public IDispatch {
-public:
-    std::wstring address;
-    std::size_t formSize = 0;  // Wine's event has the form's size right, but not its bytes
-
-    HRESULT WINAPI Invoke(DISPID event, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*, EXCEPINFO*,
-                          UINT*) override {
-        enum FromTheLast { Cancel, Headers, PostData, Frame, Flags, Address };
-        if (event != DISPID_BEFORENAVIGATE2) return S_OK;
-        const auto value = [&](int index) {
-            const VARIANT* variant = &parameters->rgvarg[index];
-            while (variant->vt == (VT_BYREF | VT_VARIANT)) variant = variant->pvarVal;
-            return variant;
-        };
-        address = value(Address)->bstrVal;
-        formSize = value(PostData)->parray->rgsabound[0].cElements;
-        *value(Cancel)->pboolVal = VARIANT_TRUE;
-        return S_OK;
-    }
-
-    HRESULT WINAPI QueryInterface(REFIID, void** object) override { return *object = this, S_OK; }
-    ULONG WINAPI AddRef() override { return 2; }
-    ULONG WINAPI Release() override { return 1; }
-    HRESULT WINAPI GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT WINAPI GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT WINAPI GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-};
-
 TEST(MonitorCenter, PostsTheKeyThroughTheSystemsBrowser) {
     EXPECT_EQ(BuildMonitorCenterRequest(std::nullopt, "1.0").formData, "");
+    WebPage page = BuildMonitorCenterRequest(MonitorCenterKey{"0123", "1001", 7, "secret"}, "6.45.1.2");
+    EXPECT_EQ(page.address, "http://127.0.0.1/investorservice/loginByKey.do");
+
+    std::string request;
+    std::atomic<bool> received = false;
+    const LoopbackServer centre([&](LoopbackClient& browser) {
+        for (auto line = browser.ReadLine(); line && *line != "\r"; line = browser.ReadLine()) request += *line;
+        request += "\r" + browser.ReadBytes(page.formData.size()).value_or("");
+        browser.Send("HTTP/1.0 204 No Content\r\n\r\n");
+        received = true;
+    });
+    page.address = Format("http://127.0.0.1:%d/login", centre.Port());
 
     OleInitialize(nullptr);
-    NavigationListener listener;
     TestWindow parent;
     CWebBrowser2 browser;
     ASSERT_TRUE(browser.Create(parent, 1));
-    Microsoft::WRL::ComPtr<IConnectionPointContainer> points;
-    Microsoft::WRL::ComPtr<IConnectionPoint> events;
-    DWORD cookie = 0;
-    ASSERT_EQ(browser.Control()->QueryInterface(IID_IConnectionPointContainer, &points), S_OK);
-    ASSERT_EQ(points->FindConnectionPoint(DIID_DWebBrowserEvents2, &events), S_OK);
-    events->Advise(&listener, &cookie);
-
-    const WebPage page = BuildMonitorCenterRequest(MonitorCenterKey{"0123", "1001", 7, "secret"}, "6.45.1.2");
     browser.Navigate2(page);
-    EXPECT_TRUE(PumpUntil([&] { return !listener.address.empty(); }));
-    events->Unadvise(cookie);
-    EXPECT_EQ(listener.address, L"http://127.0.0.1/investorservice/loginByKey.do");
-    EXPECT_EQ(listener.formSize, page.formData.size());
-    EXPECT_EQ(
-        page.formData,
-        "companyID=0123&userid=1001&keyid=7&passwd=secret&pcompinfo=ZQ&productinfo=Quorvane&productversion=V6.45.1.2");
+    ASSERT_TRUE(PumpUntil([&] { return received.load(); }));
+    EXPECT_THAT(request, StartsWith("POST /login "));
+    EXPECT_THAT(request, HasSubstr("Content-Type: application/x-www-form-urlencoded\r"));
+    EXPECT_THAT(request, EndsWith("\r\rcompanyID=0123&userid=1001&keyid=7&passwd=secret&pcompinfo=ZQ"
+                                  "&productinfo=Quorvane&productversion=V6.45.1.2"));
 }
 
 TEST_F(MainWindowTest, ClosesTheMonitorCentersWindowBeforeTheModulesGo) {

@@ -42,6 +42,11 @@ std::string FormatPrice(double price, double tick) {
     return FormatFixed(price, TickDecimals(tick));
 }
 
+std::string FormatOrderPrice(double price, double tick) {
+    constexpr int kLeastDecimals = 2;
+    return FormatFixed(price, std::max(TickDecimals(tick), kLeastDecimals));
+}
+
 double GetPriceTick(std::string_view contract) {
     const double tick = RoundPrice(StoredTick(contract));
     return tick > 0 && std::isfinite(tick) ? tick : kDefaultTick;

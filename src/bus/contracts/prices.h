@@ -19,6 +19,8 @@ constexpr bool IsZeroPrice(double price) {
 int TickDecimals(double tick);
 // With as many decimals as the tick has.
 std::string FormatPrice(double price, double tick);
+// The same, but with at least two.
+std::string FormatOrderPrice(double price, double tick);
 
 // Also of a combination. Always above 0: it is 1 when the contract is unknown or has none.
 double GetPriceTick(std::string_view contract);

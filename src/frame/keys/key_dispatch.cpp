@@ -35,7 +35,9 @@ bool PlaceOneKeyOrder(const KeyMessage& key) {
     const OrderConfigParam settings = GetOrderConfigParam();
     if (!settings.alternativeMode || !theSettings.showQuotation || AreKeysTakenElsewhere()) return false;
     const std::optional<OneKeyPress> press = MatchOneKeyOrderKey(key.virtualKey, HeldModifier(), settings);
-    if (press) theFrameWindow->OneKeyOrder(press->character, press->reverse);
+    // One press is one order, however long the key is held and whatever the host passes on.
+    const bool isRepeat = HIWORD(key.keyData) & KF_REPEAT;
+    if (press && !isRepeat) theFrameWindow->OneKeyOrder(press->character, press->reverse);
     return press.has_value();
 }
 

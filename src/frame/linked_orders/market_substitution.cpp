@@ -26,7 +26,7 @@ std::optional<std::string> OppositeLimitPrice(const OrderTerms& order, std::stri
         return std::nullopt;
     }
     // With fewer decimals than the tick has, the price could fall outside the day's band.
-    return FormatFixed(limit, std::max(2, TickDecimals(GetPriceTick(order.contract))));
+    return FormatOrderPrice(limit, GetPriceTick(order.contract));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void PutIntoOrderArea(const CommandLineOrder& order, const TradingCode& code) {
     CopyText(input.price, order.price);
     CopyText(input.quantity, order.quantity);
 
+    ClosePopupOrderWindow();  // merely hidden, it would leave the trader with no window at all
     if (!IsCurrentModule(kPlainticket)) SelectModule(kPlainticket);
     SendOrderInput(kPlainticket, input);
 }

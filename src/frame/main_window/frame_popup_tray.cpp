@@ -28,6 +28,17 @@ bool Poll(Gateway gateway, GatewayWatch& watch, CConnectStatusDlg& lamps) {
     return !news.empty() && watch.State() == LampState::Up;
 }
 
+// Null unless it is open, and so stands in for the main window, which is hidden and disabled meanwhile.
+const CWnd* PopupOrderWindow() {
+    CWnd* window = nullptr;
+    SendBus(kFlashticket, "_GetMainWndObject", {}, Into(window));
+    return window;
+}
+
+bool IsOnScreen(const WindowRef& window) {
+    return window.IsWindowVisible() && !window.IsIconic();
+}
+
 // The pop-up order window, when it is the one that was locked, asks by itself.
 void AskForUnlockPassword() {
     if (!SendBus(kFlashticket, "_LockConsole")) SendBus(kLockConsole, "_LockConsole");
@@ -79,7 +90,8 @@ bool CFramePopupDlg::ShowTrayMenu() {
     if (!menu) return false;
     SetMenuDefaultItem(menu, kDefaultPosition, TRUE);
     if (m_tradeGateway.State() == LampState::Up) EnableMenuItem(menu, ID_TRAY_RECONNECT, MF_GRAYED);
-    if (m_locked) EnableMenuItem(menu, ID_TRAY_LOCK, MF_GRAYED);
+    // A certificate login has no password to unlock with.
+    if (m_locked || GetLoginInfo().IsCertificateLogin()) EnableMenuItem(menu, ID_TRAY_LOCK, MF_GRAYED);
 
     // A menu whose window is not in the foreground would stay open after a click beside it.
     SetForegroundWindow(m_hWnd);
@@ -130,7 +142,11 @@ void CFramePopupDlg::OnSystemCommand(WPARAM command) {
 
 void CFramePopupDlg::OnBossKey() {
     if (m_locked) return AskForUnlockPassword();
-    if (IsWindowVisible() && !IsIconic()) {
+    if (const CWnd* const popup = PopupOrderWindow()) {
+        if (!IsOnScreen(*popup)) return ComeBackFromTray();
+        SendBus(kFlashticket, "_HideWindow");
+        m_trayIcon.Add();
+    } else if (IsOnScreen(*this)) {
         m_wasMaximized = IsZoomed();
         ShowWindow(SW_MINIMIZE);
         m_trayIcon.Add();

@@ -80,8 +80,9 @@ void SendToShownModules(const char* command) {
 }
 
 void SelectModule(const std::string& busName) {
-    if (SwitchTo(busName)) return;
-    const std::string previous = theModuleTable.FindModuleEntry(busName)->previousModule;
+    // While the pop-up order window was open, another module may have been selected. That choice stands.
+    if (SwitchTo(busName) || !IsCurrentModule(busName)) return;
+    const std::string previous = theCurrentModule->previousModule;
     if (previous.empty() || !SwitchTo(previous)) ForgetCurrentModule();
 }
 

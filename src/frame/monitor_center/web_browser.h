@@ -22,8 +22,6 @@ public:
     bool Create(CWnd& parent, UINT id);
     // A posted form bypasses the cache both ways.
     bool Navigate2(const WebPage& page);
-    // Null until the control is created.
-    IWebBrowser2* Control() const { return m_control.Get(); }
 
     // Lets Tab, Enter and the clipboard keys work inside the page.
     bool PreTranslateMessage(MSG& message) override;

@@ -1,8 +1,5 @@
 #include "frame/quotation/quoted_row.h"
 
-#include <algorithm>
-
-#include "bus/contracts/prices.h"
 #include "bus/text.h"
 
 std::optional<double> QuotedRow::PriceWithinLimits(std::string_view base, int ticks, double priceTick) const {
@@ -11,9 +8,4 @@ std::optional<double> QuotedRow::PriceWithinLimits(std::string_view base, int ti
     if (ticks >= 0 && !upperLimit.empty() && price > ToDouble(upperLimit)) return ToDouble(upperLimit);
     if (ticks <= 0 && !lowerLimit.empty() && price < ToDouble(lowerLimit)) return ToDouble(lowerLimit);
     return price;
-}
-
-std::string FormatOrderPrice(double price, double priceTick) {
-    constexpr int kLeastDecimals = 2;
-    return FormatFixed(price, std::max(TickDecimals(priceTick), kLeastDecimals));
 }

@@ -17,6 +17,3 @@ struct QuotedRow {
     // Nothing without a base.
     std::optional<double> PriceWithinLimits(std::string_view base, int ticks, double priceTick) const;
 };
-
-// With the tick's decimals, and at least two.
-std::string FormatOrderPrice(double price, double priceTick);

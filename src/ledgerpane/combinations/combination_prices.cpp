@@ -25,5 +25,5 @@ std::string CombinationOverPrice(double base, const QuoteRecord& quote, std::str
     if (limits == DailyLimits::Apply && hasLimits && limit < kNoCombinationPrice) {
         price = buying ? std::min(price, limit) : std::max(price, limit);
     }
-    return FormatFixed(price, std::max(TickDecimals(tick), 2));
+    return FormatOrderPrice(price, tick);
 }

@@ -1,7 +1,11 @@
 #include "bus/cells/trading_code_cells.h"
+#include "bus/files.h"
 #include "bus/records/messages.h"
+#include "bus/records/order_windows.h"
 #include "frame/main_window/command_line_order.h"
 #include "resources/frame_ids.h"
+#include "resources/skinvault_ids.h"
+#include "resources/tickets_ids.h"
 #include "tests/terminal/driver/terminal.h"
 #include "winkit/dc.h"
 
@@ -13,6 +17,15 @@ namespace {
 
 class MainWindow : public TerminalTest {
 protected:
+    CommandLineOrder BuyTwoLots() {
+        CommandLineOrder order{{}, "rb2705", "", "0", "0", "0", "3450", "2", 1};
+        for (const Row& code : terminal.Table(kTradingCodeTable)) {
+            if (code[TradingCodeCell::Exchange] == "S" && code[TradingCodeCell::IsDefault] == "1")
+                CopyText(order.tradingCode, code[TradingCodeCell::Code]);
+        }
+        return order;
+    }
+
     // The test program is the other program on the desktop.
     LRESULT CopyData(ULONG_PTR function, void* data = nullptr, DWORD size = 0) {
         COPYDATASTRUCT message{function, size, data};
@@ -54,11 +67,7 @@ TEST_F(MainWindow, TakesAnOrderAndTheExitFromAnotherProgram) {
     SendMessageA(terminal.Main().Handle(), WM_GETTEXT, sizeof feature, reinterpret_cast<LPARAM>(feature));
     EXPECT_STREQ(feature, "quorvane:10001");
 
-    CommandLineOrder order{{}, "rb2705", "", "0", "0", "0", "3450", "2", 1};
-    for (const Row& code : terminal.Table(kTradingCodeTable)) {
-        if (code[TradingCodeCell::Exchange] == "S" && code[TradingCodeCell::IsDefault] == "1")
-            CopyText(order.tradingCode, code[TradingCodeCell::Code]);
-    }
+    CommandLineOrder order = BuyTwoLots();
     terminal.ChangeOrderSettings([](OrderConfigParam& settings) {
         settings.confirmOrders = true;
         settings.showResultBox = false;
@@ -74,6 +83,34 @@ TEST_F(MainWindow, TakesAnOrderAndTheExitFromAnotherProgram) {
     EXPECT_THAT(gateway.ReceivedItems(FunctionCode::SendOrder),
                 ElementsAre(testing::StartsWith("S|rb2705|0|0|0|2|3450|")));
     EXPECT_THAT(terminal.FilesContaining(PracticeGateway::kPassword), IsEmpty());
+}
+
+TEST_F(MainWindow, ThePopupHidesOnTheBossKeyAndGivesWayToAnotherProgramsOrder) {
+    const Control main = terminal.Start();
+    terminal.Menu({"交易", "弹出式下单"});
+    const Control popup = terminal.Find(IDC_FLASH_ALWAYS_ON_TOP).Parent();
+    // Presses in quick succession count as one, so the key is pressed until it acts.
+    for (const bool shown : {false, true}) {
+        terminal.WaitUntil("the boss key to act", [&] {
+            main.Send(WM_HOTKEY, GlobalAddAtomA("DialogFrame"));
+            return popup.IsVisible() == shown;
+        });
+        EXPECT_FALSE(main.IsVisible());
+    }
+
+    CommandLineOrder order = BuyTwoLots();
+    order.confirmed = 0;
+    EXPECT_EQ(CopyData(1001, &order, sizeof order), 1);
+    popup.WaitUntilGone();
+    terminal.WaitUntil("the main window", [&] { return main.IsVisible() && main.IsEnabled(); });
+    EXPECT_EQ(main.Find(IDC_ORDER_CONTRACT).Text(), "rb2705");
+    EXPECT_EQ(main.Find(IDC_ORDER_PRICE).Text(), "3450");
+
+    terminal.Menu({"交易", "条件单"});
+    terminal.WaitUntil("the condition window", [&] {
+        return terminal.Get<OpenOrderWindow>(kStopguard, "_GetPopupWindowType") == OpenOrderWindow::Condition;
+    });
+    EXPECT_TRUE(FileExists(terminal.Path("quorvane.CHM")));
 }
 
 TEST_F(MainWindow, TellsWhenTheGatewayDropsAndComesBack) {
