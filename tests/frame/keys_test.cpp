@@ -31,7 +31,7 @@ TEST_F(KeysTest, OpenWindowsUnlessTheConsoleIsLocked) {
         EXPECT_EQ(Press(VK_F3), 1);
         EXPECT_EQ(Press(VK_F4), 1);
         EXPECT_EQ(Press(VK_F2, VK_SHIFT), 1);
-        EXPECT_EQ(Press(VK_F5), 0);
+        EXPECT_EQ(Press(VK_F8), 0);
         EXPECT_THAT(Calls({"Item"}),
                     ElementsAre("_Flashticket _CheckCurrentItem", "_Stopguard _SelectOrderItem _TJOrder",
                                 "_Ledgerpane _SelectMenuItem _Plainticket 2"));

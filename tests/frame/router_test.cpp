@@ -125,10 +125,10 @@ TEST(Frame, KnowsTheInbuiltOrderPanelOnlyWhileTheOrderAreaIsEnabled) {
 TEST(Frame, LooksShortcutKeysUpByScanCodeAndIgnoresAHeldKey) {
     FrameHost host;
     ASSERT_EQ(host.Initialize(), 1);
-    const auto f5 = static_cast<std::uint16_t>(MapVirtualKeyA(VK_F5, MAPVK_VK_TO_VSC));
-    EXPECT_EQ(QueryShortcutKey(f5, ShortcutGroup::Orders), 2001);
-    EXPECT_EQ(QueryShortcutKey(f5, ShortcutGroup::Global), 0);
-    EXPECT_EQ(QueryShortcutKey(f5 | KF_REPEAT, ShortcutGroup::Orders), 0);
+    const auto f8 = static_cast<std::uint16_t>(MapVirtualKeyA(VK_F8, MAPVK_VK_TO_VSC));
+    EXPECT_EQ(QueryShortcutKey(f8, ShortcutGroup::Orders), 2001);
+    EXPECT_EQ(QueryShortcutKey(f8, ShortcutGroup::Global), 0);
+    EXPECT_EQ(QueryShortcutKey(f8 | KF_REPEAT, ShortcutGroup::Orders), 0);
     EXPECT_EQ(QueryShortcutKeyName(2004, ShortcutGroup::Orders), "Ctrl+K");
     EXPECT_EQ(QueryShortcutKeyName(2004, ShortcutGroup::Deals), "");
 }

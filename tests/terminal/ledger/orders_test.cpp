@@ -17,7 +17,7 @@ protected:
 TEST_F(OrderPage, FollowsFillsAndCancelsInEveryView) {
     const GridControl orders = StartWithThreeOrders();
     EXPECT_THAT(orders.Column(OrderKey::Price), ElementsAre("3450", "3430", "3950.2"));
-    EXPECT_EQ(terminal.Find(IDC_ORDERS_QUERY).Text(), "查询(F5)");
+    EXPECT_EQ(terminal.Find(IDC_ORDERS_QUERY).Text(), "查询(F8)");
     gateway.Fill("1001", 2);
     orders.WaitForCell(0, OrderKey::Status, "部分成交");
     EXPECT_EQ(orders.Cell(0, OrderKey::DealtQuantity), "2");

@@ -22,7 +22,7 @@ TEST_F(AccountWindow, ObeysOnlyItsOwnerAndComesBackAfterANewLogin) {
     // Of queries in quick succession, one is refused.
     orders.ClickCell(0, OrderKey::Number);
     terminal.WaitUntil("a refusal", [&] {
-        terminal.Press(VK_F5);
+        terminal.Press(VK_F8);
         return !terminal.Boxes().empty();
     });
     terminal.Answer("查询太快了，请稍后再查");
