@@ -43,7 +43,7 @@ TEST_F(CombinationPages, OrdersFollowPushesAndAreCancelled) {
     gateway.SpoilReply(FunctionCode::QueryCombinationOrders, PracticeGateway::Fault::Hold);
     gateway.ForgetReceived();
     orders.Focus();
-    terminal.Press(VK_F5);
+    terminal.Press(VK_F8);
     terminal.WaitForRequests(FunctionCode::QueryCombinationOrders);
     gateway.Ask(FunctionCode::CancelCombinationOrder, "D001|D901|700005|2|");
     PlaceSpread();
