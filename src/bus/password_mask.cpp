@@ -29,10 +29,20 @@ void MaskField(std::string& line, int field) {
     line.replace(start, end - start, kMask);
 }
 
+// The "R|" that ends a word among the fields of a push or a reply, such as "ORDER|" or "SR|", starts no request.
+std::size_t FindRequestLine(std::string_view text) {
+    const std::size_t firstSeparator = text.find(kFieldSeparator);
+    std::size_t start = text.find("R|");
+    while (start != std::string_view::npos && start > firstSeparator && text[start - 1] >= 'A' && text[start - 1] <= 'Z') {
+        start = text.find("R|", start + 1);
+    }
+    return std::min(start, text.size());
+}
+
 }  // namespace
 
 std::string MaskPasswords(std::string_view text) {
-    const std::size_t start = std::min(text.find("R|"), text.size());
+    const std::size_t start = FindRequestLine(text);
     std::string line(text.substr(start));
     const int functionCode = GetLineFunctionCode(line);
     if (functionCode != 0) MaskField(line, kPasswordField);

@@ -13,6 +13,9 @@ TEST(PasswordMask, HidesEveryPasswordAndNothingElse) {
         {"R|mac|7|5011|a|b|1001|", "R|mac|7|5011|a|b|1001|"},
         {"R|mac|7|0|a|b|c|d|", "R|mac|7|0|a|b|c|d|"},
         {"A|mac|7|5011|a|b|c|d|", "A|mac|7|5011|a|b|c|d|"},
+        {"P|ORDER|S|x|1001|rb2705|y|a|已经报入|0|", "P|ORDER|S|x|1001|rb2705|y|a|已经报入|0|"},
+        {"P|ORDER|1 R|mac|7|5011|a|b|1001|secret|", "P|ORDER|1 R|mac|7|5011|a|b|1001|********|"},
+        {"SENDR|mac|7|5011|a|b|1001|secret|", "SENDR|mac|7|5011|a|b|1001|********|"},
     };
     for (const auto& [text, masked] : cases) EXPECT_EQ(MaskPasswords(text), masked);
 }
