@@ -69,7 +69,8 @@ bool CBankTransferDlg::PreTranslateMessage(MSG& message) {
     }
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
         if (m_submit.HasFocus()) {
-            Submit();
+            // A held Enter walks through the fields to this button, and must not go on to move the money.
+            if (!(HIWORD(message.lParam) & KF_REPEAT)) Submit();
             return true;
         }
         if (m_kind.HasFocus()) m_kind.SendMessage(WM_KEYDOWN, VK_RETURN);  // closes its list

@@ -94,8 +94,7 @@ void CTransferQueryDlg::OnRecordsReply(const RowChain& records) {
 }
 
 void CTransferQueryDlg::AddSubmitted(const RowBlock& result) {
-    const int row = AppendTransfer<TransferResultCell>(result);
-    m_grid.SetCellText(row, Key::Currency, result[TransferResultCell::Currency]);
+    AddReported(result);
     m_grid.SortOnSortColumn();
 }
 

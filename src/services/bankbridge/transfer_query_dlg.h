@@ -19,8 +19,7 @@ public:
     // Rows of TransferRecordCell.
     void OnRecordsReply(const RowChain& records);
 
-    // Both take a valid row of TransferResultCell. The first is for a result that was waited for: its currency stays
-    // the server's code, and it is sorted in.
+    // Both take a valid row of TransferResultCell. The first is for a result that was waited for, and sorts it in.
     void AddSubmitted(const RowBlock& result);
     void AddReported(const RowBlock& result);
 

@@ -94,10 +94,6 @@ void CTallyDlg::Query() {
 }
 
 bool CTallyDlg::OnQueryReply(RequestRecord& record, std::string& error) {
-    if (!CheckReply(record, error)) {
-        ShowVXMessageBox("错误", error);
-        return false;
-    }
     const std::optional<RowChain> rows = ReadReplyRows(record, ListLayout(m_description.cellCount), error);
     if (!rows) return false;
     KeepRecords(*rows);

@@ -5,7 +5,7 @@ using namespace testing;
 
 namespace {
 
-constexpr int kBankCodeKey = 1, kAccountKey = 3, kAmountKey = 8;
+constexpr int kBankCodeKey = 1, kAccountKey = 3, kCurrencyKey = 4, kAmountKey = 8;
 constexpr char kSent[] = "发送请求已成功。请稍后手动查询结果！";
 
 class BankTransfers : public TerminalTest {
@@ -56,6 +56,10 @@ TEST_F(BankTransfers, MoneyGoesOnlyToTheAccountThatIsShown) {
     Submit("7");
     terminal.Answer("资金密码错误");
     EXPECT_EQ(terminal.Find(IDC_TRANSFER_AMOUNT).Text(), "7");
+    // An Enter that is still held down does not send the refused transfer again.
+    const Control submit = terminal.Find(IDC_TRANSFER_SUBMIT);
+    submit.Focus();
+    submit.Post(WM_KEYDOWN, VK_RETURN, MAKELPARAM(1, KF_REPEAT));
     terminal.Find(IDC_FUND_PASSWORD).Enter(PracticeGateway::kFundPassword);
     terminal.Find(IDC_TRANSFER_SUBMIT).Click();
     terminal.Answer(kSent);
@@ -71,6 +75,7 @@ TEST_F(BankTransfers, MoneyGoesOnlyToTheAccountThatIsShown) {
     terminal.Press('2', VK_MENU);
     const GridControl records = terminal.Grid(IDC_RECORDS_GRID);
     EXPECT_THAT(records.Column(kAmountKey), ElementsAre("300.50", "20.00", "7.00"));
+    EXPECT_THAT(records.Column(kCurrencyKey), Each("人民币"));
     terminal.Find(IDC_RECORDS_CURRENCY).Choose("美元");
     terminal.Find(IDC_RECORDS_QUERY).Click();
     records.WaitForRowCount(0);

@@ -46,7 +46,8 @@ TEST_F(Summaries, DealsAreMergedAndFilteredWithoutANewQuery) {
     gateway.Refuse(FunctionCode::QueryDeals, "系统繁忙");
     terminal.Find(IDC_FILLS_QUERY).Click();
     terminal.Answer("系统繁忙");
-    terminal.Answer("系统繁忙");
+    terminal.Settle();
+    EXPECT_THAT(terminal.Boxes(), IsEmpty());
     EXPECT_EQ(deals.RowCount(), 1);
 
     terminal.LogInAgain();
