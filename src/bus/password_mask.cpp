@@ -33,7 +33,8 @@ void MaskField(std::string& line, int field) {
 std::size_t FindRequestLine(std::string_view text) {
     const std::size_t firstSeparator = text.find(kFieldSeparator);
     std::size_t start = text.find("R|");
-    while (start != std::string_view::npos && start > firstSeparator && text[start - 1] >= 'A' && text[start - 1] <= 'Z') {
+    while (start != std::string_view::npos && start > firstSeparator && text[start - 1] >= 'A' &&
+           text[start - 1] <= 'Z') {
         start = text.find("R|", start + 1);
     }
     return std::min(start, text.size());

@@ -229,7 +229,8 @@ bool CConnectionSlot::Exchange(RequestRecord& record, std::string_view line, std
 void CConnectionSlot::CompleteRequest() {
     std::unique_lock lock(m_lock);
     RequestRecord& record = *m_queue.PopHead();
-    record.aborted = false;
+    // The mark stays only on a request that failed for it, so that its sender may ask again.
+    record.aborted = record.aborted && record.failed;
     if (!record.nextCommand) record.state = RequestState::Done;
     Monitor* waiter = std::exchange(record.waiter, nullptr);
     lock.unlock();

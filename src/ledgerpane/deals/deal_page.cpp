@@ -112,7 +112,7 @@ void CQueryDealDlg::OnDealChanged(const TableEvent& event) {
 void CQueryDealDlg::OnTimer(UINT_PTR id) {
     if (id != kRegroupTimer) return CQueryPage::OnTimer(id);
     KillTimer(kRegroupTimer);
-    if (std::exchange(m_groupsStale, false) && m_grouped && !m_grid.IsRefilling()) ShowGroups();
+    if (std::exchange(m_groupsStale, false) && m_grouped && !m_grid.IsRefilling()) BuildTotalView();
 }
 
 void CQueryDealDlg::SetView(bool grouped) {
@@ -123,16 +123,16 @@ void CQueryDealDlg::SetView(bool grouped) {
 
 void CQueryDealDlg::Refill() {
     m_grid.BeginRefill();
-    if (m_grouped) {
-        ShowGroups();
-    } else {
-        for (const auto& [index, deal] : m_deals) m_grid.ShowDeal(index, deal);
-    }
+    m_grouped ? BuildTotalView() : BuildDetailView();
     m_grid.EndRefill();
     UpdateTotals();
 }
 
-void CQueryDealDlg::ShowGroups() {
+void CQueryDealDlg::BuildDetailView() {
+    for (const auto& [index, deal] : m_deals) m_grid.ShowDeal(index, deal);
+}
+
+void CQueryDealDlg::BuildTotalView() {
     int number = 0;
     for (const DealTotalRow& group : GroupDeals(m_deals)) m_grid.ShowGroup(number++, group);
     m_grid.SortKeepingSelection();

@@ -23,7 +23,8 @@ private:
     void OnDealChanged(const TableEvent& event);
     void SetView(bool grouped);
     void Refill();
-    void ShowGroups();
+    void BuildDetailView();
+    void BuildTotalView();
     void UpdateTotals();
 
     CDealGrid m_grid;

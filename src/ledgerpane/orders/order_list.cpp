@@ -38,7 +38,7 @@ bool OrderList::Admits(const RowBlock& order) const {
 void OrderList::OnUpdated(const RowBlock& order, int index) {
     const int row = FindRowByData(index);
     if (!Admits(order)) {
-        DeleteRow(row);
+        RemoveRow(row);
     } else if (row >= 0) {
         FillRow(row, order);
     } else {

@@ -22,12 +22,30 @@ void PageGrid::EndRefill() {
 void PageGrid::SortKeepingSelection() {
     if (IsRefilling() || GetColumnIndex(GetSortKey()) < 0) return;
     const int cursorData = GetRowData(GetCursorRow());
-    std::vector<int> selectedData = GetSelectedRows();
-    for (int& entry : selectedData) entry = GetRowData(entry);
-
+    const std::vector<int> selectedData = SelectedData();
     SortOnSortColumn();
+    if (cursorData >= 0) Reselect(cursorData, selectedData);
+}
 
-    if (cursorData < 0) return;
+void PageGrid::RemoveRow(int row) {
+    if (row < 0 || row != GetCursorRow()) {
+        DeleteRow(row);
+        return;
+    }
+    std::vector<int> others = SelectedData();
+    std::erase(others, GetRowData(row));
+    SetCursorRow(-1);
+    DeleteRow(row);
+    if (!others.empty()) Reselect(others.front(), others);
+}
+
+std::vector<int> PageGrid::SelectedData() const {
+    std::vector<int> selected = GetSelectedRows();
+    for (int& entry : selected) entry = GetRowData(entry);
+    return selected;
+}
+
+void PageGrid::Reselect(int cursorData, const std::vector<int>& selectedData) {
     SetCursorRow(FindRowByData(cursorData));
     std::set<int> rows;
     for (const int data : selectedData) rows.insert(FindRowByData(data));

@@ -19,6 +19,9 @@ public:
     bool IsRefilling() const { return m_keptPlace.has_value(); }
     // After a pushed row was added: cursor and selection stay on their records. During a refill it does nothing.
     void SortKeepingSelection();
+    // For a record that a push takes away. Cursor and selection never pass to a neighbour, which the trader's next
+    // click or key would then cancel or close.
+    void RemoveRow(int row);
 
     // The action gets the row that was right-clicked, which is then selected. When the menu was opened on no row, or
     // that row has gone since, `withoutRow` runs in its place.
@@ -48,6 +51,8 @@ private:
         std::function<void()> withoutRow;
     };
 
+    std::vector<int> SelectedData() const;
+    void Reselect(int cursorData, const std::vector<int>& selectedData);
     int RowAt(CPoint point) const;
     void RememberClick(int row);
     int ClickedRow() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ledgerpane/main_window.h"
-#include "winkit/app.h"
 
 namespace {
 
@@ -73,11 +72,4 @@ bool CQueryPage::OnInitDialog() {
 void CQueryPage::OnSize(UINT type, int width, int height) {
     ActionPane::OnSize(type, width, height);
     LayOut();
-}
-
-bool ReadReplyOrTell(bool (*reader)(RequestRecord&, std::string&), RequestRecord& record) {
-    std::string error;
-    if (reader(record, error)) return true;
-    AppMessageBox(error);
-    return false;
 }

@@ -54,6 +54,3 @@ private:
     PageGrid* m_list = nullptr;
     std::vector<int> m_buttonRow;
 };
-
-// For the reply to a query whose reader fills a global table: a failure is shown in a box.
-bool ReadReplyOrTell(bool (*reader)(RequestRecord&, std::string&), RequestRecord& record);

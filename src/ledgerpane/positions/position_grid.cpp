@@ -80,9 +80,7 @@ void CPositionGrid::FinishRefill() {
 }
 
 void CPositionGrid::Remove(int index) {
-    const int row = FindRowByData(index);
-    if (row == GetCursorRow()) SetCursorRow(-1);
-    DeleteRow(row);
+    RemoveRow(FindRowByData(index));
     m_positions.erase(index);
 }
 

@@ -115,7 +115,7 @@ void CQueryAccountDlg::InitButtons() {
         IDC_POSITIONS_FUNDS, [this] { QueryFunds(); }, kQueryFundsKey);
     // For when the focus is outside the view, which has the buttons of these two.
     AddShortcut(kQueryPositionsKey.number, [this] { Query(); });
-    AddShortcut(kQueryCancellableKey.number, [this] { m_view.CancellableOrders().Query(); });
+    AddShortcut(kQueryCancellableKey.number, [this] { m_view.QueryCancellableOrders(); });
 }
 
 void CQueryAccountDlg::InitPositionActions() {
@@ -232,7 +232,7 @@ void CQueryAccountDlg::OnQueryAccount() {
 void CQueryAccountDlg::ApplyPendingChanges() {
     if (std::exchange(m_firstRefresh, false)) {
         Query();
-        return m_view.CancellableOrders().Query();
+        return m_view.QueryCancellableOrders();
     }
     // The list that is on its way may be older than a patch made now, and would overwrite it.
     if (m_queriesUnderWay > 0) return;

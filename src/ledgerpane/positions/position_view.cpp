@@ -28,7 +28,7 @@ bool CPositionViewDlg::OnInitDialog() {
     ActionPane::OnInitDialog();
     AddQueryButton(IDC_POSITIONS_QUERY, m_queryPositions, kQueryPositionsKey);
     AddQueryButton(
-        IDC_CANCELLABLE_QUERY, [this] { m_orders.Query(); }, kQueryCancellableKey);
+        IDC_CANCELLABLE_QUERY, [this] { QueryCancellableOrders(); }, kQueryCancellableKey);
     CreateGrids();
     m_splitter.Create(CxSplitterCtrl::Orientation::Horizontal, kMinPaneHeight, -kMinPaneHeight, kMinPaneHeight,
                       kSplitterThickness, CxSplitterCtrl::Button::None, true, WS_CHILD, this, IDC_POSITIONS_SPLITTER);

@@ -15,6 +15,7 @@ public:
 
     CPositionGrid& Positions() { return m_positions; }
     CPositionCancelGrid& CancellableOrders() { return m_orders; }
+    void QueryCancellableOrders() { m_orders.Query(); }
 
     // As the order settings say: with or without the orders, and where the trader left the splitter.
     void ApplyLayout();

@@ -76,6 +76,19 @@ TEST_F(OrderPage, AnActionMeetsTheSelectedOrdersAfterASortAndAPush) {
     orders.WaitForRowCount(3);
     menu.Choose("撤单");
     terminal.Answer("无法确定需要撤单的记录！");
+    EXPECT_THAT(orders.SelectedRows(), IsEmpty());
+
+    // Of two selected orders the cursor's goes: the other stays selected, and the one between them is left alone.
+    orders.ClickCell(0, OrderKey::Number);
+    orders.ClickCell(2, OrderKey::Number, VK_CONTROL);
+    const int cursor = orders.CursorRow();
+    const std::string other = orders.Cell(2 - cursor, OrderKey::Number);
+    orders.RightClickCell(2 - cursor, OrderKey::Number);
+    const Control secondMenu = terminal.PopupMenu();
+    gateway.Fill(orders.Cell(cursor, OrderKey::Number), 1);
+    orders.WaitForRowCount(2);
+    secondMenu.Choose("撤单");
+    EXPECT_THAT(terminal.Answer("单笔撤单确认", IDCANCEL), HasSubstr(other));
     EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), IsEmpty());
 }
 

@@ -187,3 +187,23 @@ TEST_F(PositionPage, AFillDuringAFullQueryIsNotLostToItsOlderList) {
     gateway.Release();
     WaitForColumn(positions, PositionKey::BuyLots, {"3", "3", ""});
 }
+
+TEST_F(PositionPage, AQueryThatGaveWayToACancelIsAskedAgainQuietly) {
+    gateway.AddPosition("m2705", Side::Buy, 2, 0, 3000);
+    PlaceOrder("S|cu2703|0|0|0|1|67000|");
+    const GridControl positions = Open();
+    const GridControl orders = terminal.Grid(IDC_CANCELLABLE_GRID);
+    terminal.WaitForPushes();
+    orders.WaitForRowCount(1);
+    gateway.ForgetReceived();
+    gateway.SpoilReply(FunctionCode::QueryPositions, PracticeGateway::Fault::Hold);
+    terminal.Find(IDC_POSITIONS_QUERY).Click();
+    terminal.WaitForRequests(FunctionCode::QueryPositions);
+    orders.DoubleClickCell(0, CancellableKey::Number);
+    terminal.Answer("单笔撤单确认");
+    terminal.WaitForRequests(FunctionCode::CancelOrder);
+    gateway.Release();
+    terminal.WaitForRequests(FunctionCode::QueryPositions, 2);
+    WaitForColumn(positions, PositionKey::BuyLots, {"2", "2", ""});
+    EXPECT_THAT(terminal.Boxes(), IsEmpty());
+}
