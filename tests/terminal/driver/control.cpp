@@ -19,6 +19,15 @@ int IndexOfEntry(const Texts& entries, std::string_view wanted) {
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 
+// Skips what lies below a hidden window: most of the terminal, and every look is a system call.
+void CollectVisible(Terminal* terminal, HWND parent, std::vector<Control>& visible) {
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!(::GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE)) continue;
+        visible.emplace_back(terminal, child);
+        CollectVisible(terminal, child, visible);
+    }
+}
+
 CPoint ToPoint(const Texts& texts) {
     return texts.empty() ? CPoint() : CPoint(ToInt(texts[0]), ToInt(texts[1]));
 }
@@ -58,9 +67,9 @@ std::vector<Control> Control::Descendants() const {
 Control Control::FindVisible(std::string_view what, const std::function<bool(const Control&)>& matches) const {
     Control found(m_terminal, nullptr);
     WaitUntil(Format("%s in %s", what, Describe()), [&] {
-        const std::vector<Control> all = Descendants();
-        const auto match =
-            std::ranges::find_if(all, [&](const Control& one) { return one.IsVisible() && matches(one); });
+        std::vector<Control> all;
+        if (IsVisible()) CollectVisible(m_terminal, m_window, all);
+        const auto match = std::ranges::find_if(all, matches);
         if (match != all.end()) found = *match;
         return match != all.end();
     });

@@ -3,7 +3,7 @@
 
 #include "bus/cells/order_cells.h"
 #include "bus/codes/trade_codes.h"
-#include "bus/separated_text.h"
+#include "bus/records/messages.h"
 #include "tests/terminal/faults/pages.h"
 #include "tests/terminal/faults/trader.h"
 
@@ -14,6 +14,19 @@ using Fault = PracticeGateway::Fault;
 constexpr char kUsualSeeds[] = "1-6";
 constexpr int kLinkTimeoutMs = 300;
 constexpr auto kPush = static_cast<FunctionCode>(-1);
+
+std::string_view ChosenSeeds() {
+    const char* chosen = std::getenv("QUORVANE_SEEDS");
+    return chosen ? chosen : kUsualSeeds;
+}
+
+int FirstSeed() {
+    return ToInt(ChosenSeeds());
+}
+
+int LastSeed() {
+    return ToInt(ChosenSeeds().substr(ChosenSeeds().find('-') + 1));
+}
 
 // The messages that a move brings about.
 std::vector<FunctionCode> VictimsOf(Move move) {
@@ -32,7 +45,17 @@ std::vector<FunctionCode> VictimsOf(Move move) {
 
 class Faults : public TerminalTest, public testing::WithParamInterface<int> {
 protected:
+    // Building the pages of the special orders would take longer than the trading.
+    static void SetUpTestSuite() {
+        IniFile(GetHostFolder() + "\\Config\\Gateway.ini", "Account").SetText("MenuItems", "");
+    }
+
     void SetUp() override {
+        if (FirstSeed() != LastSeed()) {
+            const IniFile frame = terminal.Ini("Frame.ini", "FrameWindow");
+            frame.SetInt("LogLevel", static_cast<int>(LogType::Error));
+            for (const char* trace : {"ZQInterLog", "ComTraceLog"}) frame.SetInt(trace, 0);
+        }
         IniFile(terminal.Path("Config\\Hostshell.ini"), "Links").SetInt("Timeout", kLinkTimeoutMs);
         for (const TradedContract& contract : kTradedContracts) {
             gateway.AddPosition(contract.code, PracticeGateway::Side::Buy, 2, 1, contract.lastPrice);
@@ -133,12 +156,6 @@ private:
     std::size_t m_timeouts = 0;
 };
 
-auto ChosenSeeds() {
-    const char* chosen = std::getenv("QUORVANE_SEEDS");
-    const std::string_view range = chosen ? chosen : kUsualSeeds;
-    return testing::Range(ToInt(range), ToInt(range.substr(range.find('-') + 1)) + 1);
-}
-
 }  // namespace
 
 TEST_P(Faults, NoOrderIsDoubledOrMisreportedAndThePagesRecover) {
@@ -166,4 +183,4 @@ TEST_P(Faults, NoOrderIsDoubledOrMisreportedAndThePagesRecover) {
     if (HasFailure()) std::printf("The trader was told:\n%s\n", diary.told.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Faults, ChosenSeeds(), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, Faults, testing::Range(FirstSeed(), LastSeed() + 1), testing::PrintToStringParamName());

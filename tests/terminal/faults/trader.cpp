@@ -154,7 +154,8 @@ void Trader::PopupOrder(const Step& step) {
     // Not through the menu, which a box would close.
     m_terminal.WaitUntil("the boxes to go", [this] { return m_terminal.Boxes().empty(); });
     m_terminal.PostBus(kFrameWindow, "_SelectMenuItem", {kFlashticket});
-    const Control popup = m_terminal.Find(IDC_FLASH_ALWAYS_ON_TOP).Parent();
+    Control popup;
+    m_terminal.WaitUntil("the pop-up", [&] { return static_cast<bool>(popup = WindowWith(IDC_FLASH_ALWAYS_ON_TOP)); });
     Send(Ticket(popup, IDC_FLASH_ORDER), step);
     m_terminal.WaitUntil("the pop-up to close", [&] {
         if (popup.IsEnabled()) popup.Post(WM_SYSCOMMAND, SC_CLOSE);
@@ -186,6 +187,10 @@ void Trader::Cancel(const Step& step) {
 // None when the terminal has refused the button.
 Control Trader::OpenDialog(const Control& button, int controlId) {
     button.Click();
+    return WindowWith(controlId);
+}
+
+Control Trader::WindowWith(int controlId) {
     for (const Control& window : m_terminal.Windows()) {
         if (::GetDlgItem(window.Handle(), controlId)) return window;
     }

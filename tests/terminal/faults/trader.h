@@ -55,6 +55,7 @@ private:
     int PickOpenOrder(const Step& step);
     std::optional<ShownPosition> SelectPosition(const Step& step);
     Control OpenDialog(const Control& button, int controlId);
+    Control WindowWith(int controlId);
     void Confirm(const Control& dialog, int buttonId);
 
     Terminal& m_terminal;
