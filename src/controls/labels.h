@@ -6,7 +6,7 @@
 // A control whose text stands on the dialog's background and takes a second colour while the pointer is over it or it
 // has the focus.
 template <typename Base>
-class CxLabel : public Base, public ColoredWindow {
+class CxHighlightText : public Base, public ColoredWindow {
 public:
     void SetTextColors(COLORREF text, COLORREF highlightText, bool redraw = true);
     COLORREF GetTextColor() const { return m_textColor; }
@@ -31,11 +31,11 @@ private:
     bool m_hovered = false;
 };
 
-extern template class CxLabel<CStatic>;
-extern template class CxLabel<CButton>;
+extern template class CxHighlightText<CStatic>;
+extern template class CxHighlightText<CButton>;
 
 // Reports clicks to its parent (STN_CLICKED).
-class CxStatic : public CxLabel<CStatic> {
+class CxStatic : public CxHighlightText<CStatic> {
 public:
     void TakeColors(const ControlColorScheme& scheme) override;
 
@@ -43,18 +43,18 @@ protected:
     void PreSubclassWindow() override { ModifyStyle(0, SS_NOTIFY); }
 };
 
-class CxCheckBox : public CxLabel<CButton> {
+class CxCheckBox : public CxHighlightText<CButton> {
 public:
     void TakeColors(const ControlColorScheme& scheme) override;
 };
 
-class CxRadioBox : public CxLabel<CButton> {
+class CxRadioBox : public CxHighlightText<CButton> {
 public:
     void TakeColors(const ControlColorScheme& scheme) override;
 };
 
 // A group box.
-class CxStaticGroup : public CxLabel<CButton> {
+class CxStaticGroup : public CxHighlightText<CButton> {
 public:
     void TakeColors(const ControlColorScheme& scheme) override;
 

@@ -1,5 +1,6 @@
 #include "stopguard/replies.h"
 
+#include "bus/bus_call.h"
 #include "bus/bus_names.h"
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
@@ -37,6 +38,20 @@ int OnQuantityReply(SpecialOrderPanel& panel, RequestRecord& reply) {
     return 1;
 }
 
+int OnCombinationReply(SpecialOrderPanel& panel, RequestRecord& reply) {
+    std::string shown;
+    const RowChain order = ReceiveSendCombinationOrder(reply, shown);
+    if (order) SendBus(kLedgerpane, "_SendConbinedOrderReturn", {order.First()});
+    return Finish(panel, static_cast<bool>(order));
+}
+
+int OnCombinationQuantityReply(CCombineOrderPanel& panel, RequestRecord& reply) {
+    std::string error;
+    const std::optional<OpenCloseLots> lots = ReceiveQueryOpenCloseLots(reply, error);
+    lots ? panel.ShowCombinationQuantities(*lots) : WriteErrorLog(LogType::Failure, error);
+    return 1;
+}
+
 }  // namespace
 
 int RouteReply(SpecialOrderWindows& windows, RequestRecord& reply) {
@@ -46,10 +61,15 @@ int RouteReply(SpecialOrderWindows& windows, RequestRecord& reply) {
         case kPreOrderReply: return OnPreOrderReply(windows.profitLoss.panel, reply);
         case kLinkedOrderReply: return Finish(windows.profitLoss.panel, read(ReceiveSendOrder));
         case kModifyProfitLossReply: return OnModifyProfitLossReply(windows.profitLoss.panel, reply);
+        case kSingleLegOrderReply: return Finish(windows.singleLeg.panel, read(ReceiveSendOrder));
+        case kCombinationOrderReply: return OnCombinationReply(windows.combination.panel, reply);
         case kSendConditionOrderReply: return read(ReceiveSendConditionOrder);
         case kModifyConditionReply: return read(ReceiveModifyConditionOrder);
         case kConditionQuantityReply: return OnQuantityReply(windows.condition.panel, reply);
         case kProfitLossQuantityReply: return OnQuantityReply(windows.profitLoss.panel, reply);
+        case kBatchQuantityReply: return OnQuantityReply(windows.batch.panel, reply);
+        case kSingleLegQuantityReply: return OnQuantityReply(windows.singleLeg.panel, reply);
+        case kCombinationQuantityReply: return OnCombinationQuantityReply(windows.combination.panel, reply);
         case kCancelOrderReply:
             if (read(ReceiveCancelOrder)) return 1;
             AppMessageBox(error);
@@ -65,6 +85,7 @@ int RouteReply(SpecialOrderWindows& windows, RequestRecord& reply) {
 int RouteLinkedOrderResult(SpecialOrderWindows& windows, const LinkedOrderResult& result, bool ofProfitLossOrder) {
     SpecialOrderPanel* panel = nullptr;
     if (result.replyKind == kLinkedOrderReply) panel = &windows.profitLoss.panel;
+    if (result.replyKind == kSingleLegOrderReply && !ofProfitLossOrder) panel = &windows.singleLeg.panel;
     if (!panel && ofProfitLossOrder) return 1;
     if (panel) panel->OnOrderReply(result.succeeded);
     SetHintText(HintType::OrderResult, result.Text());

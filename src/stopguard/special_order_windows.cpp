@@ -12,20 +12,25 @@ SpecialOrderWindows::SpecialOrderWindows(CWnd& mainWindow) {
     };
     create(condition, SpecialOrderType::Condition, "条件单");
     create(profitLoss, SpecialOrderType::ProfitLoss, "盈损单");
+    create(batch, SpecialOrderType::Batch, "批量下单");
+    create(singleLeg, SpecialOrderType::SingleLeg, "交易所单腿");
+    create(combination, SpecialOrderType::Combination, "交易所组合");
 }
 
 COrderWindowDlg* SpecialOrderWindows::FrameOf(OpenOrderWindow number) {
     switch (number) {
         case OpenOrderWindow::ProfitLoss: return &profitLoss.frame;
         case OpenOrderWindow::Condition: return &condition.frame;
+        case OpenOrderWindow::Batch: return &batch.frame;
+        case OpenOrderWindow::SingleLeg: return &singleLeg.frame;
+        case OpenOrderWindow::Combination: return &combination.frame;
         default: return nullptr;
     }
 }
 
 OpenOrderWindow SpecialOrderWindows::GetOpenWindowType() {
     for (const SpecialOrderWindow& special : kSpecialOrderWindows) {
-        const COrderWindowDlg* const frame = FrameOf(special.openNumber);
-        if (frame && frame->IsShown()) return special.openNumber;
+        if (FrameOf(special.openNumber)->IsShown()) return special.openNumber;
     }
     return OpenOrderWindow::None;
 }

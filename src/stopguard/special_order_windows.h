@@ -1,5 +1,8 @@
 #pragma once
 
+#include "stopguard/batch/batch_order_panel.h"
+#include "stopguard/combination/combine_order_panel.h"
+#include "stopguard/single_leg/single_order_panel.h"
 #include "stopguard/condition/term_order_panel.h"
 #include "stopguard/profit_loss/win_loss_order_panel.h"
 #include "stopguard/window/order_window_dlg.h"
@@ -26,6 +29,9 @@ public:
 
     PanelWindow<CTermOrderPanel> condition;
     PanelWindow<CWinLossOrderPanel> profitLoss;
+    PanelWindow<CBatchOrderPanel> batch;
+    PanelWindow<CSingleOrderPanel> singleLeg;
+    PanelWindow<CCombineOrderPanel> combination;
 
 private:
     COrderWindowDlg* FrameOf(OpenOrderWindow number);

@@ -33,6 +33,8 @@ int AnswerForWindows(SpecialOrderWindows& windows, const BusCall& call) {
     }
     if (call.Is(kReceiveComData)) {
         if (auto* const reply = call.Pointer<RequestRecord>(0)) return RouteReply(windows, *reply);
+    } else if (call.Is("_BatchOrderDoCommit")) {
+        windows.batch.panel.Runs().CommitSentOrders();
     } else if (call.Is("_SelectOrderItem")) {
         if (call.Count() > 0) windows.Select(call.Text(0));
     } else if (call.Is("_SetOrderInput")) {

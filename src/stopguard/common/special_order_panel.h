@@ -8,6 +8,12 @@ class COrderWindowDlg;
 
 inline constexpr int kMaximumPrice = 10'000'000;
 
+// For a function that reads an order: tells the trader why there is none.
+inline std::nullopt_t RefuseOrder(std::string_view text) {
+    ShowOrderFault(text);
+    return std::nullopt;
+}
+
 struct SpecialPanelControls {
     UINT dialog;
     int inputGroup;

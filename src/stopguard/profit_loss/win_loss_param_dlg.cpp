@@ -13,11 +13,6 @@ constexpr CodeChoice kCloseMethods[] = {{PriceMode::kOffsetFromBidAsk, "加减�
                                         {PriceMode::kOffsetFromLast, "加减最新价"},
                                         {PriceMode::kMarket, "市价"}};
 
-std::nullopt_t Refuse(std::string_view text) {
-    ShowOrderFault(text);
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool CWinLossParamDlg::OnInitDialog() {
@@ -161,12 +156,12 @@ void CWinLossParamDlg::OnCloseMethodChanged() {
 }
 
 std::optional<ProfitLossLevels> CWinLossParamDlg::GetParams(const OrderTerms& order) {
-    if (!m_stop.box.IsChecked() && !m_take.box.IsChecked()) return Refuse("请勾选止损或止盈价差！");
+    if (!m_stop.box.IsChecked() && !m_take.box.IsChecked()) return RefuseOrder("请勾选止损或止盈价差！");
     const std::optional<std::string> stopLoss = ReadLevel(m_stop, order);
     const std::optional<std::string> takeProfit = stopLoss ? ReadLevel(m_take, order) : std::nullopt;
     if (!takeProfit) return std::nullopt;
     const std::string offset = FormatLevel(ClosesAtMarket() ? 0 : ToDouble(m_offset.GetWindowText()));
-    if (!IsPriceOnTick(order.contract, offset)) return Refuse("反向加减位数不符合最小变动价位要求！");
+    if (!IsPriceOnTick(order.contract, offset)) return RefuseOrder("反向加减位数不符合最小变动价位要求！");
     return ProfitLossLevels{.stopLoss = *stopLoss,
                             .takeProfit = *takeProfit,
                             .closeMethod = m_method.Code(),
@@ -180,12 +175,12 @@ std::optional<ProfitLossLevels> CWinLossParamDlg::GetParams(const OrderTerms& or
 std::optional<std::string> CWinLossParamDlg::ReadLevel(const Side& side, const OrderTerms& order) {
     if (!side.box.IsChecked()) return "";
     const std::string spread = side.spread.GetWindowText();
-    if (TrimText(spread).empty()) return Refuse(side.emptyText);
+    if (TrimText(spread).empty()) return RefuseOrder(side.emptyText);
     const std::string level = LevelOfSpread(ToDouble(spread), side.level, order, m_base.Code());
-    if (!IsPriceOnTick(order.contract, level)) return Refuse(side.offTickText);
+    if (!IsPriceOnTick(order.contract, level)) return RefuseOrder(side.offTickText);
     if (!CountsFromOrderPrice()) return level;
     const std::optional<LimitPrices> limits = GetLimitPrices(order.exchange, order.contract);
     if (!limits) return std::nullopt;
-    if (!limits->Allow(ToDouble(level))) return Refuse(side.beyondLimitsText);
+    if (!limits->Allow(ToDouble(level))) return RefuseOrder(side.beyondLimitsText);
     return level;
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "stopguard/batch/batch_commit_queue.h"
+#include "stopguard/batch/batch_rules.h"
+#include "winkit/window_ref.h"
+
+// Posted to the sender's window, without parameters, whenever there is something for TakeProgress.
+inline constexpr UINT kBatchProgressMessage = WM_USER + 111;
+
+struct BatchProgress {
+    struct Report {
+        bool failed;
+        std::string text;
+    };
+
+    int ticks = 0;        // of the current interval
+    int batchesDone = 0;  // this and the next count the failed batches too
+    int lotsDone = 0;
+    std::vector<Report> reports;
+};
+
+// Sends one batch order, a batch each interval, on a thread of its own that never waits for a window. A batch that
+// fails is not repeated: it may have reached the exchange all the same.
+class BatchSender {
+public:
+    static constexpr int kTickMs = 50;
+
+    BatchSender(BatchOrderParams params, int sequence, BatchCommitQueue& queue)
+        : m_params(std::move(params)), m_sequence(sequence), m_queue(queue) {}
+
+    const BatchOrderParams& Params() const { return m_params; }
+    int Sequence() const { return m_sequence; }
+    int TicksPerInterval() const { return m_params.intervalSeconds * 1000 / kTickMs; }
+
+    bool Start(const WindowRef& window);
+    void SetPaused(bool paused) { m_paused = paused; }
+    bool IsPaused() const { return m_paused; }
+    // No further order goes out. One that is under way is still awaited, and goes into the order table.
+    void Stop() { m_stop.Set(); }
+    // Must have succeeded before the object goes.
+    bool Join(DWORD ms = INFINITE) { return m_thread.Join(ms); }
+
+    // The reports are handed out once.
+    BatchProgress TakeProgress();
+
+private:
+    void Run();
+    bool IsDue();
+    void SendDueBatch();
+    std::optional<std::string> CurrentPrice();
+    void Report(bool failed, std::string text);
+    void Publish();
+
+    const BatchOrderParams m_params;
+    const int m_sequence;
+    BatchCommitQueue& m_queue;
+    WindowRef m_window;
+    Event m_stop;
+    std::atomic<bool> m_paused = false;
+    WorkerThread m_thread;
+    BatchProgress m_progress;  // the thread's own
+    Monitor m_lock;
+    BatchProgress m_published;  // under m_lock
+};

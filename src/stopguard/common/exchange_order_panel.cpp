@@ -1,0 +1,68 @@
+#include "stopguard/common/exchange_order_panel.h"
+
+#include <algorithm>
+
+#include "bus/contracts/prices.h"
+
+namespace {
+
+constexpr int kMargin = 10;
+constexpr int kLeastHintHeight = 76;  // four lines
+
+}  // namespace
+
+void ExchangeOrderPanel::CreateParts(UINT attributeDialog) {
+    m_board.Create({kMargin, kMargin});
+    const CRect board = m_board.GetRectInParent();
+    for (CWnd* control : std::initializer_list<CWnd*>{&m_inputGroup, &m_sendButton, &m_resetButton}) {
+        control->MoveTo(control->GetRectInParent().TopLeft() + CSize(board.right + kMargin, kGap));
+    }
+    PlaceInputIn(m_inputGroup);
+
+    const CRect input = m_input.GetRectInParent();
+    Attributes().Create(attributeDialog, this);
+    Attributes().SetWindowPos(m_input.Handle(), {{input.left, input.bottom}, CSize()},
+                              SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    OnDirectionChanged(m_input.GetDirectionCode());
+
+    const CRect group = m_inputGroup.GetRectInParent();
+    const int top = m_sendButton.GetRectInParent().bottom + kGap;
+    const int bottom = std::max<int>(board.bottom, top + kLeastHintHeight);
+    m_hints.MoveWindow({group.left, top, group.right, bottom});
+    Resize({group.right + kMargin, bottom + kGap});
+}
+
+int ExchangeOrderPanel::OnContractChanged(std::string_view exchange, std::string_view contract) {
+    m_board.SetContract(contract);
+    return SpecialOrderPanel::OnContractChanged(exchange, contract);
+}
+
+bool ExchangeOrderPanel::OnNotify(NMHDR& header, LRESULT& result) {
+    if (header.hwndFrom != m_board.Handle() || header.code != QuoteClickInfo::kCode) {
+        return SpecialOrderPanel::OnNotify(header, result);
+    }
+    const auto& click = static_cast<const QuoteClickInfo&>(header);
+    OrderInputRecord order = m_input.GetOrderInput();
+    const std::string contract(FieldText(order.contract));
+    if (contract != FieldText(click.quote.contract)) return true;  // the trader is typing another
+
+    std::string quantity = click.proposal.quantity;
+    const std::optional<ShortcutRecord> defaults = GetOrderInputShortcut(contract);
+    if (quantity.empty() && defaults && defaults->defaultQuantity > 0) {
+        quantity = std::to_string(defaults->defaultQuantity);
+    }
+    order.priceTick = GetPriceTick(contract);
+    CopyText(order.buySell, click.proposal.buySell);
+    CopyText(order.price, FormatPrice(click.proposal.price, order.priceTick));
+    CopyText(order.quantity, quantity);
+    order.fieldMask = OrderField::BuySell | OrderField::Price | (quantity.empty() ? 0 : OrderField::Quantity);
+    order.focus = OrderFocus::Quantity;
+    TakeProposal(order, click.quote);
+    return true;
+}
+
+bool ExchangeOrderPanel::PreTranslateMessage(MSG& message) {
+    if (!IsUpFromButtons(message)) return FollowButtonKeys(message) || SpecialOrderPanel::PreTranslateMessage(message);
+    Attributes().FocusLastField();
+    return true;
+}

@@ -1,0 +1,88 @@
+// The single-leg and combination windows.
+#include <gmock/gmock.h>
+
+#include "stopguard/quote_board/board_rules.h"
+#include "tests/terminal/special_orders/special_order_test.h"
+
+using testing::HasSubstr;
+using testing::SizeIs;
+using testing::StartsWith;
+
+using SingleLegWindow = SpecialOrderTest;
+using CombinationWindow = SpecialOrderTest;
+
+TEST_F(SingleLegWindow, SendsTheExchangesAttributes) {
+    terminal.Ini("Config.ini", "SingleOrderWindow").SetInt("KeepWindow", 1);
+    terminal.Start();
+    terminal.ChangeOrderSettings([](OrderConfigParam& settings) { settings.reverseAfterSend = true; });
+    Open(IDC_OPEN_SINGLE_LEG_ORDER, "交易所单腿");
+    EnterOrder("cu2703", "68005", "1");
+    ExpectRefusal(IDC_SINGLE_SEND, "您输入的委托价不符合最小变动价位!");
+
+    // The running total of the second ask proposes to buy both levels.
+    EnterOrder("rb2705", "9000", "1");
+    ExpectRefusal(IDC_SINGLE_SEND, "委托价必须大于等于跌停板价，小于等于涨停板价！");
+    window.Find(BoardCellId(BoardRow::Last - 2, BoardColumn::Total)).Click();
+    EXPECT_FALSE(window.Find(IDC_ATTR_MINIMUM).IsEnabled());
+    window.Find(IDC_ATTR_VALIDITY).Choose("FAK");
+    window.Find(IDC_ATTR_MINIMUM).Enter("5");
+    window.Screenshot("single_leg_window");
+    window.Find(IDC_SINGLE_SEND).Click();
+    terminal.Answer("rb2705");
+    const std::string sent = terminal.WaitForRequests(FunctionCode::SendOrder)[0];
+    EXPECT_THAT(sent, StartsWith("S|rb2705|0|0|0|115|3502|81000001|S001|0|2||"));
+    EXPECT_THAT(sent, testing::EndsWith("|5|"));
+    window.Find(IDC_ORDER_BUY_SELL).WaitForText("卖出");
+    window.Find(IDC_ORDER_OPEN_CLOSE).WaitForText("平今");
+
+    EnterOrder("m2705", "3000", "1");
+    window.Find(IDC_ATTR_TYPE).Focus();
+    terminal.Press('3');
+    EXPECT_EQ(window.Find(IDC_ORDER_PRICE).Text(), "0");
+    EXPECT_FALSE(window.Find(IDC_ORDER_PRICE).IsEnabled());
+    ExpectRefusal(IDC_SINGLE_SEND, "触发价格不能为空!");
+    window.Find(IDC_ATTR_TYPE).Choose("1-限价");
+    ExpectRefusal(IDC_SINGLE_SEND, "价格不能为空!");
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::SendOrder), SizeIs(1));
+
+    window.Find(IDC_ATTR_TYPE_LABEL).Click();
+    EXPECT_FALSE(window.Find(IDC_ATTR_TYPE).IsEnabled());
+    EXPECT_TRUE(terminal.OrderSettings().Locks(OrderWindow::SingleLeg).priceType);
+    window.Find(IDC_ATTR_VALIDITY).Focus();
+    terminal.Press(VK_ESCAPE);
+    EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+    EXPECT_TRUE(terminal.Main().Find(IDC_ORDER_PRICE).IsEnabled());
+}
+
+TEST_F(CombinationWindow, FollowsTheSpreadButNeverASideThatNobodyQuotes) {
+    terminal.Start();
+    Open(IDC_OPEN_COMBINATION_ORDER, "交易所组合");
+    ExpectRefusal(IDC_COMBINE_SEND, "合约不能为空!");
+    EnterOrder("SP m2705&m2709", "-", "2");
+    ExpectRefusal(IDC_COMBINE_SEND, "价格不合法");
+
+    const Control price = window.Find(IDC_ORDER_PRICE);
+    const Control bestAsk = window.Find(BoardCellId(BoardRow::Last - 1, BoardColumn::Price));
+    window.Find(IDC_ORDER_PRICE_LABEL).Click();
+    gateway.SetQuote("SP m2705&m2709", 0, 0, 0, 0);
+    gateway.SetQuote("m2705", 3000, 2999, 3002);
+    ASSERT_TRUE(price.WaitForText("-47"));
+    window.Screenshot("combination_window");
+
+    gateway.SetQuote("m2705", 3000, 2999, 0);
+    ASSERT_TRUE(terminal.WaitUntil("the ask to go", [&] { return bestAsk.Text() == "-"; }));
+    bestAsk.Click();
+    window.Find(IDC_ORDER_BUY_SELL).Choose("卖出");
+    EXPECT_EQ(price.Text(), "-52");
+    window.Find(IDC_ORDER_BUY_SELL).Choose("买入");
+    ExpectRefusal(IDC_COMBINE_SEND, "价格不能为空!");
+
+    price.Enter("-55");
+    window.Find(IDC_COMBINE_SEND).Click();
+    terminal.Answer("组合委托确认");
+    const Texts sent = terminal.WaitForRequests(FunctionCode::SendCombinationOrder);
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_THAT(sent[0], StartsWith("82000001|D|D001|0|2|1|2|-55|SP|0|0|0|0|0|0|m2705|m2709|"));
+    terminal.WaitForHint("700001");
+    EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+}
