@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-bool SetWindowAlpha(WindowRef window, int transparencyPercent) {
-    constexpr int kFaintest = 51;
+bool SetWindowAlpha(WindowRef window, int transparencyPercent, int faintestAlpha) {
     constexpr int kOpaque = 255;
-    const int alpha = kFaintest + (100 - std::clamp(transparencyPercent, 0, 100)) * (kOpaque - kFaintest) / 100;
+    const int alpha = faintestAlpha + (100 - std::clamp(transparencyPercent, 0, 100)) * (kOpaque - faintestAlpha) / 100;
     window.ModifyStyleEx(0, WS_EX_LAYERED);
     return ::SetLayeredWindowAttributes(window.Handle(), 0, static_cast<BYTE>(alpha), LWA_ALPHA);
 }

@@ -3,7 +3,7 @@
 #include "winkit/wnd.h"
 
 // 0 percent is opaque; at 100 a fifth of the window still shows. For top-level windows.
-bool SetWindowAlpha(WindowRef window, int transparencyPercent);
+bool SetWindowAlpha(WindowRef window, int transparencyPercent, int faintestAlpha = 51);
 
 // The outermost window reached through parents and owners.
 WindowRef GetTopParent(WindowRef window);

@@ -209,6 +209,8 @@ bool CvxOrderPanel::TakeContract(std::string_view exchange, std::string_view con
 int CvxOrderPanel::OnContractChanged(std::string_view exchange, std::string_view contract) {
     m_depth.Clear();
     m_depth.SetContract(contract);
+    // An input that is being cleared gives up its own contract, and not one that another window has made current.
+    if (contract.empty() && GetCurrentContract().contract != FieldText(m_input.GetOrderInput().contract)) return true;
     return SetCurrentContract(m_traits.window == OrderWindow::Combination, exchange, contract);
 }
 

@@ -26,8 +26,9 @@ void BatchCommitQueue::Commit() {
     }
     for (const RowChain& row : orders) {
         const RowBlock& order = *row;
-        if (!GetOrderRecord(order[OrderCell::Number], order[OrderCell::Exchange], order[OrderCell::OrderingSeat])) {
-            ModifyOrderRecord(order);
-        }
+        const RowChain known =
+            GetOrderRecord(order[OrderCell::Number], order[OrderCell::Exchange], order[OrderCell::OrderingSeat]);
+        // A push may overtake the relation. Storing the known row again lets the table's watchers see them together.
+        ModifyOrderRecord(known ? *known : order);
     }
 }

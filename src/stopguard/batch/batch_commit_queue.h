@@ -12,7 +12,7 @@ class BatchCommitQueue {
 public:
     // Any thread. Also records which batch the order is, and wakes the host's thread.
     void Add(RowChain order, int sequence, int place);
-    // An order that a push or a query has brought already is left as it is.
+    // An order that a push or a query has brought already keeps the state that it has.
     void Commit();
 
 private:

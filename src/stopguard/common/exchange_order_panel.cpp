@@ -23,6 +23,8 @@ void ExchangeOrderPanel::CreateParts(UINT attributeDialog) {
     Attributes().Create(attributeDialog, this);
     Attributes().SetWindowPos(m_input.Handle(), {{input.left, input.bottom}, CSize()},
                               SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    m_input.Resize({Attributes().GetWindowRect().Width(), input.Height()});  // a combination's code is long
+    RefreshFieldLayout();
     OnDirectionChanged(m_input.GetDirectionCode());
 
     const CRect group = m_inputGroup.GetRectInParent();

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kOptionStripHeight = 30;
 constexpr int kMostTransparent = 100;
+constexpr int kFaintestAlpha = 50;
 
 }  // namespace
 
@@ -116,7 +117,7 @@ bool COrderWindowDlg::OnNotify(NMHDR& header, LRESULT& result) {
 
 void COrderWindowDlg::ApplyTransparency() {
     m_grade.EnableWindow(m_transparent.IsChecked());
-    SetWindowAlpha(*this, m_transparent.IsChecked() ? m_grade.GetPos() : 0);
+    SetWindowAlpha(*this, m_transparent.IsChecked() ? m_grade.GetPos() : 0, kFaintestAlpha);
 }
 
 // Without the strip the panel is pushed out at the left. The right edge, and the order's fields, stay where they are.

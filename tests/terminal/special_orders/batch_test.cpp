@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "bus/cells/order_cells.h"
+#include "ledgerpane/batch/batch_page.h"
+#include "resources/ledgerpane_batch_ids.h"
+#include "resources/ledgerpane_ids.h"
 #include "tests/terminal/special_orders/special_order_test.h"
 
 using testing::ElementsAre;
@@ -55,6 +58,13 @@ TEST_F(BatchWindow, SendsTenLotsByThree) {
     progress.Screenshot("batch_progress");
     progress.Find(IDC_PROGRESS_CANCEL).Click();
     progress.WaitUntilGone();
+
+    window.Close();
+    terminal.Main().Find(IDC_ACCOUNT_TABS).Choose("查批量");
+    const GridControl relations = terminal.Grid(IDC_BATCH_LIST_GRID);
+    relations.WaitForRowCount(4);
+    EXPECT_THAT(relations.Column(BatchKey::Place), ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(relations.Column(BatchKey::Number), ElementsAre("1001", "1002", "1003", "1004"));
 }
 
 TEST_F(BatchWindow, CancellingDoesNotWaitForASlowGatewayAndSendsNoMore) {

@@ -64,7 +64,6 @@ TEST_F(CombinationWindow, FollowsTheSpreadButNeverASideThatNobodyQuotes) {
     const Control price = window.Find(IDC_ORDER_PRICE);
     const Control bestAsk = window.Find(BoardCellId(BoardRow::Last - 1, BoardColumn::Price));
     window.Find(IDC_ORDER_PRICE_LABEL).Click();
-    gateway.SetQuote("SP m2705&m2709", 0, 0, 0, 0);
     gateway.SetQuote("m2705", 3000, 2999, 3002);
     ASSERT_TRUE(price.WaitForText("-47"));
     window.Screenshot("combination_window");

@@ -111,3 +111,55 @@ TEST_F(ProfitLossWindow, OpensForAnOfferedOrderAndSendsACloseAsAPlainOne) {
     terminal.WaitForHint("预埋已满");
     window.Screenshot("profit_loss_plain");
 }
+
+TEST_F(ConditionWindow, ChangesTheOrderThatItIsGivenWhateverIsLocked) {
+    terminal.Start();
+    terminal.ChangeOrderSettings([](OrderConfigParam& settings) {
+        settings.Locks(OrderWindow::Condition) = {.contract = true, .buySell = true, .quantity = true};
+    });
+    const ConditionModifyRecord record{.order = {"S", "S001", "81000001", "rb2705", "1", "0", "0", "3400", "4", "",
+                                                 OrderField::All},
+                                       .number = "3001",
+                                       .watchedPrice = "1",
+                                       .lessOrEqualPrice = "3410.00",
+                                       .greaterOrEqualPrice = "0",
+                                       .triggerCount = "2"};
+    SendByAddress("_ModifyTermOdd", BytesOf(record));
+    window = terminal.Window("条件单");
+    EXPECT_EQ(window.Find(IDC_TERM_SEND).Text(), "修改条件单：3001");
+    const OrderInputRecord other{.contract = "m2705", .price = "3000", .fieldMask = OrderField::Price};
+    terminal.Bus(kStopguard, "_SetOrderInput", {}, BytesOf(other));
+    window.Find(IDC_TERM_SEND).Click();
+    terminal.Answer("修改条件单确认", IDYES);
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::ModifyConditionOrder)[0],
+                StartsWith("rb2705|S|S001|81000001|1|0|0|4|3400|1|3410|0|0|-1|-1|0||3001|2|"));
+    EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+}
+
+TEST_F(ProfitLossWindow, ChangesLevelsAndForgetsAChangeThatWasAbandoned) {
+    terminal.Start();
+    WinLossModifyRecord record{.order = {"D", "D001", "82000001", "m2705", "0", "0", "0", "3000", "1", "",
+                                         OrderField::All},
+                               .number = "4001",
+                               .priceBase = "0",
+                               .triggerPriceType = "1",
+                               .takeProfit = "0",
+                               .stopLoss = "2990",
+                               .closeMethod = "0",
+                               .state = "2",
+                               .triggerCount = "3"};
+    SendByAddress("_ModifyYSOrder", BytesOf(record));
+    terminal.Bus(kStopguard, "_HideWindow");
+    Open(IDC_OPEN_PROFIT_LOSS_ORDER, "盈损单");
+    EXPECT_EQ(window.Find(IDC_WIN_LOSS_SEND).Text(), "下盈损单");
+    EXPECT_TRUE(window.Find(IDC_ORDER_PRICE_LABEL).IsEnabled());
+
+    CopyText(record.triggerPriceType, "0");
+    SendByAddress("_ModifyYSOrder", BytesOf(record));
+    EXPECT_EQ(window.Find(IDC_LEVELS_STOP).Text(), "10");
+    EXPECT_FALSE(window.Find(IDC_LEVELS_TAKE_ON).IsEnabled() || window.Find(IDC_LEVELS_BASE).IsEnabled());
+    window.Find(IDC_LEVELS_STOP).Enter("15");
+    window.Find(IDC_WIN_LOSS_SEND).Click();
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::ModifyProfitLossOrder)[0], StartsWith("4001|2985||0|0|0|0|3|0|"));
+    EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+}

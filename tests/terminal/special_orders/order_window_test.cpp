@@ -4,7 +4,7 @@
 
 class OrderWindows : public SpecialOrderTest {
 protected:
-    bool NormalAreaIsEnabled() { return terminal.Main().Find(IDC_PLAIN_ORDER).IsEnabled(); }
+    bool NormalAreaIsEnabled() { return terminal.Main().Child(IDC_PLAIN_ORDER).IsVisible(); }
 };
 
 TEST_F(OrderWindows, EachOpensFromTheBarAndComesBackWhereItWasLeft) {

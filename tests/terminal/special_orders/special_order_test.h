@@ -26,6 +26,16 @@ protected:
         terminal.Answer(text);
     }
 
+    // For a command that takes a record by its address, which must be one in the terminal's process.
+    void SendByAddress(const char* command, std::string_view record) {
+        DWORD id = 0;
+        ::GetWindowThreadProcessId(terminal.Main().Handle(), &id);
+        const KernelHandle process(::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, id));
+        void* const copy = ::VirtualAllocEx(process.Handle(), nullptr, record.size(), MEM_COMMIT, PAGE_READWRITE);
+        ASSERT_TRUE(::WriteProcessMemory(process.Handle(), copy, record.data(), record.size(), nullptr));
+        terminal.Bus(kStopguard, command, {copy});
+    }
+
     OpenOrderWindow OpenWindow() { return terminal.Get<OpenOrderWindow>(kStopguard, "_GetPopupWindowType"); }
 
     Control window;
