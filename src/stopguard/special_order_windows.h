@@ -2,9 +2,9 @@
 
 #include "stopguard/batch/batch_order_panel.h"
 #include "stopguard/combination/combine_order_panel.h"
-#include "stopguard/single_leg/single_order_panel.h"
 #include "stopguard/condition/term_order_panel.h"
 #include "stopguard/profit_loss/win_loss_order_panel.h"
+#include "stopguard/single_leg/single_order_panel.h"
 #include "stopguard/window/order_window_dlg.h"
 
 template <class Panel>

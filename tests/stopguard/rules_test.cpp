@@ -7,6 +7,7 @@
 #include "stopguard/profit_loss/profit_loss_rules.h"
 #include "stopguard/quote_board/board_rules.h"
 #include "stopguard/single_leg/single_leg_rules.h"
+#include "tests/support/fake_bus.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST(ConditionRules, ATriggerSurvivesTheWayToTheServerAndBack) {
 }
 
 TEST(ProfitLossRules, SpreadsBecomeLevelsAndBack) {
+    const FakeBus bus;  // the price functions are linked with it
     using enum LevelSide;
     const OrderTerms sell{.buySell = "1", .price = "3000"};
     EXPECT_EQ(LevelOfSpread(10, StopLoss, sell, "0"), "3010");
@@ -80,7 +82,8 @@ TEST(SingleLegRules, PricesAreHeldAgainstTheLimitsAndTheTrigger) {
     for (const auto& [type, side, price, trigger, faultStart] : cases) {
         const std::string_view fault = FindPriceFault({.buySell = side, .price = price},
                                                       {.priceType = type, .stopPrice = trigger}, {90, 110}, true);
-        EXPECT_TRUE(*faultStart ? fault.starts_with(faultStart) : fault.empty()) << type << ' ' << price << ' ' << fault;
+        EXPECT_TRUE(*faultStart ? fault.starts_with(faultStart) : fault.empty())
+            << type << ' ' << price << ' ' << fault;
     }
 }
 

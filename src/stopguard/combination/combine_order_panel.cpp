@@ -139,7 +139,8 @@ std::optional<CombinationTerms> CCombineOrderPanel::ReadOrder() {
     order.timeCondition = m_timeCondition.GetTradeAttr();
     if (order.timeCondition.empty()) return RefuseOrder("成交属性不能为空!");
     if (!ReadCheckedOrder({SpreadOnTick})) return std::nullopt;
-    if (FindCombineStrategy(order.exchange, order.kind, order.combineType, order.buySell, order.openClose)) return order;
+    if (FindCombineStrategy(order.exchange, order.kind, order.combineType, order.buySell, order.openClose))
+        return order;
     return RefuseOrder(Format("组合下单不支持：%s，%s，%s。", GetExchangeName(order.exchange), order.kind,
                               order.combineType == CombineType::kCombination ? "套利" : kSwapText));
 }
@@ -148,7 +149,8 @@ void CCombineOrderPanel::OnSend() {
     const std::optional<CombinationTerms> order = ReadOrder();
     if (!order) return;
     WriteErrorLog(LogType::Operation, "操作：交易所组合下单。");
-    if (std::string error; !SendCombinationOrder({kStopguard, kReceiveComData, kCombinationOrderReply}, *order, error)) {
+    if (std::string error;
+        !SendCombinationOrder({kStopguard, kReceiveComData, kCombinationOrderReply}, *order, error)) {
         ShowVXMessageBox("错误", error);
         return;
     }

@@ -59,7 +59,8 @@ std::vector<BoardCell> QuoteDisplayRecord::Cells(int decimals) const {
     using enum BoardColumn;
     std::vector<BoardCell> cells;
     const auto add = [&](int row, BoardColumn column, const std::string& text, COLORREF color) {
-        cells.push_back({BoardCellId(row, column), text.empty() ? "-" : text, text.empty() ? kBoardNeutralColor : color});
+        cells.push_back(
+            {BoardCellId(row, column), text.empty() ? "-" : text, text.empty() ? kBoardNeutralColor : color});
     };
     const auto priceText = [&](double price) { return IsPrice(price) ? FormatFixed(price, decimals) : ""; };
     const auto addPrice = [&](int row, BoardColumn column, double price) {
@@ -95,7 +96,8 @@ std::optional<BoardProposal> QuoteDisplayRecord::ProposalAt(int cellId) const {
     if (cellId == BoardCellId(BoardRow::Last, Price)) proposal = {BuySell::kBuy, m_quote.lastPrice};
     for (const Level& level : Levels()) {
         if (cellId == BoardCellId(level.row, Price)) proposal = {level.takenBy, level.price};
-        if (cellId == BoardCellId(level.row, Total)) proposal = {level.takenBy, level.price, std::to_string(level.total)};
+        if (cellId == BoardCellId(level.row, Total))
+            proposal = {level.takenBy, level.price, std::to_string(level.total)};
     }
     return proposal && IsPrice(proposal->price) ? proposal : std::nullopt;
 }

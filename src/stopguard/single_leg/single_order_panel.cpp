@@ -11,7 +11,8 @@
 
 CSingleOrderPanel::CSingleOrderPanel(COrderWindowDlg& window)
     : ExchangeOrderPanel(
-          window, {OrderWindow::SingleLeg, kStopguard, kSingleLegQuantityReply, ZeroPriceHint::NamesMissingSide, "可平"},
+          window,
+          {OrderWindow::SingleLeg, kStopguard, kSingleLegQuantityReply, ZeroPriceHint::NamesMissingSide, "可平"},
           {.dialog = IDD_SINGLE_PANEL,
            .inputGroup = IDC_SINGLE_GROUP,
            .send = IDC_SINGLE_SEND,
@@ -63,7 +64,8 @@ void CSingleOrderPanel::OnQuotationUpdate(const QuoteRecord& quote) {
 
 std::optional<LinkedOrder> CSingleOrderPanel::ReadOrder() {
     using enum OrderCheck;
-    const auto input = ReadCheckedOrder({ContractGiven, ContractListed, TradingCodeGiven, QuantityAboveZero, PriceGiven});
+    const auto input =
+        ReadCheckedOrder({ContractGiven, ContractListed, TradingCodeGiven, QuantityAboveZero, PriceGiven});
     if (!input) return std::nullopt;
     if (const std::string_view fault = FindOrderFault(*input, true, {PriceOnTick}); !fault.empty()) {
         return RefuseOrder(fault == kPriceOffTickText ? "您输入的委托价不符合最小变动价位!" : fault);

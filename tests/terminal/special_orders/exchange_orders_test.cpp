@@ -68,11 +68,13 @@ TEST_F(CombinationWindow, FollowsTheSpreadButNeverASideThatNobodyQuotes) {
     ASSERT_TRUE(price.WaitForText("-47"));
     window.Screenshot("combination_window");
 
-    gateway.SetQuote("m2705", 3000, 2999, 0);
-    ASSERT_TRUE(terminal.WaitUntil("the ask to go", [&] { return bestAsk.Text() == "-"; }));
-    bestAsk.Click();
     window.Find(IDC_ORDER_BUY_SELL).Choose("卖出");
     EXPECT_EQ(price.Text(), "-52");
+
+    gateway.SetQuote("m2705", 3000, 2999, 3002, 0);
+    ASSERT_TRUE(terminal.WaitUntil("the ask to go", [&] { return bestAsk.Text() == "-"; }));
+    bestAsk.Click();
+    EXPECT_EQ(price.Text(), "");
     window.Find(IDC_ORDER_BUY_SELL).Choose("买入");
     ExpectRefusal(IDC_COMBINE_SEND, "价格不能为空!");
 

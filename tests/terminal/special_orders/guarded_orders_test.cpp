@@ -3,6 +3,7 @@
 
 #include "bus/cells/condition_cells.h"
 #include "bus/cells/profit_loss_cells.h"
+#include "bus/records/special_order_records.h"
 #include "tests/terminal/special_orders/special_order_test.h"
 
 using testing::HasSubstr;
@@ -117,13 +118,13 @@ TEST_F(ConditionWindow, ChangesTheOrderThatItIsGivenWhateverIsLocked) {
     terminal.ChangeOrderSettings([](OrderConfigParam& settings) {
         settings.Locks(OrderWindow::Condition) = {.contract = true, .buySell = true, .quantity = true};
     });
-    const ConditionModifyRecord record{.order = {"S", "S001", "81000001", "rb2705", "1", "0", "0", "3400", "4", "",
-                                                 OrderField::All},
-                                       .number = "3001",
-                                       .watchedPrice = "1",
-                                       .lessOrEqualPrice = "3410.00",
-                                       .greaterOrEqualPrice = "0",
-                                       .triggerCount = "2"};
+    const ConditionModifyRecord record{
+        .order = {"S", "S001", "81000001", "rb2705", "1", "0", "0", "3400", "4", "", OrderField::All},
+        .number = "3001",
+        .watchedPrice = "1",
+        .lessOrEqualPrice = "3410.00",
+        .greaterOrEqualPrice = "0",
+        .triggerCount = "2"};
     SendByAddress("_ModifyTermOdd", BytesOf(record));
     window = terminal.Window("条件单");
     EXPECT_EQ(window.Find(IDC_TERM_SEND).Text(), "修改条件单：3001");
@@ -138,16 +139,16 @@ TEST_F(ConditionWindow, ChangesTheOrderThatItIsGivenWhateverIsLocked) {
 
 TEST_F(ProfitLossWindow, ChangesLevelsAndForgetsAChangeThatWasAbandoned) {
     terminal.Start();
-    WinLossModifyRecord record{.order = {"D", "D001", "82000001", "m2705", "0", "0", "0", "3000", "1", "",
-                                         OrderField::All},
-                               .number = "4001",
-                               .priceBase = "0",
-                               .triggerPriceType = "1",
-                               .takeProfit = "0",
-                               .stopLoss = "2990",
-                               .closeMethod = "0",
-                               .state = "2",
-                               .triggerCount = "3"};
+    WinLossModifyRecord record{
+        .order = {"D", "D001", "82000001", "m2705", "0", "0", "0", "3000", "1", "", OrderField::All},
+        .number = "4001",
+        .priceBase = "0",
+        .triggerPriceType = "1",
+        .takeProfit = "0",
+        .stopLoss = "2990",
+        .closeMethod = "0",
+        .state = "2",
+        .triggerCount = "3"};
     SendByAddress("_ModifyYSOrder", BytesOf(record));
     terminal.Bus(kStopguard, "_HideWindow");
     Open(IDC_OPEN_PROFIT_LOSS_ORDER, "盈损单");
@@ -160,6 +161,7 @@ TEST_F(ProfitLossWindow, ChangesLevelsAndForgetsAChangeThatWasAbandoned) {
     EXPECT_FALSE(window.Find(IDC_LEVELS_TAKE_ON).IsEnabled() || window.Find(IDC_LEVELS_BASE).IsEnabled());
     window.Find(IDC_LEVELS_STOP).Enter("15");
     window.Find(IDC_WIN_LOSS_SEND).Click();
-    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::ModifyProfitLossOrder)[0], StartsWith("4001|2985||0|0|0|0|3|0|"));
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::ModifyProfitLossOrder)[0],
+                StartsWith("4001|2985||0|0|0|0|3|0|"));
     EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
 }
