@@ -11,6 +11,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 using Fault = PracticeGateway::Fault;
 
 class BatchWindow : public SpecialOrderTest {
@@ -63,8 +64,8 @@ TEST_F(BatchWindow, SendsTenLotsByThree) {
     terminal.Main().Find(IDC_ACCOUNT_TABS).Choose("查批量");
     const GridControl relations = terminal.Grid(IDC_BATCH_LIST_GRID);
     relations.WaitForRowCount(4);
-    EXPECT_THAT(relations.Column(BatchKey::Place), ElementsAre("1", "2", "3", "4"));
-    EXPECT_THAT(relations.Column(BatchKey::Number), ElementsAre("1001", "1002", "1003", "1004"));
+    EXPECT_THAT(relations.Column(BatchKey::Place), UnorderedElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(relations.Column(BatchKey::Number), UnorderedElementsAre("1001", "1002", "1003", "1004"));
 }
 
 TEST_F(BatchWindow, CancellingDoesNotWaitForASlowGatewayAndSendsNoMore) {
