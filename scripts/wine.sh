@@ -43,7 +43,7 @@ start_display() {
 
 make_template_prefix() (
     flock 9
-    [ -f "$template_prefix/ready" ] && return
+    [ ! -f "$template_prefix/ready" ] || return 0
     rm -rf "$template_prefix"
     export WINEPREFIX=$template_prefix WINEDEBUG=-all
     {
