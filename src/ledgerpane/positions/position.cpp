@@ -54,10 +54,6 @@ double ProfitLoss(const Position& position, double average) {
     return RoundToDecimals(PriceGain(position, average) * position.lots * position.multiplier, kExactDecimals);
 }
 
-std::string FormatAverage(double value, double tick) {
-    return FormatFixed(value, std::max(TickDecimals(tick), 2));
-}
-
 double LiquidationPrice(const Position& position, double availableFunds) {
     const double room = availableFunds / position.lots / position.multiplier;
     return position.IsLong() ? position.openAverage - room : position.openAverage + room;

@@ -47,9 +47,6 @@ bool HasLots(const RowBlock& row);
 double PriceGain(const Position& position, double average);
 double ProfitLoss(const Position& position, double average);
 
-// An average or a gain: with two decimals, or those of a finer tick.
-std::string FormatAverage(double value, double tick);
-
 // The price at which the position would have used up the available funds. It needs lots and a multiplier.
 double LiquidationPrice(const Position& position, double availableFunds);
 

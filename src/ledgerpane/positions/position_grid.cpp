@@ -92,8 +92,8 @@ void CPositionGrid::Show(const RowBlock& tableRow, int index) {
     m_colors = GetSystemConfigParam();
     for (const auto& [key, cell] : kTextColumns) SetCellText(row, key, tableRow[cell]);
     SetCellText(row, PositionKey::Direction, BuySellText(position.id.direction));
-    SetCellText(row, PositionKey::OpenAverage, FormatAverage(position.openAverage, position.tick));
-    SetCellText(row, PositionKey::HoldAverage, FormatAverage(position.holdAverage, position.tick));
+    SetCellText(row, PositionKey::OpenAverage, FormatOrderPrice(position.openAverage, position.tick));
+    SetCellText(row, PositionKey::HoldAverage, FormatOrderPrice(position.holdAverage, position.tick));
     SetCellText(row, PositionKey::Currency, GetContractCurrencyName(position.exchange, position.id.contract));
     ShowFigures(row, position);
 }
@@ -108,8 +108,8 @@ void CPositionGrid::ShowFigures(int row, const Position& position) {
         return;
     }
     SetCellText(row, PositionKey::LastPrice, FormatPrice(position.lastPrice, position.tick));
-    SetCellText(row, PositionKey::HoldGain, FormatAverage(PriceGain(position, position.holdAverage), position.tick));
-    SetCellText(row, PositionKey::OpenGain, FormatAverage(PriceGain(position, position.openAverage), position.tick));
+    SetCellText(row, PositionKey::HoldGain, FormatOrderPrice(PriceGain(position, position.holdAverage), position.tick));
+    SetCellText(row, PositionKey::OpenGain, FormatOrderPrice(PriceGain(position, position.openAverage), position.tick));
     ShowProfit(row, PositionKey::HoldProfit, ProfitLoss(position, position.holdAverage));
     ShowProfit(row, PositionKey::OpenProfit, ProfitLoss(position, position.openAverage));
 }

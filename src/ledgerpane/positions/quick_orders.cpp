@@ -132,6 +132,6 @@ void ShowLiquidationForecast(const Position& position, double availableFunds) {
     }
     ShowVXMessageBox("穿仓预测", Format("合    约： %s\n买    卖： %s\n持仓手数： %d\n持仓均价： %s\n穿仓价格： %.2f\n",
                                         position.id.contract, BuySellText(position.id.direction), position.lots,
-                                        FormatAverage(position.openAverage, position.tick),
+                                        FormatOrderPrice(position.openAverage, position.tick),
                                         LiquidationPrice(position, availableFunds)));
 }
