@@ -1,4 +1,6 @@
 // Every request of the library: the line that it sends, and how it fails.
+#include <gmock/gmock.h>
+
 #include "bus/calls/global_data_calls.h"
 #include "requests/account_queries.h"
 #include "requests/bank.h"
@@ -255,7 +257,8 @@ TEST_F(Catalogue, ARequestThatIsNotAcceptedFailsAndIsFreed) {
     for (const Entry& entry : Entries()) {
         SCOPED_TRACE(entry.lines[0]);
         EXPECT_FALSE(Run(entry));
-        EXPECT_EQ(error, "网络连接中断！");
+        // An order whose call fails may have gone out, and its text goes on to say so.
+        EXPECT_THAT(error, testing::AnyOf("网络连接中断！", "网络连接中断！请查询确认是否已经发出！"));
         EXPECT_EQ(bus.OutstandingBlocks(), blocks);
     }
 }

@@ -7,6 +7,7 @@ using namespace testing;
 using HostWindows = HostTest;
 
 TEST_F(HostWindows, AQuestionIsRefusedByEscapeAndNotConfirmedByAHeldEnter) {
+    ASSERT_TRUE(::DeleteFileA(terminal.Path("quorvane.CHM").c_str()));  // so that the help key answers with a box
     const Control main = terminal.Start();
     main.Close();
     const Control box = terminal.Window("退出确认");
