@@ -47,8 +47,8 @@ void CQueryConditionDlg::InitPage() {
     AddRowAction("激活", kActivateItem, IDC_CONDITIONS_ACTIVATE, kActivateKey,
                  [this](int row) { Switch(row, ConditionSwitch::Activate); });
     AddRowAction("修改", kModifyItem, IDC_CONDITIONS_MODIFY, kModifyKey, [this](int row) { Modify(row); });
-    AddCheckBox(IDC_CONDITIONS_SHOW_FINISHED, [this] { ApplyFilter(); });
-    AddCheckBox(IDC_CONDITIONS_HIDE_PROFIT_LOSS, [this] { ApplyFilter(); });
+    AddCheckBox(IDC_CONDITIONS_SHOW_FINISHED, [this] { RebuildView(); });
+    AddCheckBox(IDC_CONDITIONS_HIDE_PROFIT_LOSS, [this] { RebuildView(); });
     SetButtonRow({IDC_CONDITIONS_QUERY, IDC_CONDITIONS_MODIFY, IDC_CONDITIONS_DELETE, IDC_CONDITIONS_PAUSE,
                   IDC_CONDITIONS_ACTIVATE, kRowGap, IDC_CONDITIONS_SHOW_FINISHED, IDC_CONDITIONS_HIDE_PROFIT_LOSS});
 }
@@ -71,7 +71,7 @@ void CQueryConditionDlg::Query() {
     AppMessageBox(error);
 }
 
-void CQueryConditionDlg::ApplyFilter() {
+void CQueryConditionDlg::RebuildView() {
     m_grid.SetFilter({.showFinished = IsDlgButtonChecked(IDC_CONDITIONS_SHOW_FINISHED),
                       .hideProfitLoss = IsDlgButtonChecked(IDC_CONDITIONS_HIDE_PROFIT_LOSS)});
 }

@@ -19,7 +19,7 @@ protected:
 private:
     void AddRowAction(std::string_view menuText, UINT item, int buttonId, Shortcut shortcut,
                       PageGrid::RowAction action);
-    void ApplyFilter();
+    void RebuildView();
     void Delete(int row);
     void Switch(int row, ConditionSwitch change);
     void Modify(int row);

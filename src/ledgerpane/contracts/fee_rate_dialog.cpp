@@ -53,19 +53,19 @@ double EstimateHeldMargin(std::string_view contract, std::string_view seat, cons
 }  // namespace
 
 CFeeRateDlg::CFeeRateDlg(std::string contract, CWnd* parent)
-    : CxDialog(IDD_FEE_RATES, parent), m_firstContract(std::move(contract)) {}
+    : ActionDialog(IDD_FEE_RATES, parent), m_firstContract(std::move(contract)) {}
 
 bool CFeeRateDlg::OnInitDialog() {
-    CxDialog::OnInitDialog();
-    BindControl(IDC_RATES_CONTRACT_LABEL, m_contractLabel);
-    BindControl(IDC_RATES_SEAT_LABEL, m_seatLabel);
-    BindControl(IDC_RATES_MARGIN_LABEL, m_marginLabel);
+    ActionDialog::OnInitDialog();
+    AddLabels({IDC_RATES_CONTRACT_LABEL, IDC_RATES_SEAT_LABEL});
     BindControl(IDC_RATES_CONTRACT, m_contract);
     BindControl(IDC_RATES_SEAT, m_seat);
-    BindControl(IDC_RATES_QUERY, m_query);
+    AddNotification(IDC_RATES_CONTRACT, CBN_SELCHANGE, [this] { OnContractChange(); });
+    AddNotification(IDC_RATES_SEAT, CBN_SELCHANGE, [this] { ClearRates(); });
+    AddButton(IDC_RATES_QUERY, [this] { QueryRates(); });
     BindControl(IDC_RATES_MARGIN, m_margin);
     m_boldFont = CFont(MakeLogFont(kFontFace, kFontHeight, FW_BOLD));
-    m_marginLabel.SetFont(m_boldFont.Handle());
+    AddLabel(IDC_RATES_MARGIN_LABEL).SetFont(m_boldFont.Handle());
     m_margin.EnableWindow(false);
     CreateGrid();
     LayOut();
@@ -108,27 +108,8 @@ void CFeeRateDlg::LayOut() {
 }
 
 void CFeeRateDlg::OnSize(UINT type, int width, int height) {
-    CxDialog::OnSize(type, width, height);
+    ActionDialog::OnSize(type, width, height);
     LayOut();
-}
-
-bool CFeeRateDlg::PreTranslateMessage(MSG& message) {
-    if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE) return CxDialog::PreTranslateMessage(message);
-    OnCancel();
-    return true;
-}
-
-bool CFeeRateDlg::OnCommand(UINT id, UINT code, HWND control) {
-    if (id == IDC_RATES_CONTRACT && code == CBN_SELCHANGE) {
-        OnContractChange();
-    } else if (id == IDC_RATES_SEAT && code == CBN_SELCHANGE) {
-        ClearRates();
-    } else if (id == IDC_RATES_QUERY && code == BN_CLICKED) {
-        QueryRates();
-    } else {
-        return CxDialog::OnCommand(id, code, control);
-    }
-    return true;
 }
 
 void CFeeRateDlg::OnContractChange() {

@@ -25,33 +25,21 @@ constexpr FocusMove kFocusMoves[] = {
     {VK_LEFT, IDC_MODIFY_TRIGGER_CANCEL, IDC_MODIFY_TRIGGER_CONFIRM},
 };
 
-// No price, like price 0, makes a market order.
-bool IsUsablePrice(std::string_view contract, std::string_view text) {
-    const std::optional<double> price = ReadTypedPrice(text);
-    return text.empty() || (price && *price >= 0 && IsPriceOnTick(contract, text));
-}
-
-bool IsUsableQuantity(std::string_view text) {
-    return text.find_first_not_of("0123456789") == text.npos && ToInt(text) > 0;
-}
-
 }  // namespace
 
 CModifyOpenTriggerDlg::CModifyOpenTriggerDlg(const OpenTriggerRecord& order, CWnd* parent)
-    : CxDialog(IDD_MODIFY_OPEN_TRIGGER, parent), m_order(order) {}
+    : ActionDialog(IDD_MODIFY_OPEN_TRIGGER, parent), m_order(order) {}
 
 bool CModifyOpenTriggerDlg::OnInitDialog() {
-    CxDialog::OnInitDialog();
-    BindControl(IDC_MODIFY_TRIGGER_DESCRIPTION, m_description);
-    BindControl(IDC_MODIFY_TRIGGER_PRICE_LABEL, m_priceLabel);
-    BindControl(IDC_MODIFY_TRIGGER_QUANTITY_LABEL, m_quantityLabel);
+    ActionDialog::OnInitDialog();
+    AddLabels({IDC_MODIFY_TRIGGER_DESCRIPTION, IDC_MODIFY_TRIGGER_PRICE_LABEL, IDC_MODIFY_TRIGGER_QUANTITY_LABEL});
     BindControl(IDC_MODIFY_TRIGGER_PRICE, m_price);
     BindControl(IDC_MODIFY_TRIGGER_QUANTITY, m_quantity);
-    BindControl(IDC_MODIFY_TRIGGER_CONFIRM, m_confirm);
-    BindControl(IDC_MODIFY_TRIGGER_CANCEL, m_cancel);
+    AddButton(IDC_MODIFY_TRIGGER_CONFIRM, [this] { Confirm(); });
+    AddCancelButton(IDC_MODIFY_TRIGGER_CANCEL);
 
     const OrderTerms terms = m_order.Terms();
-    m_description.SetWindowText(Format("开盘触发单号：%s,%s,%s,%s,%s,%s", FieldText(m_order.number), terms.contract,
+    SetDlgItemText(IDC_MODIFY_TRIGGER_DESCRIPTION, Format("开盘触发单号：%s,%s,%s,%s,%s,%s", FieldText(m_order.number), terms.contract,
                                        terms.buySell, terms.openClose, terms.hedge, FieldText(m_order.status)));
     m_price.SetDecimals(TickDecimals(GetPriceTick(terms.contract)));
     m_price.LimitText(kMaxTextLength);
@@ -69,23 +57,15 @@ bool CModifyOpenTriggerDlg::PreTranslateMessage(MSG& message) {
         GotoDlgCtrl(GetDlgItem(move.to));
         return true;
     }
-    if (key != VK_ESCAPE) return CxDialog::PreTranslateMessage(message);
-    OnCancel();
-    return true;
-}
-
-bool CModifyOpenTriggerDlg::OnCommand(UINT id, UINT code, HWND control) {
-    switch (code == BN_CLICKED ? id : 0) {
-        case IDC_MODIFY_TRIGGER_CONFIRM: Confirm(); return true;
-        case IDC_MODIFY_TRIGGER_CANCEL: OnCancel(); return true;
-        default: return CxDialog::OnCommand(id, code, control);
-    }
+    return ActionDialog::PreTranslateMessage(message);
 }
 
 void CModifyOpenTriggerDlg::Confirm() {
-    const std::string price(TrimText(m_price.GetWindowText())), quantity(TrimText(m_quantity.GetWindowText()));
-    if (!IsUsablePrice(FieldText(m_order.contract), price)) return Refuse("您输入的价格不符合最小变动价位!", m_price);
-    if (!IsUsableQuantity(quantity)) return Refuse("手数不能为空或零!", m_quantity);
+    const std::string price = TypedText(m_price), quantity = TypedText(m_quantity);
+    // It would go out as a market order, which the trader asks for with price 0.
+    if (price.empty()) return Refuse("价格不能为空!", m_price);
+    if (!IsTypedPriceOnTick(FieldText(m_order.contract), price)) return Refuse("您输入的价格不符合最小变动价位!", m_price);
+    if (ReadTypedLots(quantity).value_or(0) <= 0) return Refuse("手数不能为空或零!", m_quantity);
     m_order.SetPriceAndQuantity(price, quantity);
     EndDialog(IDOK);
 }

@@ -100,8 +100,10 @@ void CQueryOpenTriggerDlg::OnMarketOpen(const BusCall& call) {
         const std::string number(FieldText(record->number));
         const OrderTerms order = record->Terms();
         WriteErrorLog(LogType::Operation, "操作：触发" + Describe(number, order));
-        // Marked first: the frame may open a box, and the market be announced again behind it.
+        // Marked and saved first: the frame may wait for a quote or open a box. Meanwhile the orders before this one go
+        // out, the market may be announced again, and the terminal may die.
         CopyText(record->status, TriggerStatus::kSent);
+        SaveFile();
         if (SendLinkedOpenTriggerOrder({kLedgerpane, kRelatedOrderOpenTrigger}, {order, OrderOptions{}}, number))
             continue;
         if (OpenTriggerRecord* const refused = m_orders.Find(number)) CopyText(refused->status, TriggerStatus::kFailed);
@@ -182,9 +184,13 @@ void CQueryOpenTriggerDlg::RefreshView() {
     ShowsSummary() ? m_grid.ShowSummary(m_orders, unsentOnly) : m_grid.ShowDetails(m_orders, unsentOnly);
 }
 
-void CQueryOpenTriggerDlg::SaveAndRefresh() {
+void CQueryOpenTriggerDlg::SaveFile() {
     if (!SaveOpenTriggerFile(GetLoginInfo(), m_orders)) {
         SetHintText(HintType::Error, "开盘触发单未能保存，重新登录后请核对列表！");
     }
+}
+
+void CQueryOpenTriggerDlg::SaveAndRefresh() {
+    SaveFile();
     RefreshView();
 }

@@ -26,6 +26,7 @@ private:
 
     bool ShowsSummary() const;
     void RefreshView();
+    void SaveFile();
     void SaveAndRefresh();
 
     OpenTriggerGrid m_grid;

@@ -14,7 +14,7 @@ namespace {
 
 // An empty text is a level that is not used.
 bool IsUsableLevel(std::string_view contract, std::string_view text) {
-    return text.empty() || (ReadTypedPrice(text).value_or(-1) >= 0 && IsPriceOnTick(contract, text));
+    return text.empty() || IsTypedPriceOnTick(contract, text);
 }
 
 }  // namespace

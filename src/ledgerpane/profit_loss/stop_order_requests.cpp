@@ -29,12 +29,12 @@ void Place(const OrderTerms& position, const StopOrder& order, std::string_view 
 }
 
 // A refusal does not name the order, so its number travels with the request.
-bool SendDelete(const std::string& number, std::string_view logText) {
+bool SendDelete(const std::string& number, std::string_view logText, RequestRoute route) {
     WriteErrorLog(LogType::Operation, logText);
     ReplyTarget target = ReplyTo(ReplyKind::DeleteStopOrder);
     target.context = std::as_bytes(std::span(number.c_str(), number.size() + 1));
     std::string error;
-    if (DeleteProfitLossOrder(target, number, kNoOpeningOrder, error)) return true;
+    if (DeleteProfitLossOrder(target, number, kNoOpeningOrder, error, route)) return true;
     TellNotSent(error);
     return false;
 }
@@ -61,11 +61,12 @@ void StopOrderRequests::Add(const OrderTerms& position, const StopOrder& order) 
 
 void StopOrderRequests::Delete(const std::string& number) {
     // The trader's last word holds, also over a change that is still under way.
-    if (SendDelete(number, "删除持仓上补下的止盈止损单。")) m_replacements.erase(number);
+    if (SendDelete(number, "删除持仓上补下的止盈止损单。", kRoutineRequest)) m_replacements.erase(number);
 }
 
 void StopOrderRequests::Modify(const OrderTerms& position, const StopOrder& order) {
-    if (SendDelete(order.number, "修改持仓上补下的止盈止损单第一步：删除止损止盈单。")) {
+    // Displaced by an order, the deletion would count as failed though the server made it, and no stop would follow.
+    if (SendDelete(order.number, "修改持仓上补下的止盈止损单第一步：删除止损止盈单。", kUrgentRequest)) {
         m_replacements[order.number] = {position, order};
     }
 }

@@ -40,7 +40,7 @@ void CQueryRelatedDlg::InitPage() {
     AddButton(
         IDC_RELATED_CANCEL_OPENING, [this] { OnCancelOpening(); }, kCancelOpeningKey);
     AddButton(
-        IDC_RELATED_CANCEL_CLOSING, [this] { CancelOrderIn(kClosingRow); }, kCancelClosingKey);
+        IDC_RELATED_CANCEL_CLOSING, [this] { OnCancelClosing(); }, kCancelClosingKey);
     AddButton(
         IDC_RELATED_MODIFY, [this] { OnModify(); }, kModifyKey);
     AddButton(

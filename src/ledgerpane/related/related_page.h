@@ -33,6 +33,7 @@ private:
     void OnClear();
     void OnModify();
     void OnCancelOpening();
+    void OnCancelClosing() { CancelOrderIn(kClosingRow); }
     // Asks first. True when the request went out.
     bool CancelOrderIn(Row row);
 

@@ -42,6 +42,26 @@ TEST_F(OpenTriggerPage, AnOrderOutlastsARestartAndIsSentOnce) {
     EXPECT_THAT(SentOrders(3), ElementsAre(HasSubstr("|2|3450|"), HasSubstr("|3|3450|"), HasSubstr("|4|3450|")));
 }
 
+TEST_F(OpenTriggerPage, AnOpeningThatIsCutShortRepeatsNoOrder) {
+    Start();
+    // The exchange takes no market orders, so the frame needs a quote for those with price 0.
+    Add("1");
+    Add("2", "0");
+    Add("3", "0");
+    Add("4");
+    gateway.SpoilReply(FunctionCode::QueryQuote, PracticeGateway::Fault::Hold);
+    gateway.ForgetReceived();
+    terminal.PostBus(kLedgerpane, "_TradeStatus_Open", {"S001"});
+    gateway.WaitForReceived(FunctionCode::QueryQuote);
+    terminal.Kill();
+    terminal.Start();
+
+    gateway.Refuse(FunctionCode::QueryQuote, "无行情", PracticeGateway::kForEver);
+    OpenMarket();
+    terminal.Restart();
+    WaitForColumn(ShowAll(), TriggerKey::Status, {"已发出", "已发出", "发送失败", "未发出"});
+}
+
 TEST_F(OpenTriggerPage, OnlyUnsentOrdersAreChangedDeletedOrCarriedOver) {
     Start();
     terminal.Bus(kLedgerpane, "_OpenTrigger_Order", {"m2705", "D", "1", "0", "2", "5", "3100", "82000001", "D001"});
@@ -62,6 +82,9 @@ TEST_F(OpenTriggerPage, OnlyUnsentOrdersAreChangedDeletedOrCarriedOver) {
     terminal.Press('G', VK_CONTROL);
     Control dialog = terminal.Window("修改开盘触发单");
     dialog.Screenshot("ledger_modify_open_trigger");
+    dialog.Find(IDC_MODIFY_TRIGGER_PRICE).Enter("");
+    dialog.Find(IDC_MODIFY_TRIGGER_CONFIRM).Click();
+    terminal.Answer("价格不能为空!");
     dialog.Find(IDC_MODIFY_TRIGGER_PRICE).Enter("3440");
     dialog.Find(IDC_MODIFY_TRIGGER_QUANTITY).Enter("0");
     dialog.Find(IDC_MODIFY_TRIGGER_CONFIRM).Click();

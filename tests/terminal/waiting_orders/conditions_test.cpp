@@ -106,8 +106,15 @@ TEST_F(WaitingOrders, AChangedStopOrderIsPlacedAsConfirmedEvenOnceTheDialogHasGo
     dialog.Find(IDC_STOPS_STOP_LOSS).Enter("2000");
     dialog.Find(IDC_STOPS_CLOSE).Click();
     dialog.WaitUntilGone();
+    // An urgent request that is sent meanwhile waits its turn.
+    ClickTab("查条件单");
+    terminal.Grid(IDC_CONDITIONS_GRID).ClickCell(0, ConditionKey::Number);
+    gateway.Refuse(FunctionCode::SetConditionOrderState, "系统忙");
+    terminal.Find(IDC_CONDITIONS_PAUSE).Click();
+    ClickTab("查盈损单");
     gateway.Release();
     terminal.Answer("查持仓补下止盈止损单成功！止盈止损单号：4002");
+    terminal.Answer("系统忙");
     terminal.Answer("删除止盈止损单成功！止盈止损单号：4001");
     EXPECT_THAT(gateway.Received(FunctionCode::DeleteProfitLossOrder), SizeIs(1));
     EXPECT_THAT(gateway.ReceivedItems(FunctionCode::PlaceProfitLossOrder),
@@ -191,4 +198,15 @@ TEST_F(WaitingOrders, OrdersAreHandedToTheirOrderWindowsForAChange) {
     terminal.Find(IDC_WIN_LOSS_SEND).Click();
     profitLosses.WaitForCell(0, ProfitLossKey::StopLossEstimate, "-800.00");
     EXPECT_EQ(profitLosses.Cell(0, ProfitLossKey::TakeProfit), "90");
+
+    ClickTab("关联查询");
+    terminal.Grid(IDC_RELATED_GRID).Focus();
+    terminal.Press(VK_F8);
+    terminal.Type("1001");
+    terminal.Press(VK_RETURN);
+    terminal.Find(IDC_RELATED_MODIFY).Click();
+    terminal.Find(IDC_WIN_LOSS_SEND).WaitForText("修改盈损单");
+    terminal.Find(IDC_LEVELS_STOP).Enter("50");
+    terminal.Find(IDC_WIN_LOSS_SEND).Click();
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::ModifyProfitLossOrder, 2).back(), StartsWith("4001|50|90|"));
 }
