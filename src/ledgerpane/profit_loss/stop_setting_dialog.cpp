@@ -1,7 +1,5 @@
 #include "ledgerpane/profit_loss/stop_setting_dialog.h"
 
-#include <algorithm>
-
 #include "bus/calls/host_calls.h"
 #include "bus/codes/code_texts.h"
 #include "bus/contracts/prices.h"
@@ -14,31 +12,8 @@ constexpr double kHighestValue = 10000000;
 constexpr int kFieldFontHeight = -16;
 constexpr int kListGap = 6;  // pixels
 
-struct Choice {
-    const char* text;
-    std::string_view code;
-};
-using Choices = std::span<const Choice>;
-
-constexpr Choice kTriggerPrices[] = {{"最新价", StopTriggerPrice::kLast}, {"买卖价", StopTriggerPrice::kBidAsk}};
-constexpr Choice kCloseMethods[] = {{"最新价加减", PriceMode::kOffsetFromLast},
-                                    {"买卖价加减", PriceMode::kOffsetFromBidAsk},
-                                    {"市价", PriceMode::kMarket}};
-
-void Fill(CxComboBox& box, Choices choices) {
-    for (const Choice& choice : choices) box.AddString(choice.text);
-    box.SetCurSel(0);
-}
-
-// An unknown code leaves the selection.
-void Choose(CxComboBox& box, Choices choices, std::string_view code) {
-    const auto found = std::ranges::find(choices, code, &Choice::code);
-    if (found != choices.end()) box.SetCurSel(static_cast<int>(found - choices.begin()));
-}
-
-const Choice& Chosen(const CxComboBox& box, Choices choices) {
-    return choices[std::max(box.GetCurSel(), 0)];
-}
+constexpr CodeChoice kTriggerPrices[] = {{StopTriggerPrice::kLast, "最新价"}, {StopTriggerPrice::kBidAsk, "买卖价"}};
+constexpr CodeChoice kCloseMethods[] = {{PriceMode::kOffsetFromLast, "最新价加减"}, {PriceMode::kOffsetFromBidAsk, "买卖价加减"}, {PriceMode::kMarket, "市价"}};
 
 }  // namespace
 
@@ -87,8 +62,8 @@ void CStopSettingDlg::InitFields() {
 
     BindControl(IDC_STOPS_TRIGGER_PRICE, m_triggerPrice);
     BindControl(IDC_STOPS_CLOSE_METHOD, m_closeMethod);
-    Fill(m_triggerPrice, kTriggerPrices);
-    Fill(m_closeMethod, kCloseMethods);
+    m_triggerPrice.Fill(kTriggerPrices);
+    m_closeMethod.Fill(kCloseMethods);
     AddNotification(IDC_STOPS_CLOSE_METHOD, CBN_SELCHANGE, [this] { OnCloseMethodChange(); });
 }
 
@@ -135,13 +110,13 @@ void CStopSettingDlg::Select(const StopOrder& order) {
     m_trailingStop.SetWindowText(order.levels.trailingStop);
     m_triggerCount.SetWindowText(order.levels.triggerCount);
     m_closeOffset.SetWindowText(order.levels.closeOffset);
-    Choose(m_triggerPrice, kTriggerPrices, order.levels.triggerPriceType);
-    Choose(m_closeMethod, kCloseMethods, order.levels.closeMethod);
+    m_triggerPrice.SelectCode(order.levels.triggerPriceType);
+    m_closeMethod.SelectCode(order.levels.closeMethod);
     OnCloseMethodChange();
 }
 
 void CStopSettingDlg::OnCloseMethodChange() {
-    const bool atMarket = Chosen(m_closeMethod, kCloseMethods).code == PriceMode::kMarket;
+    const bool atMarket = m_closeMethod.Code() == PriceMode::kMarket;
     if (atMarket) m_closeOffset.SetWindowText("");
     m_closeOffset.EnableWindow(!atMarket);
 }
@@ -151,10 +126,10 @@ std::optional<StopOrder> CStopSettingDlg::ReadCheckedOrder(std::string_view noQu
                           .quantity = TypedText(m_quantity),
                           .levels = {.stopLoss = TypedText(m_stopLoss),
                                      .takeProfit = TypedText(m_takeProfit),
-                                     .closeMethod = Chosen(m_closeMethod, kCloseMethods).code,
+                                     .closeMethod = m_closeMethod.Code(),
                                      .closeOffset = TypedText(m_closeOffset),
                                      .priceBase = StopPriceBase::kOrderPrice,
-                                     .triggerPriceType = Chosen(m_triggerPrice, kTriggerPrices).code,
+                                     .triggerPriceType = m_triggerPrice.Code(),
                                      .triggerCount = TypedText(m_triggerCount),
                                      .trailingStop = TypedText(m_trailingStop)}};
     const std::string_view fault = StopOrderFault(order, m_position.contract, noQuantity);
@@ -178,7 +153,7 @@ void CStopSettingDlg::OnModify() {
         AppMessageBox("止盈止损单号为空，无法修改！");
         return;
     }
-    const std::string question = ModifyStopOrderQuestion(m_position, *order, Chosen(m_closeMethod, kCloseMethods).text);
+    const std::string question = ModifyStopOrderQuestion(m_position, *order, m_closeMethod.GetItemText(m_closeMethod.GetCurSel()));
     if (MessageBox(question, "下单确认", MB_YESNO) == IDYES) m_requests.Modify(m_position, *order);
 }
 

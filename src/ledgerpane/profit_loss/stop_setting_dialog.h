@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/combo_box.h"
+#include "controls/code_box.h"
 #include "controls/price_edit.h"
 #include "ledgerpane/page/action_dialog.h"
 #include "ledgerpane/profit_loss/stop_order_list.h"
@@ -43,7 +43,7 @@ private:
     CxEditPrice m_quantity;
     CxEditPrice m_triggerCount;
     CxEditPrice m_closeOffset;
-    CxComboBox m_triggerPrice;
-    CxComboBox m_closeMethod;
+    CodeBox m_triggerPrice;
+    CodeBox m_closeMethod;
     StopOrderList m_list;
 };

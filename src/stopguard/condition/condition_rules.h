@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "requests/condition_orders.h"
-#include "stopguard/common/code_box.h"
+#include "controls/code_box.h"
 
 inline constexpr CodeChoice kWatchedPrices[] = {
     {WatchedPrice::kLast, "最新价"}, {WatchedPrice::kBid, "买入价"}, {WatchedPrice::kAsk, "卖出价"}};

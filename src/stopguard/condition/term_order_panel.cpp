@@ -8,6 +8,7 @@
 #include "resources/stopguard_ids.h"
 #include "stopguard/common/reply_kinds.h"
 #include "stopguard/window/order_window_dlg.h"
+#include "stopguard/common/trigger_counts.h"
 #include "winkit/app.h"
 
 namespace {

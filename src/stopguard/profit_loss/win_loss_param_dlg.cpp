@@ -3,6 +3,7 @@
 #include "bus/calls/shortcut_calls.h"
 #include "resources/stopguard_ids.h"
 #include "stopguard/common/limit_prices.h"
+#include "stopguard/common/trigger_counts.h"
 #include "stopguard/common/special_order_panel.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "controls/labels.h"
 #include "controls/price_edit.h"
 #include "stopguard/common/bound_controls.h"
-#include "stopguard/common/code_box.h"
+#include "controls/code_box.h"
 #include "stopguard/common/field_dialog.h"
 #include "stopguard/profit_loss/profit_loss_rules.h"
 

@@ -1,4 +1,4 @@
-#include "stopguard/common/code_box.h"
+#include "controls/code_box.h"
 
 #include <algorithm>
 

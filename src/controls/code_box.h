@@ -11,9 +11,6 @@ struct CodeChoice {
     std::string_view text;
 };
 
-// How many times in a row a condition must hold.
-inline constexpr CodeChoice kTriggerCounts[] = {{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}, {"6", "6"}};
-
 // A drop-down list whose entries stand for codes. The choices must outlive it.
 class CodeBox : public CxComboBox {
 public:
