@@ -39,8 +39,9 @@ bool CModifyOpenTriggerDlg::OnInitDialog() {
     AddCancelButton(IDC_MODIFY_TRIGGER_CANCEL);
 
     const OrderTerms terms = m_order.Terms();
-    SetDlgItemText(IDC_MODIFY_TRIGGER_DESCRIPTION, Format("开盘触发单号：%s,%s,%s,%s,%s,%s", FieldText(m_order.number), terms.contract,
-                                       terms.buySell, terms.openClose, terms.hedge, FieldText(m_order.status)));
+    SetDlgItemText(IDC_MODIFY_TRIGGER_DESCRIPTION,
+                   Format("开盘触发单号：%s,%s,%s,%s,%s,%s", FieldText(m_order.number), terms.contract, terms.buySell,
+                          terms.openClose, terms.hedge, FieldText(m_order.status)));
     m_price.SetDecimals(TickDecimals(GetPriceTick(terms.contract)));
     m_price.LimitText(kMaxTextLength);
     m_price.SetWindowText(terms.price);
@@ -64,7 +65,8 @@ void CModifyOpenTriggerDlg::Confirm() {
     const std::string price = TypedText(m_price), quantity = TypedText(m_quantity);
     // It would go out as a market order, which the trader asks for with price 0.
     if (price.empty()) return Refuse("价格不能为空!", m_price);
-    if (!IsTypedPriceOnTick(FieldText(m_order.contract), price)) return Refuse("您输入的价格不符合最小变动价位!", m_price);
+    if (!IsTypedPriceOnTick(FieldText(m_order.contract), price))
+        return Refuse("您输入的价格不符合最小变动价位!", m_price);
     if (ReadTypedLots(quantity).value_or(0) <= 0) return Refuse("手数不能为空或零!", m_quantity);
     m_order.SetPriceAndQuantity(price, quantity);
     EndDialog(IDOK);

@@ -13,7 +13,9 @@ constexpr int kFieldFontHeight = -16;
 constexpr int kListGap = 6;  // pixels
 
 constexpr CodeChoice kTriggerPrices[] = {{StopTriggerPrice::kLast, "最新价"}, {StopTriggerPrice::kBidAsk, "买卖价"}};
-constexpr CodeChoice kCloseMethods[] = {{PriceMode::kOffsetFromLast, "最新价加减"}, {PriceMode::kOffsetFromBidAsk, "买卖价加减"}, {PriceMode::kMarket, "市价"}};
+constexpr CodeChoice kCloseMethods[] = {{PriceMode::kOffsetFromLast, "最新价加减"},
+                                        {PriceMode::kOffsetFromBidAsk, "买卖价加减"},
+                                        {PriceMode::kMarket, "市价"}};
 
 }  // namespace
 
@@ -153,7 +155,8 @@ void CStopSettingDlg::OnModify() {
         AppMessageBox("止盈止损单号为空，无法修改！");
         return;
     }
-    const std::string question = ModifyStopOrderQuestion(m_position, *order, m_closeMethod.GetItemText(m_closeMethod.GetCurSel()));
+    const std::string question =
+        ModifyStopOrderQuestion(m_position, *order, m_closeMethod.GetItemText(m_closeMethod.GetCurSel()));
     if (MessageBox(question, "下单确认", MB_YESNO) == IDYES) m_requests.Modify(m_position, *order);
 }
 

@@ -4,8 +4,8 @@
 
 #include "bus/codes/trade_codes.h"
 #include "bus/records/order_config_param.h"
-#include "orderpanel/controls/price_button.h"
 #include "controls/code_box.h"
+#include "orderpanel/controls/price_button.h"
 #include "stopguard/common/field_dialog.h"
 
 inline constexpr CodeChoice kTimeConditions[] = {{Validity::kGoodForDay, "1-GFD当日有效"},

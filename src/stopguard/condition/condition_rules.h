@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "requests/condition_orders.h"
 #include "controls/code_box.h"
+#include "requests/condition_orders.h"
 
 inline constexpr CodeChoice kWatchedPrices[] = {
     {WatchedPrice::kLast, "最新价"}, {WatchedPrice::kBid, "买入价"}, {WatchedPrice::kAsk, "卖出价"}};

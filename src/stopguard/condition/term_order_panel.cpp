@@ -7,8 +7,8 @@
 #include "requests/order_terms.h"
 #include "resources/stopguard_ids.h"
 #include "stopguard/common/reply_kinds.h"
-#include "stopguard/window/order_window_dlg.h"
 #include "stopguard/common/trigger_counts.h"
+#include "stopguard/window/order_window_dlg.h"
 #include "winkit/app.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "bus/calls/shortcut_calls.h"
 #include "resources/stopguard_ids.h"
 #include "stopguard/common/limit_prices.h"
-#include "stopguard/common/trigger_counts.h"
 #include "stopguard/common/special_order_panel.h"
+#include "stopguard/common/trigger_counts.h"
 
 namespace {
 

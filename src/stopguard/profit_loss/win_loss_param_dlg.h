@@ -2,10 +2,10 @@
 
 #include "bus/codes/trade_codes.h"
 #include "bus/records/shortcut_records.h"
+#include "controls/code_box.h"
 #include "controls/labels.h"
 #include "controls/price_edit.h"
 #include "stopguard/common/bound_controls.h"
-#include "controls/code_box.h"
 #include "stopguard/common/field_dialog.h"
 #include "stopguard/profit_loss/profit_loss_rules.h"
 

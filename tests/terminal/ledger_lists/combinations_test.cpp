@@ -150,7 +150,8 @@ TEST_F(CombinationPages, EachPageFillsTheCombinationWindow) {
     ExpectPrepared("买入", "18", "");
 
     // A window that follows the price gets the other side's, without the ticks.
-    terminal.ChangeOrderSettings([](OrderConfigParam& settings) { settings.FollowPrice(OrderWindow::Combination) = 1; });
+    terminal.ChangeOrderSettings(
+        [](OrderConfigParam& settings) { settings.FollowPrice(OrderWindow::Combination) = 1; });
     PressTabKey(PageKind::CombinationOrders);
     ChooseFromMenu(terminal.Grid(IDC_COMBO_ORDERS_GRID), 0, "钓鱼下单");
     ExpectPrepared("买入", "16", "2");

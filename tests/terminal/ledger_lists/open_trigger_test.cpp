@@ -51,7 +51,8 @@ TEST_F(OpenTriggerPage, AnOpeningThatIsCutShortRepeatsNoOrder) {
     Add("4");
     gateway.SpoilReply(FunctionCode::QueryQuote, PracticeGateway::Fault::Hold);
     gateway.ForgetReceived();
-    terminal.PostBus(kLedgerpane, "_TradeStatus_Open", {"S001"});
+    gateway.SetMarketState("S001", "4");
+    gateway.SetMarketState("S001", "1");
     gateway.WaitForReceived(FunctionCode::QueryQuote);
     terminal.Kill();
     terminal.Start();
