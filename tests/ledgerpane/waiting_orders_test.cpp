@@ -115,3 +115,17 @@ TEST_F(WaitingOrderRules, APreOrderIsCheckedAloneAndAmongSeveral) {
         EXPECT_EQ(!FaultForKeeping(item.order), c.canBeKept) << c.lots << " at " << c.price;
     }
 }
+
+TEST_F(WaitingOrderRules, ASpreadIsNeverOfferedAsAStopPrice) {
+    using enum ProfitLossCell;
+    const auto offered = [](const char* priceBase, const char* basePrice) {
+        const RowChain row =
+            RowOf(kProfitLossCellCount,
+                  {{StopLoss, "10"}, {TakeProfit, "20"}, {PriceBase, priceBase}, {BasePrice, basePrice}});
+        const ProfitLossLevels levels = StopOrder::Of(*row).levels;
+        return Format("%s/%s", levels.stopLoss, levels.takeProfit);
+    };
+    EXPECT_EQ(offered("1", ""), "/");
+    EXPECT_EQ(offered("1", "15"), "10/20");
+    EXPECT_EQ(offered("0", ""), "10/20");
+}

@@ -22,7 +22,7 @@ std::string Estimate(const RowBlock& profitLoss, Cell levelCell, int spreadSign,
     if (IsZeroPrice(level) || lots <= 0 || !IsProfitLossInForce(profitLoss)) return {};
 
     const bool filled = !TrimText(profitLoss[Cell::BasePrice]).empty();
-    const bool isSpread = !filled && profitLoss[Cell::PriceBase] == StopPriceBase::kDealPrice;
+    const bool isSpread = HasSpreadLevels(profitLoss);
     const double rise = level - profitLoss.Double(filled ? Cell::BasePrice : Cell::Price);
     const double gain = isSpread ? spreadSign * level : profitLoss[Cell::BuySell] == BuySell::kBuy ? rise : -rise;
     return FormatTwoDecimals(gain * lots * multiplier);
@@ -44,6 +44,10 @@ bool IsProfitLossInForce(const RowBlock& profitLoss) {
     const std::string_view state = profitLoss[Cell::State];
     return IsProfitLossWaiting(profitLoss) || state == ProfitLossState::kStopLossGenerated ||
            state == ProfitLossState::kTakeProfitGenerated;
+}
+
+bool HasSpreadLevels(const RowBlock& profitLoss) {
+    return profitLoss[Cell::PriceBase] == StopPriceBase::kDealPrice && TrimText(profitLoss[Cell::BasePrice]).empty();
 }
 
 std::string EstimateTakeProfit(const RowBlock& profitLoss, int multiplier) {

@@ -15,6 +15,9 @@ ClosingConditions ClosingConditionsOf(const RowBlock& profitLoss);
 // Neither level has been reached, and it was not deleted or refused: it can still be changed.
 bool IsProfitLossWaiting(const RowBlock& profitLoss);
 
+// Its levels are still spreads from a fill that is yet to come, and not prices.
+bool HasSpreadLevels(const RowBlock& profitLoss);
+
 // What closing at that level would gain or lose, in money; empty without the level, and for an order that is void.
 std::string EstimateTakeProfit(const RowBlock& profitLoss, int multiplier);
 std::string EstimateStopLoss(const RowBlock& profitLoss, int multiplier);

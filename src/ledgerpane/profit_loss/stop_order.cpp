@@ -1,6 +1,5 @@
 #include "ledgerpane/profit_loss/stop_order.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "bus/cells/profit_loss_cells.h"
@@ -20,7 +19,10 @@ bool IsUsableLevel(std::string_view contract, std::string_view text) {
 }  // namespace
 
 StopOrder StopOrder::Of(const RowBlock& profitLoss) {
-    return {profitLoss[ProfitLossCell::Number], profitLoss[ProfitLossCell::Quantity], LevelsOf(profitLoss)};
+    StopOrder order{profitLoss[ProfitLossCell::Number], profitLoss[ProfitLossCell::Quantity], LevelsOf(profitLoss)};
+    // A stop order's levels are prices. A spread of 20, taken for one, would close the position at once.
+    if (HasSpreadLevels(profitLoss)) order.levels.stopLoss = order.levels.takeProfit = "";
+    return order;
 }
 
 std::string_view StopOrderFault(const StopOrder& order, std::string_view contract, std::string_view noQuantity) {
@@ -41,9 +43,9 @@ std::string_view StopOrderFault(const StopOrder& order, std::string_view contrac
 }
 
 std::string RoundDownToTick(double price, double tick) {
-    constexpr int kNoiseDecimals = 6, kMinDecimals = 2;
+    constexpr int kNoiseDecimals = 6;
     const double ticks = std::floor(RoundToDecimals(price / tick, kNoiseDecimals));
-    return FormatFixed(ticks * tick, std::max(TickDecimals(tick), kMinDecimals));
+    return FormatOrderPrice(ticks * tick, tick);
 }
 
 std::string AddStopOrderQuestion(const OrderTerms& position, const StopOrder& order) {
