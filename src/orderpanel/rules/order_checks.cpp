@@ -17,13 +17,6 @@ bool IsWholeNumber(std::string_view text) {
     return !text.empty() && text.find_first_not_of(kDigits) == text.npos;
 }
 
-// The edits filter what is typed but not what is pasted, and a text that is no number would read as 0: at market.
-bool IsUnsignedDecimal(std::string_view text) {
-    std::string digits(text);
-    ReplaceFirstText(digits, ".", "");
-    return IsWholeNumber(digits);
-}
-
 std::string_view FaultOf(const OrderInputRecord& order, bool contractIsListed, OrderCheck check) {
     const std::string_view contract = FieldText(order.contract);
     const std::string_view price = FieldText(order.price);
@@ -48,6 +41,12 @@ std::string_view FaultOf(const OrderInputRecord& order, bool contractIsListed, O
 }
 
 }  // namespace
+
+bool IsUnsignedDecimal(std::string_view text) {
+    std::string digits(text);
+    ReplaceFirstText(digits, ".", "");
+    return IsWholeNumber(digits);
+}
 
 std::string_view FindOrderFault(const OrderInputRecord& order, bool contractIsListed,
                                 std::initializer_list<OrderCheck> checks) {

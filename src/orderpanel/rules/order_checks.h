@@ -20,6 +20,9 @@ enum class OrderCheck {
 inline constexpr char kPriceOffTickText[] = "您输入的价格不符合最小变动价位!";
 inline constexpr char kInvalidPriceText[] = "价格不合法";
 
+// The edits filter what is typed but not what is pasted, and a text that is no number would read as 0: at market.
+bool IsUnsignedDecimal(std::string_view text);
+
 // What to tell the trader about the first check that fails; empty when all pass.
 std::string_view FindOrderFault(const OrderInputRecord& order, bool contractIsListed,
                                 std::initializer_list<OrderCheck> checks);

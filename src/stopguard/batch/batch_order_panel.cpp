@@ -80,6 +80,10 @@ std::optional<BatchOrderParams> CBatchOrderPanel::ReadParams() {
 }
 
 void CBatchOrderPanel::OnSend() {
+    // Nothing asks before a batch starts, and the input may already offer the opposite order to a second click.
+    const DWORD clickTime = ::GetMessageTime();
+    if (m_startClickTime && clickTime - *m_startClickTime <= ::GetDoubleClickTime()) return;
+
     std::optional<BatchOrderParams> params = ReadParams();
     if (!params) return;
     WriteErrorLog(LogType::Operation, "操作：批量下单");
@@ -90,6 +94,7 @@ void CBatchOrderPanel::OnSend() {
         params->order.price = *price;
     }
     if (m_runs.Start(*params, m_window.GetOwner())) {
+        m_startClickTime = clickTime;
         PrepareNextOrder({.keep = KeepInput::ByBatchSetting});
     } else {
         MessageBox("启动批量下单失败！", "");

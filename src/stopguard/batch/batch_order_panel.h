@@ -35,6 +35,7 @@ private:
     std::optional<BatchOrderParams> ReadParams();
 
     BatchRuns m_runs;
+    std::optional<DWORD> m_startClickTime;  // of the latest batch, in ms
     FieldColumn m_column{*this};
     CxStaticGroup m_batchGroup;
     BoundControls<CxStatic> m_labels;

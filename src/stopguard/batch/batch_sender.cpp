@@ -9,10 +9,10 @@
 
 bool BatchSender::Start(const WindowRef& window) {
     m_window = window;
-    return m_stop && m_thread.Start([this] { Run(); });
+    return m_stop && m_thread.Start([this] { BatchSenderThread(); });
 }
 
-void BatchSender::Run() {
+void BatchSender::BatchSenderThread() {
     while (m_progress.lotsDone < m_params.totalLots && !m_stop.Wait(kTickMs)) {
         if (m_paused) continue;
         if (IsDue()) SendDueBatch();

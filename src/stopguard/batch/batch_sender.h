@@ -48,7 +48,7 @@ public:
     BatchProgress TakeProgress();
 
 private:
-    void Run();
+    void BatchSenderThread();
     bool IsDue();
     void SendDueBatch();
     std::optional<std::string> CurrentPrice();

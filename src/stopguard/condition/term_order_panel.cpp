@@ -131,6 +131,7 @@ bool CTermOrderPanel::SendCondition(const OrderTerms& order) {
     const Condition condition{m_watchedPrice.Code(), m_count.Code(), m_comparison.Code() == kAtLeast,
                               std::string(TrimText(m_triggerPrice.GetWindowText()))};
     if (!(ToDouble(condition.price) > 0)) return Refuse("条件价格不能为空!");
+    if (!IsUnsignedDecimal(condition.price)) return Refuse(kInvalidPriceText);
 
     const std::string number = m_modifyNumber;
     const bool isNew = number.empty();

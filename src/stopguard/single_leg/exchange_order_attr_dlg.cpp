@@ -41,16 +41,19 @@ bool CExchangeOrderAttrDlg::OnInitDialog() {
     return false;
 }
 
-void CExchangeOrderAttrDlg::SetContract(std::string_view exchange, std::string_view contract) {
+void CExchangeOrderAttrDlg::SetContractTick(std::string_view contract) {
     const double tick = GetPriceTick(contract);
     m_triggerPrice.SetStep(tick);
     m_triggerPrice.SetDecimals(TickDecimals(tick));
+}
+
+void CExchangeOrderAttrDlg::FillOrderTypes(std::string_view exchange) {
     m_exchange = exchange;
     m_type.FillWith(kOrderTypes, ListOrderPriceTypes(exchange, kSingleContracts));
     OnOrderTypeChanged();
 }
 
-void CExchangeOrderAttrDlg::ClearNumbers() {
+void CExchangeOrderAttrDlg::ResetAttributes() {
     m_triggerPrice.SetWindowText("");
     m_minQuantity.SetWindowText("");
 }

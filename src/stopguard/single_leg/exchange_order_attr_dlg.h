@@ -9,9 +9,11 @@ class CExchangeOrderAttrDlg : public AttributeDialog {
 public:
     using AttributeDialog::AttributeDialog;
 
+    void SetContractTick(std::string_view contract);
     // Offers the exchange's choices; without one, none.
-    void SetContract(std::string_view exchange, std::string_view contract);
-    void ClearNumbers();
+    void FillOrderTypes(std::string_view exchange);
+    // Empties the trigger price and the minimum quantity.
+    void ResetAttributes();
     // Without choices, a limit order that is good for the day.
     OrderOptions GetAttributes() const;
     // With a market type the input's price is 0 and cannot be changed.

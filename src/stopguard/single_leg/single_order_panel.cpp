@@ -27,12 +27,13 @@ bool CSingleOrderPanel::OnInitDialog() {
 
 void CSingleOrderPanel::OnReset() {
     m_input.ResetInput();
-    m_attributes.ClearNumbers();
+    m_attributes.ResetAttributes();
     m_attributes.ApplyTypeToPrice();
 }
 
 int CSingleOrderPanel::OnContractChanged(std::string_view exchange, std::string_view contract) {
-    m_attributes.SetContract(exchange, contract);
+    m_attributes.SetContractTick(contract);
+    m_attributes.FillOrderTypes(exchange);
     return ExchangeOrderPanel::OnContractChanged(exchange, contract);
 }
 

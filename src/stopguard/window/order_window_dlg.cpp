@@ -64,7 +64,7 @@ void COrderWindowDlg::LoadAndShow() {
         m_transparent.SetCheck(options.transparent);
         m_grade.SetPos(options.transparencyGrade);
         m_depthQuotation.SetCheck(options.depthQuotation);
-        ApplyTransparency();
+        SetTransparency();
         ApplyDepthQuotation();  // before the move, because it shifts the left edge
         MoveTo(KeepOnScreen({options.position, GetWindowRect().Size()}).TopLeft());
     }
@@ -105,17 +105,17 @@ bool COrderWindowDlg::PreTranslateMessage(MSG& message) {
 }
 
 bool COrderWindowDlg::OnCommand(UINT id, UINT code, HWND control) {
-    if (code == BN_CLICKED && id == IDC_WINDOW_TRANSPARENT) ApplyTransparency();
+    if (code == BN_CLICKED && id == IDC_WINDOW_TRANSPARENT) SetTransparency();
     if (code == BN_CLICKED && id == IDC_WINDOW_DEPTH) ApplyDepthQuotation();
     return CDialog::OnCommand(id, code, control);
 }
 
 bool COrderWindowDlg::OnNotify(NMHDR& header, LRESULT& result) {
-    if (header.hwndFrom == m_grade.Handle() && header.code == NM_RELEASEDCAPTURE) ApplyTransparency();
+    if (header.hwndFrom == m_grade.Handle() && header.code == NM_RELEASEDCAPTURE) SetTransparency();
     return CDialog::OnNotify(header, result);
 }
 
-void COrderWindowDlg::ApplyTransparency() {
+void COrderWindowDlg::SetTransparency() {
     m_grade.EnableWindow(m_transparent.IsChecked());
     SetWindowAlpha(*this, m_transparent.IsChecked() ? m_grade.GetPos() : 0, kFaintestAlpha);
 }

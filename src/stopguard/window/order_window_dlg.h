@@ -40,7 +40,7 @@ protected:
 
 private:
     CSize GetFullSize() const;
-    void ApplyTransparency();
+    void SetTransparency();
     void ApplyDepthQuotation();
 
     SpecialOrderType m_type = SpecialOrderType::None;

@@ -69,6 +69,11 @@ bool Quote::IsReachedBy(const std::string& side, double price) const {
     return side == kBuy ? price > ask - kPriceTolerance : price < bid + kPriceTolerance;
 }
 
+bool Instrument::HasPriceFor(const std::string& side) const {
+    if (legs.empty()) return quote.PriceFor(side) > 0;
+    return legs[0]->HasPriceFor(side) && legs[1]->HasPriceFor(side == kBuy ? kSell : kBuy);
+}
+
 double Instrument::UpperLimit() const {
     return settlement + Range(*this);
 }
@@ -102,8 +107,8 @@ Fields Instrument::QuoteRow() const {
                                                              {Turnover, quote.last * quote.volume * multiplier},
                                                              {BidPrice, PriceText(quote.bid)},
                                                              {AskPrice, PriceText(quote.ask)},
-                                                             {BidVolume, quote.lotsOnOffer},
-                                                             {AskVolume, quote.lotsOnOffer},
+                                                             {BidVolume, LotsFor(kSell)},
+                                                             {AskVolume, LotsFor(kBuy)},
                                                              {UpperLimit, PriceText(this->UpperLimit())},
                                                              {LowerLimit, PriceText(this->LowerLimit())},
                                                              {PreviousSettlement, PriceText(settlement)},
@@ -111,10 +116,14 @@ Fields Instrument::QuoteRow() const {
                                                              {OpenInterest, kOpenInterest}});
     for (int level = 0; level < kDeeperLevels; ++level) {
         const int ticksAway = level + 1;
-        At(row, Layout2Bids, 2 * level) = std::to_string(quote.lotsOnOffer + 10 * ticksAway);
-        At(row, Layout2Bids, 2 * level + 1) = PriceText(quote.bid - ticksAway * tick);
-        At(row, Layout2Asks, 2 * level) = std::to_string(quote.lotsOnOffer + 15 * ticksAway);
-        At(row, Layout2Asks, 2 * level + 1) = PriceText(quote.ask + ticksAway * tick);
+        if (HasPriceFor(kSell)) {
+            At(row, Layout2Bids, 2 * level) = std::to_string(quote.lotsOnOffer + 10 * ticksAway);
+            At(row, Layout2Bids, 2 * level + 1) = PriceText(quote.bid - ticksAway * tick);
+        }
+        if (HasPriceFor(kBuy)) {
+            At(row, Layout2Asks, 2 * level) = std::to_string(quote.lotsOnOffer + 15 * ticksAway);
+            At(row, Layout2Asks, 2 * level + 1) = PriceText(quote.ask + ticksAway * tick);
+        }
     }
     return row;
 }
@@ -205,7 +214,8 @@ void Market::DeriveCombinationQuotes() {
         if (instrument.legs.empty()) continue;
         const Quote& bought = instrument.legs[0]->quote;
         const Quote& sold = instrument.legs[1]->quote;
-        Move(instrument.quote, bought.last - sold.last, bought.bid - sold.ask, bought.ask - sold.bid);
+        Move(instrument.quote, bought.last - sold.last, instrument.HasPriceFor(kSell) ? bought.bid - sold.ask : 0,
+             instrument.HasPriceFor(kBuy) ? bought.ask - sold.bid : 0);
         instrument.quote.lotsOnOffer = std::min(bought.lotsOnOffer, sold.lotsOnOffer);
     }
 }

@@ -61,6 +61,9 @@ struct Instrument {
     std::vector<const Instrument*> legs;  // buying the combination buys the first and sells the second
     Quote quote;
 
+    // Whether an order of that side finds a price. A future lacks one where it is 0, a combination where a leg does.
+    bool HasPriceFor(const std::string& side) const;
+    int LotsFor(const std::string& side) const { return HasPriceFor(side) ? quote.lotsOnOffer : 0; }
     double UpperLimit() const;
     double LowerLimit() const;
     std::string PriceText(double price) const;

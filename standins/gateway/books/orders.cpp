@@ -48,7 +48,7 @@ void Match(Books& books, Order& order) {
     const Quote& quote = terms.instrument->quote;
     const bool atMarket = IsAtMarket(terms, order.options);
     const int needed = order.options.timeCondition == kFillOrKill ? terms.lots : std::max(1, order.options.minLots);
-    const int lots = std::min(order.RemainingLots(), quote.lotsOnOffer);
+    const int lots = std::min(order.RemainingLots(), terms.instrument->LotsFor(terms.side));
     if (lots >= needed && (atMarket || quote.IsReachedBy(terms.side, terms.price))) {
         FillOrder(books, order, lots, quote.PriceFor(terms.side));
     }

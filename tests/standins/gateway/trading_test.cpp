@@ -167,6 +167,13 @@ TEST_F(Trading, AProfitLossOrderOnAPositionFindsItsContractAndIsPushedDeleted) {
     EXPECT_EQ(GetLineField(trader.Pushes().back(), 3 + static_cast<int>(ProfitLossCell::State)), "d");
 }
 
+TEST_F(Trading, NothingIsBoughtWhereNobodyOffers) {
+    gateway.SetQuote("m2705", 3000, 2999, 0);
+    EXPECT_THAT(trader.Ask(5011, "D|m2705|0|0|0|1|3000|82000001|D001|0|0|0||||A|||||2|"), StartsWith("Y|"));
+    EXPECT_THAT(trader.Ask(5321, "82000001|D|D001|0|2|1|3|-60|SP|0|0|0|0|0|0|m2705|m2709|||"), StartsWith("Y|"));
+    EXPECT_THAT(trader.Pushes(), testing::Not(testing::Contains(testing::HasSubstr("DEAL|"))));
+}
+
 TEST_F(Trading, CombinationsHaveTheirOwnOrdersPushesAndPositions) {
     EXPECT_EQ(
         trader.Ask(5321, "82000001|D|D001|0|2|1|3|-60|SP|0|0|0|0|0|0|m2705|m2709|||"),

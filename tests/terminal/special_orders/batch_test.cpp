@@ -68,6 +68,40 @@ TEST_F(BatchWindow, SendsTenLotsByThree) {
     EXPECT_THAT(relations.Column(BatchKey::Number), UnorderedElementsAre("1001", "1002", "1003", "1004"));
 }
 
+TEST_F(BatchWindow, APausedBatchWaitsWhileAnotherRunsAndADoubleClickStartsOne) {
+    EnterBatch();
+    terminal.ChangeOrderSettings([](OrderConfigParam& settings) {
+        settings.afterSendMode = AfterSendMode::Reapply;
+        settings.reverseAfterSend = false;
+    });
+    window.Find(IDC_ORDER_QUANTITY).Enter("6");
+    window.Find(IDC_BATCH_INTERVAL).Enter("1");
+    gateway.SpoilReply(FunctionCode::SendOrder, Fault::Hold);
+    const Control progress = StartBatch();
+    const Control pause = progress.Find(IDC_PROGRESS_PAUSE);
+    terminal.WaitForRequests(FunctionCode::SendOrder);
+    pause.Click();
+    EXPECT_EQ(pause.Text(), "继续");
+    gateway.Release();
+    ASSERT_TRUE(progress.Find(IDC_PROGRESS_STATUS).WaitForText("等待发送第2批......"));
+
+    // The second batch takes two of the first one's intervals.
+    window.Find(IDC_ORDER_QUANTITY).Enter("2");
+    window.Find(IDC_BATCH_LOTS).Enter("1");
+    const Control start = window.Find(IDC_BATCH_START);
+    for (int click = 0; click < 2; ++click) {
+        ::PostMessageA(start.Parent().Handle(), WM_COMMAND, MAKEWPARAM(IDC_BATCH_START, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(start.Handle()));
+    }
+    terminal.WaitUntil("the second batch", [&] { return gateway.Orders().size() >= 3; });
+    EXPECT_EQ(std::ranges::count(terminal.Windows(), std::string("批量下单进度"), &Control::Text), 2);
+    EXPECT_THAT(LotsInTheBooks(), ElementsAre("3", "1", "1"));
+
+    pause.Click();
+    ASSERT_TRUE(progress.Find(IDC_PROGRESS_CANCEL).WaitForText("关闭"));
+    EXPECT_THAT(LotsInTheBooks(), ElementsAre("3", "1", "1", "3"));
+}
+
 TEST_F(BatchWindow, CancellingDoesNotWaitForASlowGatewayAndSendsNoMore) {
     EnterBatch();
     gateway.SpoilReply(FunctionCode::SendOrder, Fault::Hold);

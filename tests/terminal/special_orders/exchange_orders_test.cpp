@@ -87,3 +87,19 @@ TEST_F(CombinationWindow, FollowsTheSpreadButNeverASideThatNobodyQuotes) {
     terminal.WaitForHint("700001");
     EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
 }
+
+TEST_F(CombinationWindow, PollsWithoutAQuotationServiceAndLosesTheSideThatALegLacks) {
+    terminal.WithoutQuotations();
+    terminal.Start();
+    Open(IDC_OPEN_COMBINATION_ORDER, "交易所组合");
+    EnterOrder("SP m2705&m2709", "-60", "1");
+    const auto priceIn = [&](int row) { return window.Find(BoardCellId(row, BoardColumn::Price)); };
+    ASSERT_TRUE(priceIn(BoardRow::Last - 1).WaitForText("-48"));
+
+    gateway.SetQuote("m2705", 3000, 2990, 0);
+    ASSERT_TRUE(priceIn(BoardRow::FirstBid).WaitForText("-61"));
+    // One poll may have read the combination before the change and its legs after it.
+    terminal.WaitUntil("the asks to go", [&] {
+        return priceIn(BoardRow::Last - 1).Text() == "-" && priceIn(BoardRow::Last - 2).Text() == "-";
+    });
+}

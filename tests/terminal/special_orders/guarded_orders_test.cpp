@@ -22,6 +22,10 @@ TEST_F(ConditionWindow, RefusesBadInputAndSendsWhatIsConfirmed) {
     ExpectRefusal(IDC_TERM_SEND, "您输入的价格不符合最小变动价位!");
     EnterOrder("rb2705", "3520", "2");
     ExpectRefusal(IDC_TERM_SEND, "条件价格不能为空!");
+    const HWND trigger = window.Find(IDC_TERM_PRICE).Handle();
+    ::SendMessageA(trigger, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("3,510"));  // as if pasted; it would read as 3
+    ExpectRefusal(IDC_TERM_SEND, "价格不合法");
+    ::SendMessageA(trigger, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
 
     // From the keyboard: the ask price, three times, at or above 3510.
     window.Find(IDC_ORDER_QUANTITY).Focus();
@@ -73,6 +77,23 @@ TEST_F(ProfitLossWindow, SendsTheOpeningOrderAndThenItsGuard) {
     EXPECT_EQ(ToDouble(guard[ProfitLossCell::TakeProfit]), 3020);
     EXPECT_EQ(guard[ProfitLossCell::PriceBase], "0");
     EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+}
+
+TEST_F(ProfitLossWindow, OffersTheDefaultsOfTheContract) {
+    const IniFile defaults = terminal.Ini("OrderSettings.ini", "Contract1");
+    defaults.SetText("Contract", "au2706");
+    defaults.SetText("StopLossSpread", "1.5");
+    defaults.SetText("CloseOffset", "0.04");
+    terminal.Start();
+    Open(IDC_OPEN_PROFIT_LOSS_ORDER, "盈损单");
+    window.Find(IDC_LEVELS_TAKE_ON).SetChecked(true);
+    EnterOrder("au2706", "480", "1");
+    EXPECT_FALSE(window.Find(IDC_LEVELS_TAKE_ON).IsChecked());
+    EXPECT_EQ(window.Find(IDC_LEVELS_OFFSET).Text(), "0.04");
+    for (const bool on : {true, false, true}) {
+        window.Find(IDC_LEVELS_STOP_ON).SetChecked(on);
+        EXPECT_EQ(window.Find(IDC_LEVELS_STOP).Text(), on ? "1.50" : "");
+    }
 }
 
 TEST_F(ProfitLossWindow, OpensForAnOfferedOrderAndSendsACloseAsAPlainOne) {
