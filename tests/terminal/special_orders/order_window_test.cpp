@@ -48,10 +48,13 @@ TEST_F(OrderWindows, TheOptionsActAtOnce) {
     Open(IDC_OPEN_PROFIT_LOSS_ORDER, "盈损单");
     const CRect narrow = window.Rect(), send = window.Find(IDC_WIN_LOSS_SEND).Rect();
     window.Find(IDC_WINDOW_DEPTH).SetChecked(true);
-    EXPECT_LT(window.Rect().left, narrow.left);
-    EXPECT_EQ(window.Find(IDC_WIN_LOSS_SEND).Rect(), send);
+    // Wine replays a move with a resize in two steps, so the window is briefly in the wrong place.
+    terminal.Settle();
+    terminal.WaitUntil("the window to grow to the left", [&] {
+        return window.Rect().left < narrow.left && window.Find(IDC_WIN_LOSS_SEND).Rect() == send;
+    });
     window.Find(IDC_WINDOW_DEPTH).SetChecked(false);
-    EXPECT_EQ(window.Rect(), narrow);
+    terminal.WaitUntil("the window to be as it was", [&] { return window.Rect() == narrow; });
 
     for (const bool transparent : {true, false}) {
         window.Find(IDC_WINDOW_TRANSPARENT).SetChecked(transparent);
