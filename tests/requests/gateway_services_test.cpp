@@ -153,7 +153,7 @@ TEST_F(GatewayServices, StatementsPasswordsAndNoticesArrive) {
     EXPECT_TRUE(ConfirmSettlementStatement(error)) << error;
     EXPECT_EQ(List(QueryDeliveryStatement({}, error), 1, {0}), Texts{});
 
-    EXPECT_EQ(QueryPasswordRules(PasswordKind::Fund, error), "资金密码长度为6至16位。\n建议同时使用字母和数字。\n");
+    EXPECT_EQ(QueryPasswordRules(PasswordKind::Fund, error), "资金密码长度为6至8位。\n建议同时使用字母和数字。\n");
     for (const auto& [kind, old] : {std::pair{PasswordKind::Fund, PracticeGateway::kFundPassword},
                                     {PasswordKind::Order, PracticeGateway::kOrderPassword}}) {
         EXPECT_EQ(Await(ModifyPassword(kTarget, kind, old, "changed1", error), ReceiveModifyPassword), "密码修改成功");

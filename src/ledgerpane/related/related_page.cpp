@@ -69,6 +69,13 @@ void CQueryRelatedDlg::LayOutContent(const CRect& area) {
     m_grid.MoveWindow(area.left, area.top, kGridWidth, kGridHeight);
     const int left = area.left + kGridWidth + kButtonsGap;
     LayOutButtonRow(*this, kButtons, {left, area.top, left + kButtonsWidth, area.bottom});
+    // Alone in their lines, these are as wide as the two below them.
+    const int width = GetDlgItem(IDC_RELATED_CLEAR).GetRectInParent().right - left;
+    for (const int id : {IDC_RELATED_CANCEL_OPENING, IDC_RELATED_CANCEL_CLOSING, IDC_RELATED_MODIFY}) {
+        WindowRef button = GetDlgItem(id);
+        const CSize fitted = button.GetWindowRect().Size();
+        button.Resize({std::max<int>(width, fitted.cx), fitted.cy});
+    }
 }
 
 bool CQueryRelatedDlg::OnPageActivate(int activate, int) {

@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "resources/settlesheet_ids.h"
+#include "services/settlesheet/fixed_pitch.h"
 #include "winkit/resources.h"
 
 namespace {
@@ -28,7 +29,7 @@ PagedStatement::PagedStatement(const Statement& statement, const CPrinterDC* pri
                                      MillimetresToDots(kMarginMillimetres.cy, m_resolution.cy));
     const auto measure = [&](std::string_view text, const PrintFont& font) {
         const SelectedObject selected(device, FontOf(font));
-        return device.GetTextExtent(text);
+        return FixedPitchExtent(device, text);
     };
     m_pages = LayOutPages(statement.text, {kFontFace, statement.points}, area, measure);
 }
@@ -48,7 +49,7 @@ void PagedStatement::DrawPage(CDC& dc, int page) const {
     dc.SetBkMode(TRANSPARENT);
     for (const PrintedLine& line : m_pages.at(page)) {
         const SelectedObject font(dc, FontOf(line.font));
-        dc.TextOut(line.at, line.text);
+        DrawFixedPitch(dc, line.at, line.text);
     }
 }
 

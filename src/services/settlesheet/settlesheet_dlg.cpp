@@ -7,6 +7,7 @@
 #include "bus/files.h"
 #include "requests/statements.h"
 #include "resources/settlesheet_ids.h"
+#include "services/settlesheet/fixed_pitch.h"
 #include "winkit/app.h"
 #include "winkit/common_dialogs.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr CRect kListMargins(10, 110, 8, 5);
 constexpr int kListWidth = 1024;
+constexpr int kLineIndent = 6;
 constexpr int kHeadingWeight = 2000;
 constexpr int kSmallestPoints = 8, kUsualPoints = 10, kLargestPoints = 16;
 
@@ -92,6 +94,32 @@ bool CSettlesheetDlg::OnCommand(UINT id, UINT code, HWND control) {
         default: return CxHeadedDialog::OnCommand(id, code, control);
     }
     return true;
+}
+
+bool CSettlesheetDlg::OnNotify(NMHDR& header, LRESULT& result) {
+    if (header.hwndFrom != m_list.Handle() || header.code != NM_CUSTOMDRAW) {
+        return CxHeadedDialog::OnNotify(header, result);
+    }
+    const auto& draw = reinterpret_cast<const NMCUSTOMDRAW&>(header);
+    result = CDRF_NOTIFYITEMDRAW;
+    if (draw.dwDrawStage == CDDS_ITEMPREPAINT && draw.dwItemSpec < m_lines.size()) {
+        CDC dc(draw.hdc);
+        DrawLine(dc, static_cast<int>(draw.dwItemSpec));
+        result = CDRF_SKIPDEFAULT;
+    }
+    return true;
+}
+
+// A statement's tables are made of blanks, and the list's own drawing would let their columns drift.
+void CSettlesheetDlg::DrawLine(CDC& dc, int line) {
+    CRect area;
+    ListView_GetItemRect(m_list.Handle(), line, &area, LVIR_BOUNDS);
+    const bool selected = ListView_GetItemState(m_list.Handle(), line, LVIS_SELECTED);
+    const SavedDCState state(dc);
+    dc.FillSolidRect(area, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    dc.SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    dc.SetBkMode(TRANSPARENT);
+    DrawFixedPitch(dc, {area.left + kLineIndent, area.top}, m_lines[line]);
 }
 
 // The date picker and the month list share one place.

@@ -19,11 +19,13 @@ protected:
     void OnOK() override {}
     void OnSize(UINT type, int width, int height) override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
+    bool OnNotify(NMHDR& header, LRESULT& result) override;
 
 private:
     void SetUpPeriods();
     void SelectMonthly(bool monthly);
     void Query();
+    void DrawLine(CDC& dc, int line);
     void EnableOutput(bool enable);
     // Tells the trader when there is none.
     bool HasStatement();

@@ -59,7 +59,7 @@ Reply ChangeFundPassword(Books& books, const Fields& items) {
 
 Reply ListPasswordRules(Books&, const Fields& items) {
     const std::string name = Take<1>(items)[0] == "2" ? "资金密码" : "交易密码";
-    return TextLines({name + "长度为6至16位。", "建议同时使用字母和数字。"});
+    return TextLines({name + "长度为6至8位。", "建议同时使用字母和数字。"});
 }
 
 Reply ListBulletins(Books& books, const Fields&) {
