@@ -4,7 +4,7 @@
 #include "bus/cells/order_cells.h"
 #include "bus/codes/trade_codes.h"
 #include "bus/records/messages.h"
-#include "tests/terminal/faults/pages.h"
+#include "tests/terminal/driver/page_comparison.h"
 #include "tests/terminal/faults/trader.h"
 
 namespace {

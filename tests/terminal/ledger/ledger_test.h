@@ -6,7 +6,7 @@
 #include "ledgerpane/positions/cancel_grid.h"
 #include "ledgerpane/positions/position_grid.h"
 #include "resources/ledgerpane_ids.h"
-#include "tests/terminal/driver/terminal.h"
+#include "tests/terminal/driver/trader_test.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -16,7 +16,7 @@ using testing::SizeIs;
 using testing::StartsWith;
 using Side = PracticeGateway::Side;
 
-class LedgerTest : public TerminalTest {
+class LedgerTest : public TraderTest {
 protected:
     // Orders go out without a question; cancels still ask.
     void Start() {
@@ -24,20 +24,10 @@ protected:
         terminal.Start();
     }
 
-    void ClickTab(std::string_view text) { terminal.Find(IDC_ACCOUNT_TABS).Choose(text); }
     void PressTabKey(PageKind page) { terminal.Bus(kLedgerpane, "_SelectMenuItem", {kPlainticket, page}); }
 
     // As from another terminal. The first order gets the number 1001.
     void PlaceOrder(std::string_view items) { gateway.Ask(FunctionCode::SendOrder, items); }
     Texts SentOrders(std::size_t count) { return terminal.WaitForRequests(FunctionCode::SendOrder, count); }
 
-    void WaitForColumn(const GridControl& grid, const BusItem& key, const Texts& texts) {
-        terminal.WaitUntil("the column " + testing::PrintToString(texts), [&] { return grid.Column(key) == texts; });
-        EXPECT_EQ(grid.Column(key), texts);
-    }
-
-    void ChooseFromMenu(const GridControl& grid, int row, std::string_view item) {
-        grid.RightClickCell(row, 1);
-        terminal.PopupMenu().Choose(item);
-    }
 };

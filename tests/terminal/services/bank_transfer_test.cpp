@@ -1,5 +1,5 @@
 #include "resources/bankbridge_ids.h"
-#include "tests/terminal/driver/terminal.h"
+#include "tests/terminal/driver/trader_test.h"
 
 using namespace testing;
 
@@ -8,25 +8,21 @@ namespace {
 constexpr int kBankCodeKey = 1, kAccountKey = 3, kCurrencyKey = 4, kAmountKey = 8;
 constexpr char kSent[] = "发送请求已成功。请稍后手动查询结果！";
 
-class BankTransfers : public TerminalTest {
+class BankTransfers : public TraderTest {
 protected:
-    void Open() { terminal.Menu({"账户", "银期转账"}); }
+    void OpenTransfers() { terminal.Menu({"账户", "银期转账"}); }
 
-    void Submit(std::string_view amount) {
-        terminal.Find(IDC_TRANSFER_AMOUNT).Enter(amount);
-        terminal.Find(IDC_TRANSFER_SUBMIT).Click();
-    }
 };
 
 TEST_F(BankTransfers, MoneyGoesOnlyToTheAccountThatIsShown) {
     const Control main = terminal.Start();
-    Open();
+    OpenTransfers();
     const GridControl accounts = terminal.Grid(IDC_BANK_ACCOUNTS);
     EXPECT_THAT(accounts.Column(kAccountKey), ElementsAre("************2222", "************5678"));
     EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryBankTransferInfo), ElementsAre("|1|"));
     terminal.Find(IDC_INFO_HOURS).WaitForText("出金:09:00-15:00  入金:08:30-15:30");
 
-    Submit("300.50");
+    SubmitTransfer("300.50");
     terminal.Answer("银行密码为空！");
     terminal.Type(PracticeGateway::kBankPassword);
     main.Screenshot("bank_transfer");
@@ -45,7 +41,7 @@ TEST_F(BankTransfers, MoneyGoesOnlyToTheAccountThatIsShown) {
     EXPECT_EQ(terminal.Find(IDC_TRANSFER_AMOUNT).Text(), "");
     EXPECT_FALSE(terminal.Find(IDC_BANK_PASSWORD).IsEnabled());
     accounts.ClickCell(0, kAccountKey);
-    Submit("20");
+    SubmitTransfer("20");
     terminal.Answer(kSent);
 
     accounts.Focus();
@@ -53,7 +49,7 @@ TEST_F(BankTransfers, MoneyGoesOnlyToTheAccountThatIsShown) {
     EXPECT_EQ(terminal.Find(IDC_BANK_ACCOUNT).Text(), "************2222");
     terminal.Find(IDC_TRANSFER_KIND).Choose("期转银(出金)");
     terminal.Find(IDC_FUND_PASSWORD).Enter("wrong987");
-    Submit("7");
+    SubmitTransfer("7");
     terminal.Answer("资金密码错误");
     EXPECT_EQ(terminal.Find(IDC_TRANSFER_AMOUNT).Text(), "7");
     // An Enter that is still held down does not send the refused transfer again.
@@ -93,21 +89,21 @@ TEST_F(BankTransfers, MoneyGoesOnlyToTheAccountThatIsShown) {
 TEST_F(BankTransfers, TheAccountsAreFetchedOnceForEachLoginAndAgainAfterARefusal) {
     gateway.Refuse(FunctionCode::QueryBankAccounts, "银行系统维护");
     terminal.Start();
-    Open();
+    OpenTransfers();
     terminal.Answer("银行系统维护");
-    Submit("5");
+    SubmitTransfer("5");
     terminal.Find(IDC_INFO_QUERY).Click();
     terminal.Answer("请在列表中选择银行！");
 
     for (int visit = 0; visit < 2; ++visit) {
         terminal.Find(IDC_BANK_BACK).Click();
-        Open();
+        OpenTransfers();
         terminal.Grid(IDC_BANK_ACCOUNTS).WaitForRowCount(2);
     }
     EXPECT_THAT(gateway.Received(FunctionCode::QueryBankAccounts), SizeIs(2));
 
     terminal.LogInAgain();
-    Open();
+    OpenTransfers();
     terminal.Grid(IDC_BANK_ACCOUNTS).WaitForRowCount(2);
     EXPECT_THAT(gateway.Received(FunctionCode::QueryBankAccounts), SizeIs(3));
     EXPECT_THAT(gateway.Received(FunctionCode::BankTransfer), IsEmpty());

@@ -1,29 +1,17 @@
 #include "resources/credrenew_ids.h"
 #include "resources/host_ids.h"
-#include "tests/terminal/driver/terminal.h"
+#include "tests/terminal/driver/trader_test.h"
 
 using namespace testing;
 
 namespace {
 
-class Passwords : public TerminalTest {
-protected:
-    void Fill(std::string_view oldPassword, std::string_view newPassword) {
-        terminal.Find(IDC_OLD_PASSWORD).Enter(oldPassword);
-        terminal.Find(IDC_NEW_PASSWORD).Enter(newPassword);
-        terminal.Find(IDC_CONFIRM_PASSWORD).Enter(newPassword);
-    }
-
-    void Change(std::string_view oldPassword, std::string_view newPassword) {
-        Fill(oldPassword, newPassword);
-        terminal.Find(IDC_PASSWORD_SUBMIT).Click();
-    }
-};
+using Passwords = TraderTest;
 
 TEST_F(Passwords, OnlyAnAcceptedTradingPasswordBecomesTheLogins) {
     const Control main = terminal.Start();
     terminal.Menu({"账户", "修改密码"});
-    terminal.Find(IDC_PASSWORD_RULES).WaitForText("交易密码长度为6至16位。\n建议同时使用字母和数字。\n");
+    terminal.Find(IDC_PASSWORD_RULES).WaitForText("交易密码长度为6至8位。\n建议同时使用字母和数字。\n");
     terminal.Find(IDC_PASSWORD_SUBMIT).Click();
     terminal.Answer("原密码不允许为空！");
     terminal.Press(VK_ESCAPE);
@@ -32,7 +20,7 @@ TEST_F(Passwords, OnlyAnAcceptedTradingPasswordBecomesTheLogins) {
     key.Click();
     EXPECT_EQ(terminal.Find(IDC_NEW_PASSWORD).Send(WM_GETTEXTLENGTH), 1);
     key.Parent().Find(IDOK).Click();
-    Fill(PracticeGateway::kPassword, "fresh111");
+    EnterPasswords(PracticeGateway::kPassword, "fresh111");
     main.Screenshot("password_change");
     for (const int id : {IDC_OLD_PASSWORD, IDC_NEW_PASSWORD, IDC_CONFIRM_PASSWORD}) {
         EXPECT_NE(terminal.Find(id).Send(EM_GETPASSWORDCHAR), 0);
@@ -42,7 +30,7 @@ TEST_F(Passwords, OnlyAnAcceptedTradingPasswordBecomesTheLogins) {
     gateway.SpoilReply(FunctionCode::ModifyPassword, PracticeGateway::Fault::Hold);
     terminal.Find(IDC_PASSWORD_SUBMIT).Click();
     terminal.WaitForRequests(FunctionCode::ModifyPassword);
-    Change("wrong222", "stale333x");
+    ChangePassword("wrong222", "stale333x");
     gateway.Release();
     terminal.Answer("原密码错误");
     terminal.Answer("修改交易密码成功！");
@@ -51,7 +39,7 @@ TEST_F(Passwords, OnlyAnAcceptedTradingPasswordBecomesTheLogins) {
 
     const Control kind = terminal.Find(IDC_PASSWORD_KIND);
     kind.Choose("2.资金密码");
-    Change(PracticeGateway::kFundPassword, "money444");
+    ChangePassword(PracticeGateway::kFundPassword, "money444");
     terminal.Answer("修改资金密码成功！");
     kind.Choose("3.委托密码");
     EXPECT_EQ(terminal.Find(IDC_PASSWORD_RULES).Text(), "");

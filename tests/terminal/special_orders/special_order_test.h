@@ -4,23 +4,10 @@
 #include "resources/frame_ids.h"
 #include "resources/skinvault_ids.h"
 #include "resources/stopguard_ids.h"
-#include "tests/terminal/driver/terminal.h"
+#include "tests/terminal/driver/trader_test.h"
 
-class SpecialOrderTest : public TerminalTest {
+class SpecialOrderTest : public TraderTest {
 protected:
-    // From the order-type bar.
-    Control Open(int button, std::string_view title) {
-        terminal.Main().Find(button).Click();
-        return window = terminal.Window(title);
-    }
-
-    void EnterOrder(std::string_view contract, std::string_view price, std::string_view lots) {
-        window.Find(IDC_ORDER_CONTRACT).Enter(contract);
-        terminal.Press(VK_RETURN);
-        window.Find(IDC_ORDER_PRICE).Enter(price);
-        window.Find(IDC_ORDER_QUANTITY).Enter(lots);
-    }
-
     void ExpectRefusal(int button, std::string_view text) {
         window.Find(button).Click();
         terminal.Answer(text);
@@ -37,6 +24,4 @@ protected:
     }
 
     OpenOrderWindow OpenWindow() { return terminal.Get<OpenOrderWindow>(kStopguard, "_GetPopupWindowType"); }
-
-    Control window;
 };

@@ -1,4 +1,4 @@
-#include "tests/terminal/faults/pages.h"
+#include "tests/terminal/driver/page_comparison.h"
 
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/funds_cells.h"

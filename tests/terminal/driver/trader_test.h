@@ -1,0 +1,55 @@
+#pragma once
+
+#include "resources/bankbridge_ids.h"
+#include "resources/credrenew_ids.h"
+#include "resources/ledgerpane_ids.h"
+#include "resources/skinvault_ids.h"
+#include "tests/terminal/driver/terminal.h"
+
+// A trader's everyday moves, for the tests of more than one subject.
+class TraderTest : public TerminalTest {
+protected:
+    void ClickTab(std::string_view text) { terminal.Find(IDC_ACCOUNT_TABS).Choose(text); }
+
+    void WaitForColumn(const GridControl& grid, const BusItem& key, const Texts& texts) {
+        terminal.WaitUntil("the column " + testing::PrintToString(texts), [&] { return grid.Column(key) == texts; });
+        EXPECT_EQ(grid.Column(key), texts);
+    }
+
+    void ChooseFromMenu(const GridControl& grid, int row, std::string_view item) {
+        grid.RightClickCell(row, 1);
+        terminal.PopupMenu().Choose(item);
+    }
+
+    // A special order's window, from the order-type bar.
+    Control Open(int button, std::string_view title) {
+        terminal.Main().Find(button).Click();
+        return window = terminal.Window(title);
+    }
+
+    void EnterOrder(std::string_view contract, std::string_view price, std::string_view lots) {
+        window.Find(IDC_ORDER_CONTRACT).Enter(contract);
+        terminal.Press(VK_RETURN);
+        window.Find(IDC_ORDER_PRICE).Enter(price);
+        window.Find(IDC_ORDER_QUANTITY).Enter(lots);
+    }
+
+    void SubmitTransfer(std::string_view amount) {
+        terminal.Find(IDC_TRANSFER_AMOUNT).Enter(amount);
+        terminal.Find(IDC_TRANSFER_SUBMIT).Click();
+    }
+
+    void EnterPasswords(std::string_view oldPassword, std::string_view newPassword) {
+        terminal.Find(IDC_OLD_PASSWORD).Enter(oldPassword);
+        terminal.Find(IDC_NEW_PASSWORD).Enter(newPassword);
+        terminal.Find(IDC_CONFIRM_PASSWORD).Enter(newPassword);
+    }
+
+    void ChangePassword(std::string_view oldPassword, std::string_view newPassword) {
+        EnterPasswords(oldPassword, newPassword);
+        terminal.Find(IDC_PASSWORD_SUBMIT).Click();
+    }
+
+    // Where EnterOrder types.
+    Control window;
+};
