@@ -147,4 +147,6 @@ TEST_F(Quotations, RowsOpenTheSpecialOrderWindowsFilledIn) {
     gateway.SetQuote("m2705", 3010, 3009, 3011);
     grid.WaitForCell(1, CombinationKey::Ask, "-38");
     main.Screenshot("quotations_combinations");
+    grid.DoubleClickCell(1, CombinationKey::Ask);
+    expectFilledIn("交易所组合", "m2705&m2709", "-38");
 }
