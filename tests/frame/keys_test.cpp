@@ -38,7 +38,7 @@ TEST_F(KeysTest, OpenWindowsUnlessTheConsoleIsLocked) {
 
         EXPECT_EQ(SendBus(kFrameWindow, "_ReciveMessage", {WM_SYSKEYDOWN, 'A' + 0, 0}), 1);
         EXPECT_THAT(Calls({"_Prefdesk _Recive", "_Plainticket _Recive"}),
-                    ElementsAre("_Prefdesk _ReciveMessage 260 65 0"));
+                    ElementsAre("_Plainticket _ReciveMessage 260 65 0", "_Prefdesk _ReciveMessage 260 65 0"));
 
         host.OnSpy(kLockConsole, "_QueryLockConsole", 1);
         EXPECT_EQ(Press(VK_F4), 0);

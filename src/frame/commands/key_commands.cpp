@@ -34,10 +34,12 @@ KeyMessage ReadKeyMessage(const BusCall& call) {
 int ReceiveKeyMessage(const BusCall& call) {
     const KeyMessage key = ReadKeyMessage(call);
     if (key.message != WM_SYSKEYDOWN) return DispatchKeyDown(key);
-    for (const ModuleEntry& module : theModuleTable.Modules()) {
-        if (!module.IsLoaded()) continue;
-        module.doDataTransfer(module.busName, call.command, call.table, nullptr, 0, call.error, call.errorSize);
-    }
+    const auto offer = [&](const ModuleEntry* module) {
+        if (!module || !module->IsLoaded()) return;
+        module->doDataTransfer(module->busName, call.command, call.table, nullptr, 0, call.error, call.errorSize);
+    };
+    offer(theModuleTable.MainArea());  // its Alt keys choose the account window's pages
+    for (const ModuleEntry& module : theModuleTable.Modules()) offer(&module);
     return 1;
 }
 

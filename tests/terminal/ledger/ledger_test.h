@@ -29,5 +29,4 @@ protected:
     // As from another terminal. The first order gets the number 1001.
     void PlaceOrder(std::string_view items) { gateway.Ask(FunctionCode::SendOrder, items); }
     Texts SentOrders(std::size_t count) { return terminal.WaitForRequests(FunctionCode::SendOrder, count); }
-
 };

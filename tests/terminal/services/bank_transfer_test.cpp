@@ -11,7 +11,6 @@ constexpr char kSent[] = "发送请求已成功。请稍后手动查询结果！
 class BankTransfers : public TraderTest {
 protected:
     void OpenTransfers() { terminal.Menu({"账户", "银期转账"}); }
-
 };
 
 TEST_F(BankTransfers, MoneyGoesOnlyToTheAccountThatIsShown) {

@@ -203,14 +203,16 @@ protected:
         ExpectPage("查持仓", Page::CancellableOrders);
         ExpectPage("查资金", Page::Funds);
         ExpectList("查预埋", IDC_PRE_ORDERS_GRID, PreOrderKey::Number, {"2001"});
-        ExpectList("查条件单", IDC_CONDITIONS_GRID, ConditionKey::Trigger, {"<=5971", ">=6061"});
+        ExpectActiveConditions({"<=5971", ">=6061"});
         ExpectList("查盈损单", IDC_PROFIT_LOSSES_GRID, ProfitLossKey::OpenOrderNumber, {"1008"});
         ExpectList("组合委托", IDC_COMBO_ORDERS_GRID, ComboOrderKey::Number, {"700001"});
     }
 
     void ExpectNoFrameMemoryInUse() {
-        terminal.WaitUntil("the frame memory to be given back", [&] { return terminal.FrameBlocks() == 0; });
-        EXPECT_EQ(terminal.FrameBlocks(), 0);
+        // Under Wine's heap checking a heap has a block of its own, the list of those that were freed.
+        const char* const checks = std::getenv("QUORVANE_HEAP_CHECKS");
+        const int ownBlocks = checks && checks == std::string_view("0") ? 0 : 1;
+        terminal.WaitUntil("the frame memory to be given back", [&] { return terminal.FrameBlocks() == ownBlocks; });
     }
 
     void ExpectNoPasswordInAnyFile() {
@@ -242,7 +244,7 @@ private:
     }
 
     void SelectPosition(std::string_view contract) {
-        ClickTab("查持仓");
+        terminal.Press('3', VK_MENU);
         Positions().ClickCell(Positions().WaitForRow(PositionKey::Contract, contract), PositionKey::Contract);
     }
 
@@ -253,6 +255,19 @@ private:
         ASSERT_THAT(booked, Not(IsEmpty())) << tab;
         terminal.WaitUntil(Format("%s to equal the books", tab), [&] { return comparison.Shown() == booked; });
         EXPECT_EQ(comparison.Shown(), booked);
+    }
+
+    // One that has fired may stay listed until the next query.
+    void ExpectActiveConditions(const Texts& triggers) {
+        ClickTab("查条件单");
+        const GridControl conditions = terminal.Grid(IDC_CONDITIONS_GRID);
+        terminal.WaitUntil("the active conditions " + PrintToString(triggers), [&] {
+            Texts active;
+            for (const Row& row : conditions.Rows()) {
+                if (row[ConditionKey::State] == "激活") active.push_back(row[ConditionKey::Trigger]);
+            }
+            return active == triggers;
+        });
     }
 
     void ExpectList(std::string_view tab, int grid, const BusItem& key, const Texts& texts) {
