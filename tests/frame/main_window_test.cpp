@@ -283,7 +283,7 @@ TEST_F(MainWindowTest, ItsTrayIconOffersWhatCanBeDoneAndBringsItBack) {
         return Shell_NotifyIconA(NIM_MODIFY, &icon);
     };
     const auto offersLock = [&] {
-        UINT state = MF_GRAYED;
+        std::optional<UINT> state;
         Later([&] {
             const auto menu = reinterpret_cast<HMENU>(SendMessageA(FindWindowA("#32768", nullptr), MN_GETHMENU, 0, 0));
             EXPECT_EQ(GetMenuDefaultItem(menu, FALSE, 0), UINT{ID_TRAY_SHOW});
@@ -291,7 +291,11 @@ TEST_F(MainWindowTest, ItsTrayIconOffersWhatCanBeDoneAndBringsItBack) {
             EndMenu();
         });
         EXPECT_EQ(window.SendMessage(kTrayIconMessage, TrayIcon::kId, WM_RBUTTONUP), 1);
-        return !(state & MF_GRAYED);
+        // Ending a menu leaves a cancel message behind, which would close the next one at once.
+        for (MSG cancel; PeekMessageA(&cancel, nullptr, WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE);) {
+        }
+        EXPECT_TRUE(PumpUntil([&] { return state.has_value(); }));
+        return !(state.value_or(0) & MF_GRAYED);
     };
     Run([&] {
         EXPECT_FALSE(hasIcon());
