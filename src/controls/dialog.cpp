@@ -49,7 +49,10 @@ bool CxDialog::PreTranslateMessage(MSG& message) {
     if (message.message != WM_KEYDOWN) return false;
     switch (message.wParam) {
         case VK_ESCAPE: break;
-        case VK_RETURN: OnEnterKey(); break;
+        case VK_RETURN:
+            // Held down, the key would send an order, confirm it, and send it again.
+            if (!(HIWORD(message.lParam) & KF_REPEAT)) OnEnterKey();
+            break;
         case VK_TAB: IsKeyDown(VK_SHIFT) ? PrevDlgCtrl() : NextDlgCtrl(); break;
         default: return false;
     }

@@ -73,7 +73,11 @@ bool CxMenuBar::OnMenuMouseMove(int x, int y) {
     if (index >= GetItemCount()) return false;  // the bar was refilled while the submenu closed
     m_pressed = false;
     MarkHot(index);
-    m_submenuOpen&& HotSubmenu() ? OpenHotSubmenu() : SetCapture();
+    if (m_submenuOpen && HotSubmenu()) {
+        OpenHotSubmenu();
+    } else {
+        SetCapture();
+    }
     return true;
 }
 

@@ -24,9 +24,8 @@ bool OrderHintList::Create(CWnd& panel, int lineCount, int lineHeight) {
     SetBackColor(kWhite);
     SetTextColors(false, kBlack, kWhite, kWhite);
     SetLineColors(kWhite, kWhite, kWhite, kWhite);
-    if (GetColumnCount() == 0) AddColumn("", kLineSize, GridAlign::Left, LineWidth());
-    while (GetRowCount() < lineCount) InsertRow(GetRowCount());
-    ClearLines(0, lineCount);
+    AddColumn("", kLineSize, GridAlign::Left, LineWidth());
+    for (int line = 0; line < lineCount; ++line) InsertRow(line);
     return true;
 }
 

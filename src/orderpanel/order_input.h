@@ -95,6 +95,8 @@ private:
     void ApplySettings();
     void ShowLock(const LockableField& field, bool locked);
     void ShowDirectionColors();
+    void StoreFieldLock(const LockableField& field, bool locked);
+    void OnPriceLabelClick();
     bool OnLabelClick(HWND label);
 
     // order_input_events.cpp: what the fields report.

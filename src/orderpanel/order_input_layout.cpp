@@ -162,24 +162,30 @@ void CvxOrderInput::ShowLock(const LockableField& field, bool locked) {
     if (field.control) field.control->EnableWindow(!locked);
 }
 
+void CvxOrderInput::OnPriceLabelClick() {
+    const bool follow = m_priceLabel.GetState();
+    SetFollowPriceMode(follow);
+    ChangeOrderConfigParam([&](OrderConfigParam& settings) { settings.FollowPrice(m_panel.GetOrderWindow()) = follow; });
+}
+
+void CvxOrderInput::StoreFieldLock(const LockableField& field, bool locked) {
+    ChangeOrderConfigParam(
+        [&](OrderConfigParam& settings) { settings.Locks(m_panel.GetOrderWindow()).*field.lock = locked; });
+}
+
 bool CvxOrderInput::OnLabelClick(HWND label) {
-    const OrderWindow window = m_panel.GetOrderWindow();
     if (label == m_priceLabel.Handle()) {
-        const bool follow = m_priceLabel.GetState();
-        SetFollowPriceMode(follow);
-        ChangeOrderConfigParam([&](OrderConfigParam& settings) { settings.FollowPrice(window) = follow; });
+        OnPriceLabelClick();
         return true;
     }
     // The profit/loss panel enables and disables open/close by its own mode.
-    if (label == m_openCloseLabel.Handle() && window == OrderWindow::ProfitLoss) return true;
+    if (label == m_openCloseLabel.Handle() && m_panel.GetOrderWindow() == OrderWindow::ProfitLoss) return true;
 
     for (const LockableField& field : LockableFields()) {
         if (field.label.Handle() != label) continue;
         const bool locked = field.label.GetState();
         ShowLock(field, locked);
-        if (field.control) {
-            ChangeOrderConfigParam([&](OrderConfigParam& settings) { settings.Locks(window).*field.lock = locked; });
-        }
+        if (field.control) StoreFieldLock(field, locked);
         return true;
     }
     return false;

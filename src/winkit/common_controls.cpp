@@ -1,7 +1,5 @@
 #include "winkit/common_controls.h"
 
-#include "winkit/dc.h"
-
 namespace {
 
 // Tabs, list cells and tree items cannot be asked for the length of their text.
@@ -30,31 +28,6 @@ int CImageList::Add(HICON icon) {
     return ::ImageList_ReplaceIcon(m_list, -1, icon);
 }
 
-int CImageList::Add(HBITMAP images, HBITMAP mask) {
-    return ::ImageList_Add(m_list, images, mask);
-}
-
-int CImageList::AddMasked(HBITMAP images, COLORREF transparent) {
-    // The system blackens the transparent pixels of the bitmap that it is given.
-    const CBitmap copy(static_cast<HBITMAP>(::CopyImage(images, IMAGE_BITMAP, 0, 0, 0)));
-    return ::ImageList_AddMasked(m_list, copy.Handle(), transparent);
-}
-
-int CImageList::GetImageCount() const {
-    return m_list ? ::ImageList_GetImageCount(m_list) : 0;
-}
-
-CSize CImageList::GetImageSize() const {
-    int width = 0;
-    int height = 0;
-    if (m_list) ::ImageList_GetIconSize(m_list, &width, &height);
-    return {width, height};
-}
-
-void CImageList::Draw(CDC& dc, int index, CPoint at, UINT style) const {
-    if (m_list) ::ImageList_Draw(m_list, index, dc.Handle(), at.x, at.y, style);
-}
-
 int CTabCtrl::InsertItem(int index, const TCITEMA& item) {
     return m_hWnd ? static_cast<int>(SendMessage(TCM_INSERTITEMA, index, &item)) : -1;
 }
@@ -75,14 +48,6 @@ CTabCtrl::Tab CTabCtrl::GetItem(int index) const {
     item.cchTextMax = kItemTextSize;
     if (!SendMessage(TCM_GETITEMA, index, &item)) return {};
     return {text, item.iImage};
-}
-
-void CTabCtrl::SetItemText(int index, std::string_view text) {
-    std::string terminated(text);
-    TCITEMA item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = terminated.data();
-    SendMessage(TCM_SETITEMA, index, &item);
 }
 
 CRect CTabCtrl::GetItemRect(int index) const {

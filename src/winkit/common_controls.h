@@ -19,14 +19,9 @@ public:
     bool Create(CSize imageSize, UINT flags = ILC_COLOR24 | ILC_MASK);
     HIMAGELIST Handle() const { return m_list; }
 
-    // Each copies its picture (a bitmap may be a strip of several) and returns the first new index, or -1.
+    // Copies the icon and returns its index, or -1.
     int Add(HICON icon);
-    int Add(HBITMAP images, HBITMAP mask);
-    int AddMasked(HBITMAP images, COLORREF transparent);
 
-    int GetImageCount() const;
-    CSize GetImageSize() const;
-    void Draw(CDC& dc, int index, CPoint at, UINT style = ILD_TRANSPARENT) const;
 
 private:
     HIMAGELIST m_list = nullptr;
@@ -46,7 +41,6 @@ public:
     int InsertItem(int index, const TCITEMA& item);
     int InsertItem(int index, std::string_view text);
     Tab GetItem(int index) const;
-    void SetItemText(int index, std::string_view text);
     void DeleteAllItems() { SendMessage(TCM_DELETEALLITEMS); }
     int GetItemCount() const { return static_cast<int>(SendMessage(TCM_GETITEMCOUNT)); }
     int GetRowCount() const { return static_cast<int>(SendMessage(TCM_GETROWCOUNT)); }
@@ -110,7 +104,6 @@ public:
     void DeleteItem(int index) { SendMessage(LVM_DELETEITEM, index); }
     void DeleteAllItems() { SendMessage(LVM_DELETEALLITEMS); }
     void EnsureVisible(int index) { SendMessage(LVM_ENSUREVISIBLE, index, FALSE); }
-    void SetColumnWidth(int column, int width) { SendMessage(LVM_SETCOLUMNWIDTH, column, width); }
 };
 
 // A null item stands for the root, or for "none".
@@ -132,7 +125,6 @@ public:
     HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
     // Unlike the other controls, a tree notifies its parent of this.
     bool SelectItem(HTREEITEM item) { return SendMessage(TVM_SELECTITEM, TVGN_CARET, item); }
-    void Expand(HTREEITEM item) { SendMessage(TVM_EXPAND, TVE_EXPAND, item); }
     void SetImageList(const CImageList& images) { SendMessage(TVM_SETIMAGELIST, TVSIL_NORMAL, images.Handle()); }
 
 private:

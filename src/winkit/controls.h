@@ -45,11 +45,8 @@ public:
     TextSelection GetSel() const;
     void SetSel(int start, int end) { SendMessage(EM_SETSEL, start, end); }
     void SelectAll() { SetSel(0, -1); }
-    void ReplaceSel(std::string_view text) { SendMessage(EM_REPLACESEL, TRUE, std::string(text).c_str()); }
     void ScrollCaret() { SendMessage(EM_SCROLLCARET); }
     void LimitText(int length) { SendMessage(EM_LIMITTEXT, length); }
-    void SetReadOnly(bool readOnly = true) { SendMessage(EM_SETREADONLY, readOnly); }
-    bool IsReadOnly() const { return GetStyle() & ES_READONLY; }
 };
 
 // Indexes are CB_ERR (-1) for "none".
@@ -78,7 +75,6 @@ public:
     void SetItemHeight(int index, int height) { SendMessage(CB_SETITEMHEIGHT, index, height); }
     int GetDroppedWidth() const { return Ask(CB_GETDROPPEDWIDTH); }
     void SetDroppedWidth(int width) { SendMessage(CB_SETDROPPEDWIDTH, width); }
-    bool GetDroppedState() const { return SendMessage(CB_GETDROPPEDSTATE); }
     void ShowDropDown(bool show = true) { SendMessage(CB_SHOWDROPDOWN, show); }
 
     // No window in a drop-down list.

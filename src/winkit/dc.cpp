@@ -16,12 +16,6 @@ GdiObject<HBRUSH> MakeHalftoneBrush() {
 
 }  // namespace
 
-CRect CDC::GetClipBox() const {
-    CRect box;
-    ::GetClipBox(m_dc, &box);
-    return box;
-}
-
 CSize CDC::GetTextExtent(std::string_view text) const {
     CSize size;
     if (!text.empty()) ::GetTextExtentPoint32A(m_dc, text.data(), Length(text), &size);

@@ -14,7 +14,6 @@ public:
     COLORREF SetTextColor(COLORREF color) { return ::SetTextColor(m_dc, color); }
     COLORREF SetBkColor(COLORREF color) { return ::SetBkColor(m_dc, color); }
     int SetBkMode(int mode) { return ::SetBkMode(m_dc, mode); }
-    CRect GetClipBox() const;
     COLORREF GetPixel(CPoint point) const { return ::GetPixel(m_dc, point.x, point.y); }
 
     CSize GetTextExtent(std::string_view text) const;

@@ -48,10 +48,6 @@ MenuHandle LoadMenuResource(UINT id) {
     return MenuHandle(module ? ::LoadMenuA(module, MAKEINTRESOURCEA(id)) : nullptr);
 }
 
-HCURSOR LoadCursorResource(UINT id) {
-    return static_cast<HCURSOR>(LoadPicture(id, RT_GROUP_CURSOR, IMAGE_CURSOR, 0, LR_DEFAULTSIZE | LR_SHARED));
-}
-
 std::string LoadStringResource(UINT id) {
     constexpr UINT kStringsPerBlock = 16;
     char text[256] = "";

@@ -26,7 +26,6 @@ private:
 // Each gives none when the resource is missing. Bitmaps: CBitmap::Load.
 IconHandle LoadIconResource(UINT id, int side);
 MenuHandle LoadMenuResource(UINT id);
-HCURSOR LoadCursorResource(UINT id);  // shared: never destroyed
 std::string LoadStringResource(UINT id);
 
 // The system refused something that no window can do without.

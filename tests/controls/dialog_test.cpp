@@ -28,6 +28,7 @@ TEST(XDialog, EscapeLeavesItOpenAndEnterMovesOnOrClicksOnce) {
     EXPECT_THAT(dialog.clicks, ElementsAre());
 
     dialog.GotoDlgCtrl(dialog.send);
+    dialog.send.PostMessage(WM_KEYDOWN, VK_RETURN, MAKELPARAM(1, KF_REPEAT));  // still held from an earlier field
     PressKey(VK_RETURN);
     dialog.GotoDlgCtrl(dialog.check);
     PressKey(VK_RETURN);

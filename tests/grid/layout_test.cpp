@@ -28,6 +28,25 @@ TEST_F(GridTest, TheTradersLayoutIsBackAfterARestart) {
     EXPECT_EQ(file.Text("crTextBack"), "00e0ffff");
 }
 
+TEST_F(GridTest, ASecondWindowOfTheSameObjectHasTheLayoutButNotTheRows) {
+    Fill("ABCDEFGHIJKLMN");
+    Drag({100, 5}, {130, 5});
+    Click(*grid, Header(Key::Price));
+    Click(*grid, Cell(2));
+    grid->ScrollToRow(3);
+    grid->DestroyWindow();
+
+    ASSERT_TRUE(grid->Create({10, 10, 412, 212}, &page, kGridId, kSection));
+    EXPECT_EQ(grid->GetColumnWidth(0), 130);
+    EXPECT_EQ(grid->GetSortDirection(Key::Price), SortDirection::Ascending);
+    EXPECT_EQ(grid->GetContextMenu().GetItemCount(), 3);
+    EXPECT_EQ(grid->FindRowByData('A'), -1);
+    Fill("XYZ");
+    EXPECT_EQ(Names(), "XYZ");
+    EXPECT_EQ(Highlighted(), "");
+    EXPECT_EQ(grid->GetCursorRow(), -1);
+}
+
 TEST_F(GridTest, AnUntouchedLayoutLeavesTheFileAsItIs) {
     const std::string byHand =
         "[Orders]\r\niTextRowHeight = 18\r\niTitleRowHeight=20\r\niFixedColumns=99\r\niColoumnCount=1\r\n"

@@ -12,17 +12,21 @@
 bool CxConfigGrid::Create(std::string configLibraryPath, std::string iniPath, std::string defaultIniPath,
                           std::string gridName, const CRect& rect, CWnd* parent, UINT id, DWORD style) {
     if (m_hWnd) return false;
+    SaveSettings();  // what the trader made of an earlier window
     m_configLibraryPath = std::move(configLibraryPath);
     m_iniPath = std::move(iniPath);
     m_defaultIniPath = std::move(defaultIniPath);
     m_gridName = std::move(gridName);
 
-    const int fixedRows = m_settings.fixedRows;
-    m_settings = LoadUsableGridSettings(m_iniPath, m_defaultIniPath, m_gridName);
-    m_settings.fixedRows = fixedRows;
+    GridSettings layout = LoadUsableGridSettings(m_iniPath, m_defaultIniPath, m_gridName);
+    layout.fixedRows = m_settings.fixedRows;
+    const GridView stored = layout.view;
+    const bool created = CreateWithSettings(layout, rect, parent, id, style);
+    SetSortState(stored.iSortColIndex, stored.iSortDirection);
     m_savedSettings = m_settings;
-    if (!CxGrid::Create(m_settings.iMaxColumns, m_settings.iFixedColumns, rect, parent, id, style)) return false;
+    if (!created) return false;
     AddFieldsOfColumns();
+    RecalcLayout();
 
     CxGrid::AppendMenuItem("设置列表", kConfigureCommand);
     CxGrid::AppendMenuItem("另存为文本文件", kSaveTextCommand);

@@ -7,11 +7,12 @@
 #include "controls/grid/cells/painter.h"
 
 bool CxGridBase::Create(int maxColumns, int fixedColumns, const CRect& rect, CWnd* parent, UINT id, DWORD style) {
-    if (maxColumns < 0 || maxColumns > kMaxGridColumns || !parent || !parent->IsWindow()) return false;
+    if (m_hWnd || maxColumns < 0 || maxColumns > kMaxGridColumns || !parent || !parent->IsWindow()) return false;
+    m_rows.Reset();
+    m_settings.iColoumnCount = 0;
     m_settings.iMaxColumns = maxColumns;
     m_settings.iFixedColumns = std::clamp(fixedColumns, 0, maxColumns);
-    m_settings.view.firstScrolledColumn = m_settings.iFixedColumns;
-    m_settings.view.scrollBars = 0;
+    m_settings.view = {.firstScrolledColumn = m_settings.iFixedColumns};
     const char* windowClass =
         RegisterWindowClass("MFCxGridBase", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, SystemBackground(COLOR_BTNFACE));
     // The layout alone decides on the scroll bars, and painting spares the editor.

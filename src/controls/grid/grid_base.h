@@ -18,6 +18,7 @@
 // false or -1, and is not written. Changes show by themselves, and cost the same however many rows there are.
 class CxGridBase : public CWnd {
 public:
+    // Starts without columns and rows, also when the object has had a window before, as over a new login.
     bool Create(int maxColumns, int fixedColumns, const CRect& rect, CWnd* parent, UINT id, DWORD style);
     // Takes the record over, with this grid's view in it. Its columns get no fields.
     bool CreateWithSettings(GridSettings& settings, const CRect& rect, CWnd* parent, UINT id, DWORD style);

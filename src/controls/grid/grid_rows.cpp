@@ -51,6 +51,11 @@ void GridRows::Clear() {
     m_table.FreeRecords();
 }
 
+void GridRows::Reset() {
+    Clear();
+    m_table.Reset();
+}
+
 void GridRows::Sort(int firstRow, const GridColumn& column, SortDirection direction) {
     std::vector<std::string_view> texts;
     for (int row = firstRow; row < Count(); ++row) texts.push_back(Text(row, column.key));

@@ -12,7 +12,6 @@ class GridRows {
 public:
     // Throws CxException once there are rows, and for too long a title.
     void AddColumn(std::string_view title, const GridColumn& column);
-    int FieldSize(GridKey key) const { return m_table.GetFieldSize(key.Value()); }
     const FieldTable& Table() const { return m_table; }
     std::span<const FieldRecordPtr> IndexBlock() { return m_table.GetIndexBlock(); }
 
@@ -22,6 +21,8 @@ public:
     void Append(std::vector<FieldRecordPtr> records);
     void Delete(int row);
     void Clear();
+    // Also drops the columns.
+    void Reset();
     // Leaves the rows before `firstRow` where they are.
     void Sort(int firstRow, const GridColumn& column, SortDirection direction);
 

@@ -44,8 +44,6 @@ public:
     // By header name, or with `letters` also as "C" or "AB". 0 when there is no such column.
     int GetColumnIndex(const std::string& column, bool letters = true);
     int GetTotalRows() const { return static_cast<int>(m_rows.size()); }
-    int GetTotalColumns() const { return m_totalColumns; }
-    bool GetBackupStatus() const { return m_backup; }
     const std::string& GetLastError() const { return m_lastError; }
 
 private:
@@ -71,7 +69,6 @@ private:
     std::string m_path;
     std::string m_sheetOrSeparator;
     bool m_isWorkbook;
-    bool m_backup;
     bool m_transaction = false;
     int m_currentRow = 1;
     int m_totalColumns = 0;

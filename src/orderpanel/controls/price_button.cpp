@@ -40,10 +40,16 @@ void CxPriceButton::DrawItem(const DRAWITEMSTRUCT& item) {
 void CxPriceButton::OnLButtonDown(UINT keys, CPoint point) {
     SetState(!m_state);
     CButton::OnLButtonDown(keys, point);
+    m_pressed = true;
 }
 
 void CxPriceButton::OnLButtonUp(UINT keys, CPoint point) {
-    // Let go elsewhere, the press gives no click, and the parent would never learn of the new state.
-    if (HasCapture() && !GetClientRect().Contains(point)) SetState(!m_state);
+    if (GetClientRect().Contains(point)) m_pressed = false;
     CButton::OnLButtonUp(keys, point);
+}
+
+// A press that is let go elsewhere, or loses the mouse, gives no click: the parent would never learn of the new state.
+void CxPriceButton::OnCaptureChanged(HWND next) {
+    if (next != m_hWnd && std::exchange(m_pressed, false)) SetState(!m_state);
+    CButton::OnCaptureChanged(next);
 }

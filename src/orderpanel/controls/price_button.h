@@ -27,9 +27,11 @@ protected:
     void DrawItem(const DRAWITEMSTRUCT& item) override;
     void OnLButtonDown(UINT keys, CPoint point) override;
     void OnLButtonUp(UINT keys, CPoint point) override;
+    void OnCaptureChanged(HWND next) override;
 
 private:
     int m_state = 0;
+    bool m_pressed = false;  // the state has changed, and the click is still to come
     std::string m_text = "指定价";
     COLORREF m_textColor = kBlack;
     COLORREF m_backColor = ::GetSysColor(COLOR_BTNFACE);

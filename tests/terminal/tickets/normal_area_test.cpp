@@ -1,3 +1,4 @@
+#include "frame/main_window/command_line_order.h"
 #include "tests/terminal/tickets/ticket_fixture.h"
 
 using NormalArea = TicketTest;
@@ -110,6 +111,34 @@ TEST_F(NormalArea, OnlyWhatWentOutChangesTheInput) {
     EXPECT_TRUE(Shows("rb2705 买入 投机 开仓 x"));
 }
 
+TEST_F(NormalArea, OpenTriggerAndCommandLineOrdersLeaveTheInputAsItIs) {
+    terminal.Ini("OrderSettings.ini", "Input").SetText("AfterSend", "ResetAll");
+    window = terminal.Start();
+    Field(IDC_PLAIN_OPEN_TRIGGER).Click();
+    terminal.Answer("合约不能为空!");
+    EnterOrder("m2705", "2990", "3");
+    Field(IDC_ORDER_BUY_SELL).Choose("卖出");
+    Field(IDC_PLAIN_OPEN_TRIGGER).Click();
+    terminal.WaitForHint("|m2705|D|卖出|开仓|投机|2990|3");
+    EXPECT_TRUE(Field(IDC_PLAIN_ORDER).IsEnabled());
+    EXPECT_EQ(SentCount(), 0u);
+
+    const auto sendFromOutside = [&] {
+        constexpr ULONG_PTR kOrderMessage = 1001;
+        CommandLineOrder order{{}, "rb2705", "81000001", "0", "0", "0", "3450", "2", 1};
+        COPYDATASTRUCT data{kOrderMessage, sizeof order, &order};
+        ::SendMessageA(window.Handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+    };
+    gateway.Refuse(FunctionCode::SendOrder, "资金不足");
+    sendFromOutside();
+    terminal.Answer("资金不足");
+    Field(IDC_ORDER_QUANTITY).Focus();
+    sendFromOutside();
+    terminal.WaitUntil("the order button to get the focus", [&] { return Field(IDC_PLAIN_ORDER).HasFocus(); });
+    EXPECT_EQ(Shown(), "m2705 卖出 投机 开仓 2990x3");
+    EXPECT_EQ(SentCount(), 2u);
+}
+
 TEST_F(NormalArea, PolledQuotesMoveOnlyAPriceThatFollowsThem) {
     terminal.WithoutQuotations();
     window = terminal.Start();
@@ -164,6 +193,13 @@ TEST_F(NormalArea, IsFilledByTheDepthAndByOtherWindowsExceptWhereLocked) {
     Fill(OrderField::AllButTradingCode, {"m2705", "1", "0", "1", "3000", "9"}, OrderFocus::Quantity);
     EXPECT_EQ(Shown(), "m2705 卖出 保值 平仓 3000x4");
     EXPECT_TRUE(Field(IDC_ORDER_PRICE).HasFocus());
+    // Close moves from the second entry to the third, and back, with the exchange of the trading code.
+    Fill(OrderField::Contract, {"au2706"});
+    for (const int id : {IDC_ORDER_TRADING_CODE, IDC_ORDER_PRICE}) Field(id).Focus();
+    EXPECT_EQ(Shown(), "au2706 卖出 投机 平仓 3000x4");
+    Fill(OrderField::Contract, {"m2705"});
+    for (const int id : {IDC_ORDER_TRADING_CODE, IDC_ORDER_PRICE}) Field(id).Focus();
+    EXPECT_EQ(Shown(), "m2705 卖出 投机 平仓 3000x4");
     Field(IDC_ORDER_CONTRACT).Enter("rb2705");
     terminal.Press(VK_RETURN);
     EXPECT_EQ(Shown(), "rb2705 卖出 投机 平仓 3000x4");

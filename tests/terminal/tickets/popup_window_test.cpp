@@ -1,8 +1,13 @@
 #include "tests/terminal/tickets/ticket_fixture.h"
 
+// Needs windows.h before it.
+#include <shellapi.h>
+
 namespace {
 
 using testing::StartsWith;
+
+constexpr UINT kTrayIconId = 1125;
 
 class PopupWindow : public TicketTest {
 protected:
@@ -14,6 +19,11 @@ protected:
     int Alpha() const {
         BYTE alpha = 0;
         return ::GetLayeredWindowAttributes(window.Handle(), nullptr, &alpha, nullptr) ? alpha : -1;
+    }
+    // Only an icon that is there can be modified.
+    bool HasTrayIcon() {
+        NOTIFYICONDATAA icon{.cbSize = sizeof icon, .hWnd = terminal.Main().Handle(), .uID = kTrayIconId};
+        return ::Shell_NotifyIconA(NIM_MODIFY, &icon);
     }
     bool IsOnTop() const { return ::GetWindowLongA(window.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST; }
 };
@@ -45,6 +55,15 @@ TEST_F(PopupWindow, StandsInForTheMainWindowUntilEsc) {
     gateway.Release();
     EXPECT_TRUE(Shows(" 买入 投机 开仓 x"));
 
+    EnterOrder("m2705", "2990", "1");
+    gateway.SpoilReply(FunctionCode::SendOrder, Fault::Hold);
+    Field(IDC_FLASH_MARKET).Click();
+    EXPECT_THAT(LastSent(3), StartsWith("D|m2705|0|0|0|1|0|82000001|D001|1|2|"));
+    terminal.WaitForLog("操作：小窗市价委托。");
+    EXPECT_FALSE(Field(IDC_FLASH_MARKET).IsEnabled());
+    gateway.Release();
+    WaitUntilEnabled(IDC_FLASH_MARKET);
+
     EnterOrder("m2709", "", "1");
     Field(IDC_FLASH_PRE_ORDER).Click();
     EXPECT_THAT(terminal.WaitForRequests(FunctionCode::PlacePreOrder)[0],
@@ -58,7 +77,7 @@ TEST_F(PopupWindow, StandsInForTheMainWindowUntilEsc) {
     window.WaitUntilGone();
     EXPECT_TRUE(main.Find(IDC_PLAIN_ORDER).IsEnabled() && main.IsEnabled());
     EXPECT_TRUE(normalContract.WaitForText("rb2705"));
-    EXPECT_EQ(SentCount(), 2u);
+    EXPECT_EQ(SentCount(), 3u);
 }
 
 TEST_F(PopupWindow, KeepsItsLookAndGoesWhenTheTerminalIsLockedOrLeft) {
@@ -72,8 +91,10 @@ TEST_F(PopupWindow, KeepsItsLookAndGoesWhenTheTerminalIsLockedOrLeft) {
     EXPECT_EQ(Alpha(), 204);
     EXPECT_EQ(terminal.Bus(kFlashticket, "_GetMainWndObject", {}, "123").error, "输出缓存不够大！");
 
+    EXPECT_FALSE(HasTrayIcon());
     window.Send(WM_SYSCOMMAND, SC_MINIMIZE);
     EXPECT_FALSE(window.IsVisible());
+    EXPECT_TRUE(HasTrayIcon());
     EXPECT_EQ(terminal.Bus(kFlashticket, "_ShowWindow").result, 1);
     window.Close();
     window.WaitUntilGone();
