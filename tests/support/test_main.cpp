@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "winkit/app.h"
@@ -11,7 +12,11 @@
 
 namespace {
 
-constexpr DWORD kTestTimeoutMs = 120'000;
+DWORD TestTimeoutMs() {
+    constexpr int kUsualSeconds = 120;
+    const char* seconds = std::getenv("QUORVANE_TEST_SECONDS");
+    return 1000 * (seconds ? std::atoi(seconds) : kUsualSeconds);
+}
 
 std::string RunningTest() {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -40,7 +45,7 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
 // Ends the program when a test hangs, and fails a test that damaged the heap.
 class Watchdog : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
-        CreateTimerQueueTimer(&m_timer, nullptr, OnTimeout, nullptr, kTestTimeoutMs, 0, WT_EXECUTEONLYONCE);
+        CreateTimerQueueTimer(&m_timer, nullptr, OnTimeout, nullptr, TestTimeoutMs(), 0, WT_EXECUTEONLYONCE);
     }
 
     void OnTestEnd(const testing::TestInfo&) override {

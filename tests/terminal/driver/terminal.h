@@ -61,6 +61,7 @@ public:
     Control Restart() { return Exit(), Start(); }
     void Kill();
     bool IsRunning() const { return m_process.IsRunning(); }
+    DWORD ProcessId() const { return m_process.Id(); }
     // For an exit that the test has brought about: the exit code.
     std::optional<DWORD> WaitForExit();
 
