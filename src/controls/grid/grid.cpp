@@ -20,6 +20,9 @@ void ShowPointerFor(GridMouseMode mode) {
 }  // namespace
 
 bool CxGrid::OnCreate() {
+    // Pop-ups belong to the top-level window, so those of an earlier window of this grid may still be there.
+    m_menu.DestroyWindow();
+    m_hoverTip.DestroyWindow();
     return CxGridBase::OnCreate() && m_dragWindow.Create({}, this, 0, WS_CHILD) &&
            m_menu.Create(GetDlgCtrlID(), kMenuCapacity, this);
 }
