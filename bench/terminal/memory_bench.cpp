@@ -89,13 +89,14 @@ TEST(WholeTerminal, MemoryWithManyOrders) {
     terminal.gateway.SetBalance(1e9);
     terminal.Start();
     terminal.Bus(kLedgerpane, "_SelectMenuItem", {kPlainticket, PageKind::Orders});
-    for (int order = 0; order < kOrders; ++order) terminal.gateway.Ask(FunctionCode::SendOrder, "S|rb2705|0|0|0|1|3450|");
+    for (int order = 0; order < kOrders; ++order)
+        terminal.gateway.Ask(FunctionCode::SendOrder, "S|rb2705|0|0|0|1|3450|");
     terminal.WaitForPushes();
     terminal.gateway.ForgetReceived();
     terminal.gateway.CutLinks();
     terminal.WaitForHint("已重新查询");
 
     const double megabytes = RestingMegabytes(terminal);
-    EXPECT_EQ(terminal.Grid(IDC_ORDERS_GRID).RowCount(), kOrders);
+    EXPECT_EQ(terminal.Grid(IDC_ORDERS_GRID).RowCountOfLargeGrid(), kOrders);
     ReportRatio("resting_megabytes", megabytes, 250.0);
 }

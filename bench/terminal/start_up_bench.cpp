@@ -58,5 +58,8 @@ double StartTerminal(Terminal& terminal) {
 TEST(WholeTerminal, StartUp) {
     constexpr int kRounds = 11;
     Terminal terminal;
-    ReportRatio("start_up", MedianRatio(kRounds, [&] { return StartTerminal(terminal); }, StartEmptyDialog), 10.0);
+    ReportRatio("start_up",
+                MedianRatio(
+                    kRounds, [&] { return StartTerminal(terminal); }, StartEmptyDialog),
+                10.0);
 }

@@ -165,7 +165,8 @@ void CvxOrderInput::ShowLock(const LockableField& field, bool locked) {
 void CvxOrderInput::OnPriceLabelClick() {
     const bool follow = m_priceLabel.GetState();
     SetFollowPriceMode(follow);
-    ChangeOrderConfigParam([&](OrderConfigParam& settings) { settings.FollowPrice(m_panel.GetOrderWindow()) = follow; });
+    ChangeOrderConfigParam(
+        [&](OrderConfigParam& settings) { settings.FollowPrice(m_panel.GetOrderWindow()) = follow; });
 }
 
 void CvxOrderInput::StoreFieldLock(const LockableField& field, bool locked) {

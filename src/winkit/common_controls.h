@@ -22,7 +22,6 @@ public:
     // Copies the icon and returns its index, or -1.
     int Add(HICON icon);
 
-
 private:
     HIMAGELIST m_list = nullptr;
 };

@@ -14,5 +14,6 @@ int main() {
         DLGTEMPLATE head{.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, .cx = 200, .cy = 120};
         WORD noMenuClassOrTitle[3] = {};
     } dialog;
-    return static_cast<int>(::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr), &dialog.head, nullptr, DoNothing, 0));
+    return static_cast<int>(
+        ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr), &dialog.head, nullptr, DoNothing, 0));
 }

@@ -47,9 +47,7 @@ bool IsWorkbookPath(std::string_view path) {
 }
 
 CSpreadSheet::CSpreadSheet(std::string path, std::string sheetOrSeparator, bool backup)
-    : m_path(std::move(path)),
-      m_sheetOrSeparator(std::move(sheetOrSeparator)),
-      m_isWorkbook(IsWorkbookPath(m_path)) {
+    : m_path(std::move(path)), m_sheetOrSeparator(std::move(sheetOrSeparator)), m_isWorkbook(IsWorkbookPath(m_path)) {
     if (Load() && backup && m_totalColumns > 0) {
         m_isWorkbook ? WriteSheet(kBackupSheet) : WriteText(Format("%s.bak", m_path));
     }

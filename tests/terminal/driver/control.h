@@ -101,6 +101,8 @@ public:
 
     std::vector<Row> Rows() const;
     int RowCount() const { return static_cast<int>(Rows().size()); }
+    // Of a grid with more rows than can be fetched.
+    int RowCountOfLargeGrid() const { return ToInt(State(kRowCount)); }
     // Empty when there is no such cell.
     std::string Cell(int row, const BusItem& key) const;
     Texts Column(const BusItem& key) const;
@@ -129,7 +131,7 @@ public:
     Row RowAtCursor() const;
 
 private:
-    enum StateField { kCursorRow, kTopRow, kSelectedRows, kTitles };
+    enum StateField { kCursorRow, kTopRow, kSelectedRows, kTitles, kRowCount };
     enum CellField { kTextColor, kBackColor, kValue };
 
     std::string State(StateField field) const;

@@ -195,7 +195,7 @@ Texts DescribeGrid(const CxGridBase& grid) {
     for (int column = 0; column < grid.GetColumnCount(); ++column) {
         if (grid.GetColumnWidth(column) > 0) titles.emplace_back(FieldText(grid.GetSettings().columns[column].title));
     }
-    return Numbers({grid.GetCursorRow(), grid.GetTopRow(), Pack(selected), Pack(titles)});
+    return Numbers({grid.GetCursorRow(), grid.GetTopRow(), Pack(selected), Pack(titles), grid.GetRowCount()});
 }
 
 Texts ShowCell(CxGridBase& grid, int row, int key) {

@@ -31,7 +31,7 @@ enum class ProbeCommand {
     Entries,     // w -> those of a combo box, list box, tab control or menu
     EntryPoint,  // w, index -> the middle of a tab, a line of a list or a menu item: x, y
     Rows,        // w -> a grid's or list view's rows, each packed, by key
-    Grid,        // w -> cursor row, top row, the packed selected rows, the packed titles of the shown columns
+    Grid,        // w -> cursor row, top row, packed selected rows, packed titles of the shown columns, row count
     Cell,        // w, row, key -> text colour, back colour, value
     ShowCell,    // w, row or -1 for the title, key -> x, y
     OpenMenus,   // -> the handles of the visible pop-up menus, innermost first, then of the menu bars
