@@ -1,5 +1,6 @@
 #include "bus/tables/combinations.h"
 
+#include "bus/contracts/combination_code.h"
 #include "bus/tables/table_access.h"
 #include "bus/text.h"
 
@@ -50,6 +51,19 @@ std::optional<CombineContractRecord> FindCombineContract(std::string_view exchan
 
 std::span<const CombineContractRecord> GetCombineContracts() {
     return RecordsOf(kContracts);
+}
+
+std::optional<CombineContractRecord> LookUpCombination(std::string_view exchange, std::string_view code) {
+    if (!GetCombineContracts().empty()) return FindCombineContract({}, {}, code);
+    const CombineCodeParts parts = ParseCombineCode(code);
+    if (parts.leg1.empty() || parts.leg2.empty()) return std::nullopt;
+    CombineContractRecord combination;
+    CopyText(combination.exchange, exchange);
+    CopyText(combination.kind, parts.kind);
+    CopyText(combination.code, code);
+    CopyText(combination.legs[0], parts.leg1);
+    CopyText(combination.legs[1], parts.leg2);
+    return combination;
 }
 
 void ClearCombinePositions() {

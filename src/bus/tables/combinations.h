@@ -19,6 +19,9 @@ bool AddCombineContract(const CombineContractRecord& record);
 std::optional<CombineContractRecord> FindCombineContract(std::string_view exchange, std::string_view kind,
                                                          std::string_view code);
 std::span<const CombineContractRecord> GetCombineContracts();
+// The listed combination of that code. Where the broker lists no combinations at all, the code itself gives the kind
+// and the two legs, and there is no price tick; a code that does not have both legs is none.
+std::optional<CombineContractRecord> LookUpCombination(std::string_view exchange, std::string_view code);
 
 void ClearCombinePositions();
 bool AddCombinePosition(const CombinePositionRecord& record);

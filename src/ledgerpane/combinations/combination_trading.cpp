@@ -4,7 +4,6 @@
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/host_calls.h"
 #include "bus/calls/order_window_calls.h"
-#include "bus/contracts/combination_code.h"
 #include "bus/contracts/prices.h"
 #include "bus/quotation/quotes.h"
 #include "bus/tables/combinations.h"
@@ -28,19 +27,6 @@ struct Pricing {
     std::string error;  // why there is no base
 };
 
-// Where the broker lists no combinations at all, the code itself has to tell.
-std::optional<CombineContractRecord> LookUpCombination(const OrderTerms& order) {
-    if (!GetCombineContracts().empty()) return FindCombineContract({}, {}, order.contract);
-    const CombineCodeParts parts = ParseCombineCode(order.contract);
-    if (parts.leg1.empty() || parts.leg2.empty()) return std::nullopt;
-    CombineContractRecord combination;
-    CopyText(combination.exchange, order.exchange);
-    CopyText(combination.kind, parts.kind);
-    CopyText(combination.legs[0], parts.leg1);
-    CopyText(combination.legs[1], parts.leg2);
-    return combination;
-}
-
 std::optional<QuoteRecord> FetchQuote(std::string_view exchange, std::string_view contract, const char* refusal,
                                       std::string& error) {
     const OwnedRequest record = QueryQuote(exchange, contract, error);
@@ -51,7 +37,7 @@ std::optional<QuoteRecord> FetchQuote(std::string_view exchange, std::string_vie
 }
 
 Pricing PriceOrder(const OrderTerms& order, const char* refusal) {
-    const std::optional<CombineContractRecord> combination = LookUpCombination(order);
+    const std::optional<CombineContractRecord> combination = LookUpCombination(order.exchange, order.contract);
     if (!combination) return {.error = Format("找不到组合合约%s！", order.contract)};
     Pricing pricing{.combination = *combination};
     const std::string_view exchange = FieldText(combination->exchange);

@@ -28,7 +28,7 @@ CombinationTerms CombinationTermsOf(const OrderInputRecord& input) {
                            .quantity = order.quantity,
                            .price = order.price,
                            .combineType = order.hedge};
-    if (const std::optional<CombineContractRecord> record = FindCombineContract("", "", order.contract)) {
+    if (const std::optional<CombineContractRecord> record = LookUpCombination(order.exchange, order.contract)) {
         terms.kind = FieldText(record->kind);
         for (int leg = 0; leg < kMaxCombinationLegs; ++leg) terms.legs[leg] = FieldText(record->legs[leg]);
     }
@@ -118,7 +118,7 @@ void CCombineOrderPanel::OnQuotationUpdate(const QuoteRecord& quote) {
 }
 
 void CCombineOrderPanel::OnOrderInputChanged(const OrderInputRecord* order) {
-    if (!order) return;
+    if (!order || GetCombineContracts().empty()) return;  // only a listed combination has quantities to ask for
     const CombinationTerms terms = CombinationTermsOf(*order);
     if (terms.kind.empty()) return;
     std::string unreported;

@@ -2,6 +2,7 @@
 
 #include "bus/tables/combinations.h"
 #include "bus/tables/exchanges.h"
+#include "bus/text.h"
 #include "tests/support/served_table_set.h"
 
 namespace {
@@ -68,6 +69,19 @@ TEST_F(TableSet, OrderTypesAreListedOnceInRuleOrder) {
     EXPECT_EQ(GetDefaultTimeCondition("D", "0", '1'), "2");
     EXPECT_EQ(GetDefaultTimeCondition("D", "0", ' '), "0");
     EXPECT_EQ(GetDefaultTimeCondition("D", "1", '1'), "0");
+}
+
+TEST_F(TableSet, AnUnlistedCombinationIsReadFromItsCodeOnlyWhenNoneIsListed) {
+    const auto legs = [](std::string_view code) {
+        const std::optional<CombineContractRecord> found = LookUpCombination("D", code);
+        return found ? Format("%s:%s/%s/%s", found->exchange, found->kind, found->legs[0], found->legs[1]) : "none";
+    };
+    EXPECT_EQ(legs("SP a1005&a1009"), "D:SP/a1005/a1009");
+    EXPECT_EQ(legs("SP a1005"), "none");
+
+    AddCombineContract({.exchange = "D", .kind = "SPC", .code = "SPC a&b", .legs = {"a", "b"}, .priceTick = 0.5});
+    EXPECT_EQ(legs("SPC a&b"), "D:SPC/a/b");
+    EXPECT_EQ(legs("SP a1005&a1009"), "none");
 }
 
 TEST_F(TableSet, CombinationsAreFoundByAllTheirKeys) {
