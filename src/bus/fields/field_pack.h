@@ -115,9 +115,6 @@ public:
         return records;
     }
 
-    // All fields as texts, with `separator` between them.
-    std::string JoinStrings(std::string_view separator) const;
-
 private:
     FieldDescriptor* Find(int position) const;
     bool MakeRoom(std::uint32_t length);
@@ -127,7 +124,7 @@ private:
 };
 
 // Reads an image that stays its sender's, as the message lines of a linked-order reply:
-//     BorrowedFieldPack(call.Pointer<FieldPackImage>(2))->JoinStrings("\n")
+//     const BorrowedFieldPack lines(call.Pointer<FieldPackImage>(ResultItem::Lines));
 class BorrowedFieldPack {
 public:
     explicit BorrowedFieldPack(FieldPackImage* image) { m_pack.Attach(image); }
