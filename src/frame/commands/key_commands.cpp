@@ -1,4 +1,5 @@
 #include "bus/text.h"
+#include "bus/window_commands.h"
 #include "frame/commands/dispatcher.h"
 #include "frame/keys/boss_key.h"
 #include "frame/keys/key_dispatch.h"
@@ -26,10 +27,8 @@ int GiveKeyName(const BusCall& call) {
     return 1;
 }
 
-// The items of a key message.
-enum KeyItem { Message, VirtualKey, KeyData, Target };
-
 KeyMessage ReadKeyMessage(const BusCall& call) {
+    using namespace KeyMessageItem;
     return {LOWORD(call.Int(Message)), static_cast<UINT>(call.Int(VirtualKey)),
             static_cast<LPARAM>(ToInt64(call.Text(KeyData))), call.Pointer<HWND__>(Target)};
 }
