@@ -5,7 +5,6 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "bus/fields/field_pack_image.h"
 
@@ -107,12 +106,6 @@ public:
         Record record{};
         GetBytes(position).copy(reinterpret_cast<char*>(&record), sizeof record);
         return record;
-    }
-    template <class Record>
-    std::vector<Record> GetAll() const {
-        std::vector<Record> records;
-        for (int position = 0; position < GetCount(); ++position) records.push_back(Get<Record>(position));
-        return records;
     }
 
 private:
