@@ -17,8 +17,10 @@ constexpr int kExchangeNumberBase = 80'000'000;
 }  // namespace
 
 std::string StatusWording(const std::string& status) {
-    static const std::map<std::string, std::string> kWordings{{"a", "已经报入"}, {"p", "部分成交"}, {"c", "全部成交"},
-                                                              {"d", "已经撤销"}, {"b", "部成部撤"}, {"q", "场内拒绝"}};
+    using namespace OrderState;
+    static const std::map<std::string, std::string> kWordings{
+        {kAccepted, "已经报入"},  {kPartFilled, "部分成交"},          {kFilled, "全部成交"},
+        {kCancelled, "已经撤销"}, {kPartFilledCancelled, "部成部撤"}, {kRejected, "场内拒绝"}};
     return kWordings.at(status);
 }
 
