@@ -4,6 +4,7 @@
 #include <numeric>
 #include <random>
 
+#include "bench/bare_cells.h"
 #include "bench/measure.h"
 #include "bus/text.h"
 #include "controls/grid/grid.h"
@@ -58,7 +59,7 @@ protected:
 TEST_F(GridBench, Paint) {
     Refill(Numbers(kManyRows));
     grid.SetTopRow(kManyRows / 2);
-    std::vector<std::pair<CRect, std::string>> cells;
+    ShownCells cells;
     for (int line = 0; line < grid.GetVisibleLineCount(); ++line) {
         for (int column = 0; column < kColumns; ++column) {
             cells.emplace_back(grid.GetCellManager().GetCellRect(line, column),
@@ -68,16 +69,7 @@ TEST_F(GridBench, Paint) {
     const CFont font(grid.GetSettings().lfText);
 
     const auto repaint = [&] { RedrawWindow(grid.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
-    // The least that shows these cells: one call for each, straight to the window.
-    const auto bare = [&] {
-        const CClientDC dc(grid);
-        const SelectedObject selected(dc, font);
-        for (const auto& [rect, text] : cells) {
-            ExtTextOutA(dc.Handle(), rect.left + 3, rect.top + 2, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
-                        text.size(), nullptr);
-        }
-    };
-    ReportRatio("grid_paint", TimeRatio(201, repaint, bare), 2.0);
+    ReportRatio("grid_paint", TimeRatio(201, repaint, [&] { PaintBareCells(grid, font, cells); }), 2.0);
 }
 
 TEST_F(GridBench, Fill) {

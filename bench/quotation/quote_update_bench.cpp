@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bench/bare_cells.h"
 #include "bench/measure.h"
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
@@ -83,21 +84,13 @@ void Measure(const CxGridBase& grid) {
     };
     update();
 
-    std::vector<std::pair<CRect, std::string>> cells;
+    ShownCells cells;
     for (const auto& column : grid.GetShownColumns()) {
         cells.emplace_back(grid.GetCellManager().GetCellRect(kRow, column.index),
                            grid.GetCellText(kRow, grid.GetColumnKey(column.index)));
     }
     const CFont font(grid.GetSettings().lfText);
-    // The least that shows this row: one call for each cell, straight to the window.
-    const auto bare = [&] {
-        const CClientDC dc(grid);
-        const SelectedObject selected(dc, font);
-        for (const auto& [rect, text] : cells) {
-            ExtTextOutA(dc.Handle(), rect.left + 3, rect.top + 2, ETO_OPAQUE | ETO_CLIPPED, &rect, text.data(),
-                        text.size(), nullptr);
-        }
-    };
+    const auto bare = [&] { PaintBareCells(grid, font, cells); };  // this row only
     ReportRatio("quote_update", MedianRatio(401, update, [&] { return Seconds(bare); }), 3.0);
 }
 

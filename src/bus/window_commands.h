@@ -23,6 +23,11 @@ inline void RegisterBusModule(const char* busName, CDialog& mainWindow, UINT tem
 // any other command, and like every command in a module without a main window.
 int DispatchWindowCommand(const BusCall& call);
 
+// The items of a key message, _ReciveMessage, which the host passes through the frame to every module.
+namespace KeyMessageItem {
+enum { Message, VirtualKey, KeyData, Target };
+}
+
 // A main window whose object is made anew for each login, so that nothing of one account is left for the next.
 template <class Window>
 class RenewedMainWindow {

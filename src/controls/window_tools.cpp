@@ -4,7 +4,8 @@
 
 bool SetWindowAlpha(WindowRef window, int transparencyPercent, int faintestAlpha) {
     constexpr int kOpaque = 255;
-    const int alpha = faintestAlpha + (100 - std::clamp(transparencyPercent, 0, 100)) * (kOpaque - faintestAlpha) / 100;
+    const int clear = kMostTransparent - std::clamp(transparencyPercent, 0, kMostTransparent);
+    const int alpha = faintestAlpha + clear * (kOpaque - faintestAlpha) / kMostTransparent;
     window.ModifyStyleEx(0, WS_EX_LAYERED);
     return ::SetLayeredWindowAttributes(window.Handle(), 0, static_cast<BYTE>(alpha), LWA_ALPHA);
 }

@@ -2,7 +2,9 @@
 
 #include "winkit/wnd.h"
 
-// 0 percent is opaque; at 100 a fifth of the window still shows. For top-level windows.
+// The top of a transparency slider: 0 percent is opaque.
+inline constexpr int kMostTransparent = 100;
+// By default a fifth of the window still shows at kMostTransparent. For top-level windows.
 bool SetWindowAlpha(WindowRef window, int transparencyPercent, int faintestAlpha = 51);
 
 // The outermost window reached through parents and owners.

@@ -30,10 +30,11 @@ std::optional<MonitorCenterKey> QueryMonitorCenterKey(std::string& error) {
 }
 
 VersionReply QueryVersionInfo(VersionRecord& version, std::string& error, RequestRoute route) {
-    const OwnedRequest record = Request("查询版本信息", route)
-                                    .Add(FunctionCode::QueryVersionInfo, kRecordList,
-                                         {version.installed, version.installed[1], "0", "0"}, Identity::None)
-                                    .Call(error);
+    const OwnedRequest record =
+        Request("查询版本信息", route)
+            .Add(FunctionCode::QueryVersionInfo, kRecordList,
+                 {version.installed, version.installed[VersionRecord::kVersion], "0", "0"}, Identity::None)
+            .Call(error);
     if (!record) return VersionReply::Failed;
     if (!CheckReply(*record, error)) {
         const bool notRegistered = ToInt(ReplyField(*record, kErrorCodeField)) == kVersionNotRegistered;

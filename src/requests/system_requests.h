@@ -15,6 +15,8 @@ std::optional<MonitorCenterKey> QueryMonitorCenterKey(std::string& error);
 
 // What the upgrade library and the broker's server tell each other; the terminal passes both ways on unread.
 struct VersionRecord {
+    static constexpr std::size_t kVersion = 1;  // in `installed`, after the product and before two details
+
     std::array<ItemText, 4> installed;     // sent
     std::array<std::string, 4> published;  // received, as is the next
     std::string description;               // empty when the reply has no data line

@@ -86,14 +86,6 @@ int CListCtrl::InsertItem(int index, std::string_view text) {
     return static_cast<int>(SendMessage(LVM_INSERTITEMA, 0, &item));
 }
 
-void CListCtrl::SetItemText(int index, int column, std::string_view text) {
-    std::string terminated(text);
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = terminated.data();
-    SendMessage(LVM_SETITEMTEXTA, index, &item);
-}
-
 std::string CListCtrl::GetItemText(int index, int column) const {
     char text[kItemTextSize] = "";
     LVITEMA item{};

@@ -97,7 +97,6 @@ public:
     int InsertColumn(int index, std::string_view title, int width, int format = LVCFMT_LEFT);
     int InsertItem(int index, std::string_view text);
     int AppendItem(std::string_view text) { return InsertItem(GetItemCount(), text); }
-    void SetItemText(int index, int column, std::string_view text);
     std::string GetItemText(int index, int column = 0) const;
     int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
     void DeleteItem(int index) { SendMessage(LVM_DELETEITEM, index); }

@@ -67,8 +67,6 @@ public:
     std::string GetLBText(int index) const;
     // Ignores case.
     int FindStringExact(std::string_view text) const { return Ask(CB_FINDSTRINGEXACT, -1, text); }
-    LPARAM GetItemData(int index) const { return SendMessage(CB_GETITEMDATA, index); }
-    void SetItemData(int index, LPARAM data) { SendMessage(CB_SETITEMDATA, index, data); }
 
     // Index -1 is the selection field.
     int GetItemHeight(int index) const { return Ask(CB_GETITEMHEIGHT, index); }
@@ -80,7 +78,6 @@ public:
     // No window in a drop-down list.
     WindowRef EditWindow() const;
     void LimitText(int length) { SendMessage(CB_LIMITTEXT, length); }
-    void SetEditSel(int start, int end) { SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(start, end)); }
 
 private:
     int Ask(UINT message, int index = 0) const { return static_cast<int>(SendMessage(message, index)); }

@@ -32,10 +32,6 @@ int CDC::DrawText(std::string_view text, const CRect& rect, UINT format, COLORRE
     return DrawText(text, rect, format);
 }
 
-void CDC::TextOut(CPoint at, std::string_view text) {
-    ::TextOutA(m_dc, at.x, at.y, text.data(), Length(text));
-}
-
 void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
     // An opaque empty text is the fastest fill: it needs no brush.
     const COLORREF previous = SetBkColor(color);

@@ -20,7 +20,6 @@ public:
     int DrawText(std::string_view text, CRect rect, UINT format);
     // In that colour and without a background box; both settings stay in force.
     int DrawText(std::string_view text, const CRect& rect, UINT format, COLORREF color);
-    void TextOut(CPoint at, std::string_view text);
 
     void FillSolidRect(const CRect& rect, COLORREF color);
     // A one-pixel frame just inside the rectangle.

@@ -76,7 +76,7 @@ PushHandler::PushHandler()
 
 void PushHandler::WatchTables() {
     for (int table = 0; table < TableCount; ++table)
-        WatchTable(m_tables[table].Name(), kHostshell, kWatchCommand, table);
+        RegisterTableWatch(m_tables[table].Name(), kHostshell, kWatchCommand, table);
 }
 
 void PushHandler::OnTableChange(const BusCall& call) {

@@ -100,6 +100,6 @@ bool ReceiveTableQuery(std::string_view table, int firstField, int cellCount, Re
     return ReplaceTableRecords(table, rows, error);
 }
 
-bool WatchTable(std::string_view table, std::string_view module, std::string_view command, int watchId) {
+bool RegisterTableWatch(std::string_view table, std::string_view module, std::string_view command, int watchId) {
     return SendBus(kGlobalData, "_WatchTabRegiste", {table, module, command, watchId});
 }

@@ -45,4 +45,4 @@ bool ReceiveTableQuery(std::string_view table, int firstField, int cellCount, Re
 
 // From now on every change of the table is sent to the module's command, with the items: TableChange, watch id, the
 // row's address (valid during the call) and the row's index.
-bool WatchTable(std::string_view table, std::string_view module, std::string_view command, int watchId);
+bool RegisterTableWatch(std::string_view table, std::string_view module, std::string_view command, int watchId);

@@ -23,5 +23,4 @@ enum class DealCell {
 };
 inline constexpr int kDealCellCount = 23;
 
-using HistoryDealCell = DealCell;
 inline constexpr int kHistoryDealCellCount = kDealCellCount;

@@ -255,12 +255,3 @@ int FieldPack::GetFieldFlag(int position) const {
     const FieldDescriptor* field = Find(position);
     return field ? field->flag : 0;
 }
-
-std::string FieldPack::JoinStrings(std::string_view separator) const {
-    std::string joined;
-    for (int position = 0; position < GetCount(); ++position) {
-        if (position > 0) joined += separator;
-        joined += GetString(position);
-    }
-    return joined;
-}

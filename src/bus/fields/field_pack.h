@@ -5,7 +5,6 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "bus/fields/field_pack_image.h"
 
@@ -108,15 +107,6 @@ public:
         GetBytes(position).copy(reinterpret_cast<char*>(&record), sizeof record);
         return record;
     }
-    template <class Record>
-    std::vector<Record> GetAll() const {
-        std::vector<Record> records;
-        for (int position = 0; position < GetCount(); ++position) records.push_back(Get<Record>(position));
-        return records;
-    }
-
-    // All fields as texts, with `separator` between them.
-    std::string JoinStrings(std::string_view separator) const;
 
 private:
     FieldDescriptor* Find(int position) const;
@@ -127,7 +117,7 @@ private:
 };
 
 // Reads an image that stays its sender's, as the message lines of a linked-order reply:
-//     BorrowedFieldPack(call.Pointer<FieldPackImage>(2))->JoinStrings("\n")
+//     const BorrowedFieldPack lines(call.Pointer<FieldPackImage>(ResultItem::Lines));
 class BorrowedFieldPack {
 public:
     explicit BorrowedFieldPack(FieldPackImage* image) { m_pack.Attach(image); }

@@ -1,4 +1,5 @@
 #include "bus/text.h"
+#include "bus/window_commands.h"
 #include "frame/commands/dispatcher.h"
 #include "frame/keys/boss_key.h"
 #include "frame/keys/key_dispatch.h"
@@ -7,26 +8,27 @@
 
 namespace {
 
+// The items of a question about a shortcut key: the answer goes where the last one points.
+enum ShortcutItem { Key, Group, Answer };
+
 int GiveAction(const BusCall& call) {
-    auto* const action = call.Pointer<std::int32_t>(2);
+    auto* const action = call.Pointer<std::int32_t>(Answer);
     if (!action) return 0;
-    *action = theShortcuts.Action(call.Int(0), static_cast<ShortcutGroup>(call.Int(1)));
+    *action = theShortcuts.Action(call.Int(Key), static_cast<ShortcutGroup>(call.Int(Group)));
     return 1;
 }
 
 int GiveKeyName(const BusCall& call) {
-    char* const buffer = call.Pointer<char>(2);
-    const char* const name = theShortcuts.KeyName(call.Int(0), static_cast<ShortcutGroup>(call.Int(1)));
+    char* const buffer = call.Pointer<char>(Answer);
+    const char* const name = theShortcuts.KeyName(call.Int(Key), static_cast<ShortcutGroup>(call.Int(Group)));
     if (!buffer || !name) return 0;
     // The buffer comes without a size, so no more of it is written than the name needs.
     CopyFixedText(name, buffer, static_cast<int>(CutText(name, kMaxCellText).size()) + 1);
     return 1;
 }
 
-// The items of a key message.
-enum KeyItem { Message, VirtualKey, KeyData, Target };
-
 KeyMessage ReadKeyMessage(const BusCall& call) {
+    using namespace KeyMessageItem;
     return {LOWORD(call.Int(Message)), static_cast<UINT>(call.Int(VirtualKey)),
             static_cast<LPARAM>(ToInt64(call.Text(KeyData))), call.Pointer<HWND__>(Target)};
 }

@@ -13,7 +13,7 @@ void RegisterTableWatches() {
         {kProfitLossOrderTable, TableWatch::ProfitLossOrders},
     };
     for (const auto& [table, watch] : kWatches) {
-        WatchTable(table, kLedgerpane, kTableChangedCommand, static_cast<int>(watch));
+        RegisterTableWatch(table, kLedgerpane, kTableChangedCommand, static_cast<int>(watch));
     }
 }
 

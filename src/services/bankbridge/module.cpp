@@ -18,6 +18,9 @@ int LocalDoDataTransfer(const BusCall& call) {
         RequestRecord* const record = call.Pointer<RequestRecord>(0);
         return record && theWindow->OnReply(*record);
     }
-    if (call.Is("_ReciveMessage")) return theWindow->SelectPageByKey(LOWORD(call.Int(0)), LOWORD(call.Int(1)));
+    if (call.Is("_ReciveMessage")) {
+        using namespace KeyMessageItem;
+        return theWindow->SelectPageByKey(LOWORD(call.Int(Message)), LOWORD(call.Int(VirtualKey)));
+    }
     return theWindow.Dispatch(call);
 }

@@ -45,10 +45,10 @@ std::optional<BankAccountEntry> ReadBankAccount(const RowBlock& row) {
                             .bankName = std::string(row[Cell::BankName]),
                             .account = std::string(row[Cell::BankAccount]),
                             .currency = std::string(row[Cell::Currency]),
-                            .bankPasswordFree = row[Cell::BankPasswordFree] == "1",
-                            .withdrawalPasswordFree = row[Cell::WithdrawalPasswordFree] == "1",
-                            .depositPasswordFree = row[Cell::DepositPasswordFree] == "1",
-                            .queryPasswordFree = row[Cell::QueryPasswordFree] == "1"};
+                            .bankPasswordFree = row[Cell::BankPasswordFree] == Flag::kYes,
+                            .withdrawalPasswordFree = row[Cell::WithdrawalPasswordFree] == Flag::kYes,
+                            .depositPasswordFree = row[Cell::DepositPasswordFree] == Flag::kYes,
+                            .queryPasswordFree = row[Cell::QueryPasswordFree] == Flag::kYes};
 }
 
 std::string MaskAccount(std::string_view account) {

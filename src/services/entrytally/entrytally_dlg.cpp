@@ -9,6 +9,9 @@
 
 namespace {
 
+// Marks the replies to this window's query of the day's orders.
+constexpr std::uint16_t kOrderQueryReply = 1;
+
 enum class Key {
     Number,
     Contract,
@@ -39,7 +42,7 @@ constexpr Key kDetailKeys[] = {Key::Number,         Key::Price,        Key::Deal
 
 CEntrytallyDlg::CEntrytallyDlg()
     : CTallyDlg({.busName = kEntrytally,
-                 .replyKind = 1,
+                 .replyKind = kOrderQueryReply,
                  .cellCount = kShortOrderCellCount,
                  .gridName = "Entrytally",
                  .queryingHint = "正在查询当日委托...",

@@ -7,13 +7,16 @@
 
 namespace {
 
+// Marks the replies to this window's query of the day's deals.
+constexpr std::uint16_t kDealQueryReply = 2;
+
 enum class Key { OrderNumber, Contract };
 
 }  // namespace
 
 CFilltallyDlg::CFilltallyDlg()
     : CTallyDlg({.busName = kFilltally,
-                 .replyKind = 2,
+                 .replyKind = kDealQueryReply,
                  .cellCount = kDealCellCount,
                  .gridName = "Filltally",
                  .queryingHint = "正在查询当日成交...",

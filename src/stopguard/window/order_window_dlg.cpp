@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kOptionStripHeight = 30;
-constexpr int kMostTransparent = 100;
 constexpr int kFaintestAlpha = 50;
 
 }  // namespace

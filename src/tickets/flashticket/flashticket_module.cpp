@@ -10,6 +10,9 @@
 
 namespace {
 
+// Of a hint to show: after the hint type or the caller.
+constexpr int kHintTextItem = 1;
+
 // Exists only during the first `_ShowWindow`, whose modal loop lets all other commands in.
 std::unique_ptr<CDialogPopup> popup;
 KernelHandle quotationEvent;
@@ -86,7 +89,7 @@ int LocalDoDataTransfer(const BusCall& call) {
     }
     if (call.Is("_CheckCurrentItem")) return ClosePopup();
     if (call.Is("_GetMainWndObject")) return GetMainWndObject(call);
-    if (call.Is("_SetHintText") || call.Is("_SetStaticHint")) return ShowHint(call.Text(1));
+    if (call.Is("_SetHintText") || call.Is("_SetStaticHint")) return ShowHint(call.Text(kHintTextItem));
     if (call.Is(kRelatedOrderPlain)) return OnLinkedOrderResult(ReadLinkedOrderResult(call));
     if (call.Is(kReceiveComData)) return OnReply(call.Pointer<RequestRecord>(0));
     if (call.Is("_SetDefaultFocus")) return popup != nullptr;

@@ -17,8 +17,6 @@ constexpr TicketTraits kTraits{
     .marketOrderBlocksOrderButton = false,
 };
 
-constexpr int kMostTransparent = 100;
-
 }  // namespace
 
 CFlashticketPanel::CFlashticketPanel() : TicketPanel(kTraits) {}

@@ -77,7 +77,10 @@ void InitBusModule() {
 }
 
 int LocalDoDataTransfer(const BusCall& call) {
-    if (call.Is("_ReciveMessage")) return area.OnHostKey(call.Int(0), call.Int(1));
+    if (call.Is("_ReciveMessage")) {
+        using namespace KeyMessageItem;
+        return area.OnHostKey(call.Int(Message), call.Int(VirtualKey));
+    }
     if (call.Is(kRelatedOrderPlain)) {
         OnLinkedOrderResult(ReadLinkedOrderResult(call));
     } else if (call.Is("_EnabledPlainticketArea")) {

@@ -31,19 +31,25 @@ struct OrderOptions {
     std::string combineType = "0";
 };
 
+// An order's status letters.
+namespace OrderState {
+inline const std::string kAccepted = "a", kPartFilled = "p", kFilled = "c", kCancelled = "d",
+                         kPartFilledCancelled = "b", kRejected = "q";
+}
+
 // An order on a future or on a combination.
 struct Order {
     int number = 0;
     Terms terms;
     OrderOptions options;
     std::string time;
-    std::string status = "a";
+    std::string status = OrderState::kAccepted;
     int dealtLots = 0;
     double dealtValue = 0;  // sum of price x lots
     int progress = 0;
     std::string cancelTime{}, message{};
 
-    bool IsResting() const { return status == "a" || status == "p"; }
+    bool IsResting() const { return status == OrderState::kAccepted || status == OrderState::kPartFilled; }
     int RemainingLots() const { return terms.lots - dealtLots; }
     double DealPrice() const { return dealtLots > 0 ? dealtValue / dealtLots : 0; }
 };

@@ -87,7 +87,7 @@ void FillOrder(Books& books, Order& order, int lots, double price) {
     if (lots <= 0 || lots > order.RemainingLots()) throw Refusal{"成交手数不正确"};
     order.dealtLots += lots;
     order.dealtValue += price * lots;
-    order.status = order.RemainingLots() == 0 ? "c" : "p";
+    order.status = order.RemainingLots() == 0 ? OrderState::kFilled : OrderState::kPartFilled;
     BookFill(books, order.terms, lots, price);
     Report(books, order, "COMBINATION_DEAL");
     if (order.terms.instrument->legs.empty()) {
@@ -99,7 +99,7 @@ void FillOrder(Books& books, Order& order, int lots, double price) {
 
 void CancelOrder(Books& books, Order& order) {
     CheckResting(order);
-    order.status = order.dealtLots > 0 ? "b" : "d";
+    order.status = order.dealtLots > 0 ? OrderState::kPartFilledCancelled : OrderState::kCancelled;
     order.cancelTime = books.Now();
     Report(books, order, "COMBINATION_CANCEL");
     FollowOrder(books, order);
@@ -107,7 +107,7 @@ void CancelOrder(Books& books, Order& order) {
 
 void RejectOrder(Books& books, Order& order, const std::string& message) {
     CheckResting(order);
-    order.status = "q";
+    order.status = OrderState::kRejected;
     order.message = message;
     Report(books, order, "COMBINATION_ORDER");
     FollowOrder(books, order);

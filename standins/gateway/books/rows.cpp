@@ -17,8 +17,10 @@ constexpr int kExchangeNumberBase = 80'000'000;
 }  // namespace
 
 std::string StatusWording(const std::string& status) {
-    static const std::map<std::string, std::string> kWordings{{"a", "已经报入"}, {"p", "部分成交"}, {"c", "全部成交"},
-                                                              {"d", "已经撤销"}, {"b", "部成部撤"}, {"q", "场内拒绝"}};
+    using namespace OrderState;
+    static const std::map<std::string, std::string> kWordings{
+        {kAccepted, "已经报入"},  {kPartFilled, "部分成交"},          {kFilled, "全部成交"},
+        {kCancelled, "已经撤销"}, {kPartFilledCancelled, "部成部撤"}, {kRejected, "场内拒绝"}};
     return kWordings.at(status);
 }
 
@@ -27,37 +29,33 @@ Fields OrderRow(const Order& order) {
     const Terms& terms = order.terms;
     const Instrument& instrument = *terms.instrument;
     const Venue& venue = *instrument.venue;
-    return MakeRow<OrderCell>(kOrderCellCount, {{Exchange, venue.code},
-                                                {ExchangeName, venue.name},
-                                                {Number, order.number},
-                                                {Contract, instrument.code},
-                                                {Status, order.status},
-                                                {StatusText, StatusWording(order.status)},
-                                                {BuySell, terms.side},
-                                                {BuySellText, SideWording(terms.side)},
-                                                {OpenClose, terms.openClose},
-                                                {OpenCloseText, OpenCloseWording(terms.openClose)},
-                                                {Hedge, terms.hedge},
-                                                {HedgeText, HedgeWording(terms.hedge)},
-                                                {Quantity, terms.lots},
-                                                {Price, instrument.PriceText(terms.price)},
-                                                {DealtQuantity, order.dealtLots},
-                                                {DealPrice, order.DealPrice()},
-                                                {RemainingQuantity, order.RemainingLots()},
-                                                {OrderTime, order.time},
-                                                {TradingCode, venue.tradingCode},
-                                                {ExchangeNumber, kExchangeNumberBase + order.number},
-                                                {ReportTime, order.time},
-                                                {CancelTime, order.cancelTime},
-                                                {Source, order.options.source},
-                                                {Seat, venue.seat},
-                                                {Message, order.message},
-                                                {Progress, order.progress},
-                                                {OrderingSeat, venue.orderingSeat},
-                                                {PriceType, order.options.priceType},
-                                                {TimeCondition, order.options.timeCondition},
-                                                {StopPrice, instrument.PriceText(order.options.stopPrice)},
-                                                {MinQuantity, order.options.minLots}});
+    return WithTermsCells<OrderCell>(
+        MakeRow<OrderCell>(kOrderCellCount, {{Exchange, venue.code},
+                                             {ExchangeName, venue.name},
+                                             {Number, order.number},
+                                             {Contract, instrument.code},
+                                             {Status, order.status},
+                                             {StatusText, StatusWording(order.status)},
+                                             {Quantity, terms.lots},
+                                             {Price, instrument.PriceText(terms.price)},
+                                             {DealtQuantity, order.dealtLots},
+                                             {DealPrice, order.DealPrice()},
+                                             {RemainingQuantity, order.RemainingLots()},
+                                             {OrderTime, order.time},
+                                             {TradingCode, venue.tradingCode},
+                                             {ExchangeNumber, kExchangeNumberBase + order.number},
+                                             {ReportTime, order.time},
+                                             {CancelTime, order.cancelTime},
+                                             {Source, order.options.source},
+                                             {Seat, venue.seat},
+                                             {Message, order.message},
+                                             {Progress, order.progress},
+                                             {OrderingSeat, venue.orderingSeat},
+                                             {PriceType, order.options.priceType},
+                                             {TimeCondition, order.options.timeCondition},
+                                             {StopPrice, instrument.PriceText(order.options.stopPrice)},
+                                             {MinQuantity, order.options.minLots}}),
+        terms);
 }
 
 Fields CombinationOrderRow(const Order& order) {
@@ -102,24 +100,19 @@ Fields DealRow(const Books& books, const Order& order, int number, int lots, dou
     using enum DealCell;
     const Terms& terms = order.terms;
     const Venue& venue = *terms.instrument->venue;
-    return MakeRow<DealCell>(kDealCellCount, {{Exchange, venue.code},
-                                              {ExchangeName, venue.name},
-                                              {OrderNumber, order.number},
-                                              {Contract, terms.instrument->code},
-                                              {BuySell, terms.side},
-                                              {BuySellText, SideWording(terms.side)},
-                                              {OpenClose, terms.openClose},
-                                              {OpenCloseText, OpenCloseWording(terms.openClose)},
-                                              {Hedge, terms.hedge},
-                                              {HedgeText, HedgeWording(terms.hedge)},
-                                              {Quantity, lots},
-                                              {Price, terms.instrument->PriceText(price)},
-                                              {TradingDate, books.settings.tradingDate},
-                                              {Seat, venue.seat},
-                                              {Time, books.Now()},
-                                              {Number, number},
-                                              {TradingCode, venue.tradingCode},
-                                              {Currency, kYuan}});
+    return WithTermsCells<DealCell>(MakeRow<DealCell>(kDealCellCount, {{Exchange, venue.code},
+                                                                       {ExchangeName, venue.name},
+                                                                       {OrderNumber, order.number},
+                                                                       {Contract, terms.instrument->code},
+                                                                       {Quantity, lots},
+                                                                       {Price, terms.instrument->PriceText(price)},
+                                                                       {TradingDate, books.settings.tradingDate},
+                                                                       {Seat, venue.seat},
+                                                                       {Time, books.Now()},
+                                                                       {Number, number},
+                                                                       {TradingCode, venue.tradingCode},
+                                                                       {Currency, kYuan}}),
+                                    terms);
 }
 
 Fields ConditionRow(const Condition& condition) {

@@ -91,24 +91,20 @@ Fields PreOrderRow(const PreOrder& preOrder) {
     using enum PreOrderCell;
     const Terms& terms = preOrder.terms;
     const Instrument& instrument = *terms.instrument;
-    return MakeRow<PreOrderCell>(kPreOrderCellCount, {{Number, preOrder.number},
-                                                      {Exchange, instrument.venue->code},
-                                                      {Seat, instrument.venue->seat},
-                                                      {TradingCode, instrument.venue->tradingCode},
-                                                      {Contract, instrument.code},
-                                                      {BuySell, terms.side},
-                                                      {BuySellText, SideWording(terms.side)},
-                                                      {OpenClose, terms.openClose},
-                                                      {OpenCloseText, OpenCloseWording(terms.openClose)},
-                                                      {Hedge, terms.hedge},
-                                                      {HedgeText, HedgeWording(terms.hedge)},
-                                                      {Quantity, terms.lots},
-                                                      {Price, instrument.PriceText(terms.price)},
-                                                      {DeliveryMonth, instrument.month},
-                                                      {Currency, kYuan},
-                                                      {Sent, preOrder.sent},
-                                                      {FrozenMargin, FrozenMarginFor(terms, terms.lots)},
-                                                      {FrozenFee, kFeePerLot * terms.lots}});
+    return WithTermsCells<PreOrderCell>(
+        MakeRow<PreOrderCell>(kPreOrderCellCount, {{Number, preOrder.number},
+                                                   {Exchange, instrument.venue->code},
+                                                   {Seat, instrument.venue->seat},
+                                                   {TradingCode, instrument.venue->tradingCode},
+                                                   {Contract, instrument.code},
+                                                   {Quantity, terms.lots},
+                                                   {Price, instrument.PriceText(terms.price)},
+                                                   {DeliveryMonth, instrument.month},
+                                                   {Currency, kYuan},
+                                                   {Sent, preOrder.sent},
+                                                   {FrozenMargin, FrozenMarginFor(terms, terms.lots)},
+                                                   {FrozenFee, kFeePerLot * terms.lots}}),
+        terms);
 }
 
 Terms ReadPreOrderTerms(const Books& books, const Fields& items) {

@@ -88,7 +88,11 @@ TEST(FieldPack, AnImageIsCopiedLentAndHandedOver) {
     FieldPack copy(sender.Image());
     FieldPackImage* image = sender.Detach();
     EXPECT_FALSE(sender.Clear());
-    EXPECT_EQ(BorrowedFieldPack(image)->JoinStrings("\n"), "one\ntwo");
+    {
+        const BorrowedFieldPack lent(image);
+        EXPECT_EQ(lent->GetCount(), 2);
+        EXPECT_EQ(lent->GetString(1), "two");
+    }
 
     FieldPack receiver;
     receiver.Attach(image);

@@ -43,7 +43,7 @@ protected:
             if (changes.back() == trigger) std::exchange(action, [] {})();
             return 1;
         });
-        WatchTable(kOrderTable, "_Watcher", "_Changed", 0x1001);
+        RegisterTableWatch(kOrderTable, "_Watcher", "_Changed", 0x1001);
     }
 
     // Runs inside the watcher's callback for that change, once.
@@ -61,7 +61,7 @@ protected:
 }  // namespace
 
 TEST_F(Tables, TwoOrdersOfOneSeatAreTwoRowsAndARepostUpdates) {
-    WatchTable(kOrderTable, "_Watcher", "_Changed", 0x1001);
+    RegisterTableWatch(kOrderTable, "_Watcher", "_Changed", 0x1001);
     ModifyOrderRecord(*Order("1", "a", kShortOrderCellCount));
     ModifyOrderRecord(*Order("2", "a"));
     EXPECT_EQ(GetTableRecord(kOrderTable, {{Status, "a"}}).Count(), 2);
