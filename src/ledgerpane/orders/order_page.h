@@ -18,6 +18,7 @@ private:
     void InitGrid();
     void OnQueryReply(RequestRecord& record);
     void OnChangePrice();
+    void OnGridDoubleClick(int row);
     void FishingOrder(int row);
 
     COrderGrid m_grid;

@@ -73,8 +73,8 @@ CQueryAccountDlg::CQueryAccountDlg(CQueryMainDlg& window)
     OnBusCommand(kQueryPositionsCommand, [this] { OnQueryAccount(); });
     OnBusCommand(kConnectedCommand, [this] { m_firstRefresh = true; });
     OnBusCommand("_OnChangeViewDeleteOrderInPosition", [this] { m_view.ApplyLayout(); });
-    OnBusCommand("_IDF_LedgerpaneAccountRefreshBSColor", [this] { m_grid.Recolor(); });
-    OnBusCommand("_IDF_LedgerpaneAccountRefreshProfitLossColor", [this] { m_grid.Recolor(); });
+    OnBusCommand("_IDF_LedgerpaneAccountRefreshBSColor", [this] { m_grid.RecolorBuySell(); });
+    OnBusCommand("_IDF_LedgerpaneAccountRefreshProfitLossColor", [this] { m_grid.RecolorProfitLoss(); });
     Routes().OnCommand("_IDF_LedgerpaneAccountRefreshFund",
                        [this](const BusCall& call) { m_fundsStale = call.Int(0); });
     Routes().OnCommand(kAccountChangedCommand, [this](const BusCall& call) { AddPendingChange(call); });

@@ -107,7 +107,9 @@ TEST_F(OrderPage, ChangesThePriceOfWhatIsLeftAndFishes) {
     terminal.Answer("价格不能为空!");
     dialog.Find(IDC_CHANGE_PRICE).Enter("3459");
     terminal.Press(VK_RIGHT);
-    dialog.Find(IDC_CHANGE_CONFIRM).Click();
+    // Enter in the field does not close the dialog: it moves on to 确定, where it sends.
+    terminal.Press(VK_RETURN);
+    terminal.Press(VK_RETURN);
 
     terminal.WaitForHint("委托单号=1004");
     EXPECT_THAT(gateway.ReceivedItems(FunctionCode::CancelOrder), ElementsAre(HasSubstr("1001|")));

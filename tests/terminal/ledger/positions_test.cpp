@@ -33,6 +33,16 @@ TEST_F(PositionPage, ShowsTheProfitAndClosesWithOneClick) {
     EXPECT_EQ(positions.TextColor(1, PositionKey::OpenProfit), colors.lossColor);
     terminal.Main().Screenshot("ledger_positions");
 
+    // Colours changed in the system settings show at once.
+    SystemConfigParam recolored = colors;
+    recolored.buyColor = RGB(0, 0, 160);
+    recolored.lossColor = RGB(0, 160, 0);
+    terminal.Bus(kFrameWindow, "_SetSystemConfigParam", {}, BytesOf(recolored));
+    terminal.Bus(kLedgerpane, "_IDF_LedgerpaneAccountRefreshBSColor");
+    EXPECT_EQ(positions.TextColor(0, PositionKey::Direction), recolored.buyColor);
+    terminal.Bus(kLedgerpane, "_IDF_LedgerpaneAccountRefreshProfitLossColor");
+    EXPECT_EQ(positions.TextColor(1, PositionKey::OpenProfit), recolored.lossColor);
+
     // Without a row, and on a subtotal, by button and by menu.
     terminal.Find(IDC_POSITIONS_MARKET_CLOSE).Click();
     terminal.Answer("没有选中有效的持仓记录！");
@@ -81,6 +91,7 @@ TEST_F(PositionPage, LocksReversesAndClosesAtMarket) {
     terminal.Press(VK_DOWN);
     terminal.Press(VK_RIGHT);
     terminal.Type("1");
+    terminal.Press(VK_RETURN);
     dialog.Find(IDC_REVERSE_SEND).Click();
     EXPECT_THAT(SentOrders(3)[1], StartsWith("Z|SR705|0|1|0|3|6001|"));
     EXPECT_THAT(SentOrders(3)[2], StartsWith("Z|SR705|0|0|0|1|6001|"));
@@ -102,7 +113,8 @@ TEST_F(PositionPage, LocksReversesAndClosesAtMarket) {
     manual.Find(IDC_MANUAL_CONFIRM).Click();
     terminal.Answer("价格不能为空或0！");
     manual.Find(IDC_MANUAL_PRICE).Enter("2990");
-    manual.Find(IDC_MANUAL_CONFIRM).Click();
+    terminal.Press(VK_RETURN);
+    terminal.Press(VK_RETURN);
     EXPECT_THAT(SentOrders(6).back(), StartsWith("D|m2705|0|0|0|2|2990|"));
 }
 
