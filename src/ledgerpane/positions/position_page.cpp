@@ -76,7 +76,7 @@ CQueryAccountDlg::CQueryAccountDlg(CQueryMainDlg& window)
     OnBusCommand("_IDF_LedgerpaneAccountRefreshBSColor", [this] { m_grid.RecolorBuySell(); });
     OnBusCommand("_IDF_LedgerpaneAccountRefreshProfitLossColor", [this] { m_grid.RecolorProfitLoss(); });
     Routes().OnCommand("_IDF_LedgerpaneAccountRefreshFund",
-                       [this](const BusCall& call) { m_fundsStale = call.Int(0); });
+                       [this](const BusCall& call) { SetFundRefreshFlag(call.Int(0)); });
     Routes().OnCommand(kAccountChangedCommand, [this](const BusCall& call) { AddPendingChange(call); });
     Routes().OnReply(ReplyKind::Positions, [this](RequestRecord& record) { OnPositionsReply(record); });
     Routes().OnReply(ReplyKind::ForecastFunds, [this](RequestRecord& record) { OnForecastFund(record); });
@@ -163,7 +163,7 @@ void CQueryAccountDlg::OnTimer(UINT_PTR id) {
     if (id == kPricesTimer && IsCurrent()) m_grid.RefreshLastPrices();
     // The fund page has no timer of its own.
     if (id == kFundsTimer && ((m_fundsStale && IsCurrent()) || MainWindow().CurrentPage() == PageKind::Funds)) {
-        m_fundsStale = false;
+        SetFundRefreshFlag(false);
         QueryFunds();
     }
 }
@@ -226,7 +226,7 @@ void CQueryAccountDlg::AddPendingChange(const BusCall& call) {
 
 void CQueryAccountDlg::OnQueryAccount() {
     if (IsCurrent()) ApplyPendingChanges();
-    m_fundsStale = true;
+    SetFundRefreshFlag(true);
 }
 
 void CQueryAccountDlg::ApplyPendingChanges() {

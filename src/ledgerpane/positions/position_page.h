@@ -32,6 +32,8 @@ private:
     void QueryPositions();
     void OnPositionsReply(RequestRecord& record);
     void QueryFunds();
+    // Whether the next tick of the funds timer on this page fetches the funds.
+    void SetFundRefreshFlag(bool refresh) { m_fundsStale = refresh; }
     void AddPendingChange(const BusCall& call);
     void OnQueryAccount();
     void ApplyPendingChanges();
