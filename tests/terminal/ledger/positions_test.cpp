@@ -118,6 +118,33 @@ TEST_F(PositionPage, LocksReversesAndClosesAtMarket) {
     EXPECT_THAT(SentOrders(6).back(), StartsWith("D|m2705|0|0|0|2|2990|"));
 }
 
+TEST_F(PositionPage, EachMenuItemAndQueryButtonReachesItsAction) {
+    gateway.AddPosition("rb2705", Side::Buy, 2, 0, 3500);
+    gateway.AddPosition("m2705", Side::Sell, 1, 0, 3000);
+    const GridControl positions = Open();
+    WaitForColumn(positions, PositionKey::Contract, {"m2705", "rb2705", "买小计", "卖小计"});
+    terminal.WaitForPushes();
+
+    ChooseFromMenu(positions, 1, "快捷锁仓");
+    EXPECT_THAT(SentOrders(1), ElementsAre(StartsWith("S|rb2705|1|0|0|2|")));
+    terminal.WaitForPushes();
+    ChooseFromMenu(positions, positions.WaitForRow(PositionKey::Contract, "m2705"), "快捷平仓");
+    EXPECT_THAT(SentOrders(2)[1], StartsWith("D|m2705|0|1|0|1|"));
+    terminal.WaitForPushes();
+    gateway.ForgetReceived();
+    ChooseFromMenu(positions, positions.WaitForRow(PositionKey::Contract, "rb2705"), "反手委托");
+    terminal.Window("反手委托").Find(IDC_REVERSE_CANCEL).Click();
+
+    terminal.Find(IDC_CANCELLABLE_QUERY).Click();
+    terminal.WaitForRequests(FunctionCode::QueryOrders);
+    terminal.Find(IDC_POSITIONS_FUNDS).Click();
+    terminal.WaitForRequests(FunctionCode::QueryFunds);
+    // The second list mode asks for the positions alone.
+    terminal.Find(IDC_POSITIONS_MODE_2).Click();
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryPositions), ElementsAre(HasSubstr("|||2||||")));
+    EXPECT_THAT(gateway.Received(FunctionCode::SendOrder), IsEmpty());
+}
+
 TEST_F(PositionPage, ADoubleClickFillsTheClosingOrderAndTheForecastFindsItsPosition) {
     gateway.AddPosition("IF2703", Side::Buy, 2, 1, 3900);
     gateway.SetQuote("IF2703", 3900, 3899.8, 3900.2);
