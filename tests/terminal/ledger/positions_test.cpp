@@ -208,6 +208,16 @@ TEST_F(PositionPage, StaysTrueToTheBooks) {
     ClickTab("查持仓");
     positions.WaitForRow(PositionKey::Contract, "cu2703");
 
+    // The trader's splitter moves the orders, and is kept in the settings.
+    const Control view = positions.Parent();
+    const int ordersTop = view.Child(IDC_CANCELLABLE_GRID).Rect().top;
+    const int split = terminal.OrderSettings().positionSplitter;
+    // From the middle of the bar, where its position is.
+    view.Child(IDC_POSITIONS_SPLITTER).Drag({40, 2}, {40, 32});
+    terminal.WaitUntil("the orders to move down",
+                       [&] { return view.Child(IDC_CANCELLABLE_GRID).Rect().top == ordersTop + 30; });
+    EXPECT_EQ(terminal.OrderSettings().positionSplitter, split + 30);
+
     terminal.ChangeOrderSettings([](OrderConfigParam& settings) { settings.showCancellableOrders = 0; });
     terminal.Bus(kLedgerpane, "_OnChangeViewDeleteOrderInPosition");
     EXPECT_FALSE(positions.Parent().Child(IDC_CANCELLABLE_GRID).IsVisible());
