@@ -223,6 +223,29 @@ TEST_F(PositionPage, StaysTrueToTheBooks) {
     EXPECT_FALSE(positions.Parent().Child(IDC_CANCELLABLE_GRID).IsVisible());
 }
 
+TEST_F(PositionPage, TwoWaitingFillsArePatchedAndThreeAreFetchedWhole) {
+    gateway.AddPosition("m2705", Side::Buy, 2, 0, 3000);
+    const GridControl positions = Open();
+    terminal.WaitForPushes();
+    const auto fillWhileAway = [&](std::initializer_list<std::string_view> orders) {
+        PressTabKey(PageKind::Deals);
+        for (const std::string_view order : orders) PlaceOrder(order);
+        terminal.WaitForPushes();
+        gateway.ForgetReceived();
+        PressTabKey(PageKind::Positions);
+    };
+    // Two fills of one position are one change.
+    fillWhileAway({"D|m2705|0|0|0|1|3001|", "D|m2705|0|0|0|1|3001|", "S|rb2705|0|0|0|1|3501|"});
+    WaitForColumn(positions, PositionKey::BuyLots, {"1", "4", "5", ""});
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryPositions, 2),
+                ElementsAre(HasSubstr("|m2705|0|"), HasSubstr("|rb2705|0|")));
+
+    fillWhileAway({"D|m2705|1|1|0|1|2999|", "S|rb2705|0|0|0|1|3501|", "Z|SR705|0|0|0|1|6001|"});
+    positions.WaitForRow(PositionKey::Contract, "SR705");
+    terminal.Settle();
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::QueryPositions), ElementsAre(HasSubstr("|||1||||")));
+}
+
 TEST_F(PositionPage, AFillDuringAFullQueryIsNotLostToItsOlderList) {
     gateway.AddPosition("m2705", Side::Buy, 2, 0, 3000);
     const GridControl positions = Open();
