@@ -83,7 +83,7 @@ void CQueryOrderDlg::OnChangePrice() {
         ShowVXMessageBox("信息", "一次请选择一条记录");
         return;
     }
-    if (!rows.empty()) m_grid.OrderAction(OrderRowAction::ChangePrice, rows.front());
+    m_grid.OrderAction(OrderRowAction::ChangePrice, rows.empty() ? m_grid.GetCursorRow() : rows.front());
 }
 
 void CQueryOrderDlg::OnGridDoubleClick(int row) {
