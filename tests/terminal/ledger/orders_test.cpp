@@ -41,8 +41,9 @@ TEST_F(OrderPage, FollowsFillsAndCancelsInEveryView) {
     terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
     terminal.Answer("没有可撤的委托单");
 
+    // The frame's cancel-all key asks the page.
     terminal.Find(IDC_ORDERS_ALL).Click();
-    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
+    terminal.PostBus(kLedgerpane, "__DelAllOrder");
     EXPECT_THAT(terminal.Answer("撤单确认"), HasSubstr("撤单委托号：\n\t1001\n\n"));
     WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经撤销", "全部成交"});
 }
