@@ -80,8 +80,8 @@ CQueryAccountDlg::CQueryAccountDlg(CQueryMainDlg& window)
     Routes().OnCommand(kAccountChangedCommand, [this](const BusCall& call) { AddPendingChange(call); });
     Routes().OnReply(ReplyKind::Positions, [this](RequestRecord& record) { OnPositionsReply(record); });
     Routes().OnReply(ReplyKind::ForecastFunds, [this](RequestRecord& record) { OnForecastFund(record); });
-    Watch(TableWatch::Positions, [this](const TableEvent& event) { m_grid.OnTableChange(event); });
-    Watch(TableWatch::Orders, [this](const TableEvent& event) { m_view.CancellableOrders().OnTableChange(event); });
+    Watch(TableWatch::Positions, [this](const TableEvent& event) { OnPositionTableChange(event); });
+    Watch(TableWatch::Orders, [this](const TableEvent& event) { OnOrderTableChange(event); });
 }
 
 void CQueryAccountDlg::InitPage() {

@@ -28,6 +28,9 @@ private:
     void InitButtons();
     void InitPositionActions();
 
+    void OnPositionTableChange(const TableEvent& event) { m_grid.OnTableChange(event); }
+    void OnOrderTableChange(const TableEvent& event) { CancellableOrders().OnTableChange(event); }
+
     std::string_view ListMode() const;
     void QueryPositions();
     void OnPositionsReply(RequestRecord& record);
