@@ -117,6 +117,9 @@ TEST_F(OrderPage, ChangesThePriceOfWhatIsLeftAndFishes) {
     EXPECT_THAT(gateway.ReceivedItems(FunctionCode::CancelOrder), ElementsAre(HasSubstr("1001|")));
     EXPECT_THAT(SentOrders(1), ElementsAre(StartsWith("S|rb2705|0|0|0|3|3460|81000001|S001|")));
     WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经报入", "已经报入", "已经报入"});
+    orders.ClickCell(0, OrderKey::Number);
+    terminal.Find(IDC_ORDERS_CHANGE_PRICE).Click();
+    terminal.Answer("此委托单不可改价下单!");
 
     ChooseFromMenu(orders, 2, "钓鱼下单");
     terminal.Find(IDC_ORDER_CONTRACT).WaitForText("IF2703");
