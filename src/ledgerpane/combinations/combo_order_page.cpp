@@ -23,7 +23,7 @@ constexpr std::pair<int, OrderView> kViews[] = {{IDC_COMBO_ORDERS_ALL, OrderView
                                                 {IDC_COMBO_ORDERS_CANCELLABLE, OrderView::Cancellable},
                                                 {IDC_COMBO_ORDERS_FINISHED, OrderView::Finished}};
 
-constexpr char kOrderNoun[] = "组合委托单";
+constexpr CancelWording kComboCancelWording{" 待撤组合委托单号: ", "待撤组合委托单号:  "};
 
 OrderRef ReferenceOf(const CombineOrderRecord& order) {
     return {.number = FieldText(order.number),
@@ -128,7 +128,7 @@ void CQueryComboOrderDlg::RestoreLaterStates(std::span<const CombineOrderRecord>
 void CQueryComboOrderDlg::CancelOne(int row) {
     const CombineOrderRecord order = m_grid.OrderAt(row);
     const OrderRef reference = ReferenceOf(order);
-    if (ConfirmSingleCancel(kOrderNoun, reference, IsCancellable(FieldText(order.status))))
+    if (ConfirmSingleCancel(kComboCancelWording, reference, IsCancellable(FieldText(order.status))))
         SendCancels({&reference, 1});
 }
 
@@ -136,7 +136,7 @@ void CQueryComboOrderDlg::CancelSelected() {
     const std::vector<int> rows = m_grid.GetSelectedRows();
     if (rows.size() == 1) return CancelOne(rows.front());
     const std::vector<OrderRef> orders = CancellableOrdersIn(rows);
-    if (ConfirmSelectedCancels(m_grid, kOrderNoun, orders)) SendCancels(orders);
+    if (ConfirmSelectedCancels(m_grid, kComboCancelWording, orders)) SendCancels(orders);
 }
 
 void CQueryComboOrderDlg::CancelAll() {

@@ -1,7 +1,5 @@
 #include "ledgerpane/orders/order_cancels.h"
 
-#include <numeric>
-
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/host_calls.h"
@@ -14,7 +12,7 @@
 
 namespace {
 
-constexpr char kOrderNoun[] = "委托单";
+constexpr CancelWording kOrderCancelWording{" 待撤委托单号: ", "待撤委托单号:  "};
 
 std::vector<OrderRef> CancellableOrdersIn(const OrderList& list, std::span<const int> rows) {
     std::vector<OrderRef> orders;
@@ -66,21 +64,21 @@ bool LooksCancellable(const RowBlock& order) {
     return IsCancellable(ConditionOrderStatusCode(order[OrderCell::StatusText]));
 }
 
-bool ConfirmSingleCancel(std::string_view noun, const OrderRef& order, bool cancellable) {
+bool ConfirmSingleCancel(const CancelWording& wording, const OrderRef& order, bool cancellable) {
     if (!cancellable) {
         ShowVXMessageBox("提示", "此委托单不可撤!");
         return false;
     }
-    const std::string question = Format(" 待撤%s号: %s\n\n\n 确定撤单吗?", noun, order.number);
+    const std::string question = Format("%s%s\n\n\n 确定撤单吗?", wording.one, order.number);
     return !GetOrderConfigParam().confirmCancel || ShowVXMessageBox("单笔撤单确认", question, MB_OKCANCEL) == IDOK;
 }
 
-bool ConfirmSelectedCancels(const WindowRef& owner, std::string_view noun, std::span<const OrderRef> orders) {
+bool ConfirmSelectedCancels(const WindowRef& owner, const CancelWording& wording, std::span<const OrderRef> orders) {
     if (orders.empty()) {
         AppMessageBox(kNothingToCancel, MB_SYSTEMMODAL);
         return false;
     }
-    std::string numbers = Format("待撤%s号:  ", noun);
+    std::string numbers(wording.several);
     for (const OrderRef& order : orders) numbers += order.number + ", ";
     return !GetOrderConfigParam().confirmCancel || ConfirmCancels(owner, numbers, "\n\n 确定撤单吗?", MB_ICONQUESTION);
 }
@@ -89,7 +87,7 @@ void CancelOrderInRow(const OrderList& list, int row, std::string_view logText) 
     const RowChain order = list.OrderAt(row);
     if (!order) return;
     const OrderRef reference = OrderRefOf(*order);
-    if (!ConfirmSingleCancel(kOrderNoun, reference, LooksCancellable(*order))) return;
+    if (!ConfirmSingleCancel(kOrderCancelWording, reference, LooksCancellable(*order))) return;
 
     WriteErrorLog(LogType::Operation, logText);
     std::string error;
@@ -102,13 +100,14 @@ void CancelSelectedOrders(const OrderList& list) {
     if (rows.size() == 1) return CancelOrderInRow(list, rows.front());
 
     const std::vector<OrderRef> orders = CancellableOrdersIn(list, rows);
-    if (ConfirmSelectedCancels(list, kOrderNoun, orders)) SendCancels(orders, "撤单。");
+    if (ConfirmSelectedCancels(list, kOrderCancelWording, orders)) SendCancels(orders, "撤单。");
 }
 
-void CancelListedOrders(const OrderList& list) {
-    std::vector<int> rows(list.GetRowCount());
-    std::iota(rows.begin(), rows.end(), 0);
-    const std::vector<OrderRef> orders = CancellableOrdersIn(list, rows);
+void CancelAllCancellable(const WindowRef& owner) {
+    std::vector<OrderRef> orders;
+    ForEachTableRow(kOrderTable, [&orders](const RowBlock& order, int) {
+        if (IsOrderRecord(order) && LooksCancellable(order)) orders.push_back(OrderRefOf(order));
+    });
     if (orders.empty()) {
         ShowVXMessageBox("提示", kNothingToCancel);
         return;
@@ -117,7 +116,7 @@ void CancelListedOrders(const OrderList& list) {
     for (const OrderRef& order : orders) numbers += "\n\t" + order.number;
     const OrderConfigParam settings = GetOrderConfigParam();
     const bool asks = settings.alternativeMode ? settings.confirmInAlternativeMode : settings.confirmCancel;
-    if (asks && !ConfirmCancels(list, numbers, "\n\n 确定撤单吗？")) return;
+    if (asks && !ConfirmCancels(owner, numbers, "\n\n 确定撤单吗？")) return;
     SendCancels(orders, "全部撤单。");
 }
 

@@ -10,15 +10,21 @@ bool LooksCancellable(const RowBlock& order);
 
 inline constexpr char kNothingToCancel[] = "没有可撤的委托单";
 
-// Whether the cancel is to be sent. These tell the trader why it cannot be, or else ask if the settings say so. `noun`
-// is the kind of order, as the question names it.
-bool ConfirmSingleCancel(std::string_view noun, const OrderRef& order, bool cancellable);
-bool ConfirmSelectedCancels(const WindowRef& owner, std::string_view noun, std::span<const OrderRef> orders);
+// How the questions name the orders, for one and for several.
+struct CancelWording {
+    std::string_view one;
+    std::string_view several;
+};
+
+// Whether the cancel is to be sent. These tell the trader why it cannot be, or else ask if the settings say so.
+bool ConfirmSingleCancel(const CancelWording& wording, const OrderRef& order, bool cancellable);
+bool ConfirmSelectedCancels(const WindowRef& owner, const CancelWording& wording, std::span<const OrderRef> orders);
 
 // `logText` tells the log where the trader did it.
 void CancelOrderInRow(const OrderList& list, int row, std::string_view logText = "撤单。");
 void CancelSelectedOrders(const OrderList& list);
-void CancelListedOrders(const OrderList& list);
+// Every cancellable order of the day, also those that the trader's view of the list leaves out. `owner` asks.
+void CancelAllCancellable(const WindowRef& owner);
 void TellNoOrderToCancel();
 
 // The replies to ReplyKind::CancelOrder and ReplyKind::CancelOrders, whichever page sent the request.

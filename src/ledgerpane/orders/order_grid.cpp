@@ -1,9 +1,12 @@
 #include "ledgerpane/orders/order_grid.h"
 
+#include "bus/calls/host_calls.h"
 #include "bus/cells/order_cells.h"
 #include "bus/codes/code_texts.h"
 #include "bus/contracts/contract_lookup.h"
 #include "bus/contracts/prices.h"
+#include "ledgerpane/orders/change_price_dialog.h"
+#include "ledgerpane/orders/order_cancels.h"
 
 namespace {
 
@@ -50,4 +53,16 @@ void COrderGrid::FillRow(int row, const RowBlock& order) {
     const std::string_view source = order[OrderCell::Source], exchangeNumber = order[OrderCell::ExchangeNumber];
     if (!source.empty()) SetCellText(row, OrderKey::Source, OrderSourceText(source));
     if (!exchangeNumber.empty()) SetCellText(row, OrderKey::ExchangeNumber, exchangeNumber);
+}
+
+void COrderGrid::OrderAction(OrderRowAction action, int row) {
+    if (action == OrderRowAction::Cancel) return CancelOrderInRow(*this, row);
+
+    const RowChain order = OrderAt(row);
+    if (!order) return;
+    if (!LooksCancellable(*order) || !IsLimitOrder(*order)) {
+        ShowVXMessageBox("提示", "此委托单不可改价下单!");
+        return;
+    }
+    CChangePriceDlg(OrderRowRecord::Of(*order), this).DoModal();
 }

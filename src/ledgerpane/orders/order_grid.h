@@ -32,10 +32,15 @@ enum class OrderKey {
     MinQuantity,
 };
 
+enum class OrderRowAction { Cancel = 1, ChangePrice };
+
 // The order page's list.
 class COrderGrid : public OrderList {
 public:
     COrderGrid() : OrderList(OrderView::All) {}
+
+    // On the order in the row; nothing for a row that is no order.
+    void OrderAction(OrderRowAction action, int row);
 
 protected:
     void FillRow(int row, const RowBlock& order) override;

@@ -3,7 +3,6 @@
 #include "bus/calls/host_calls.h"
 #include "bus/cells/order_cells.h"
 #include "ledgerpane/main_window.h"
-#include "ledgerpane/orders/change_price_dialog.h"
 #include "ledgerpane/orders/order_cancels.h"
 #include "ledgerpane/orders/order_row.h"
 #include "ledgerpane/page/order_window.h"
@@ -25,7 +24,7 @@ enum : UINT { kCancelItem = 1, kFishingItem };
 
 CQueryOrderDlg::CQueryOrderDlg(CQueryMainDlg& window) : CQueryPage(window, PageKind::Orders) {
     OnBusCommand(kQueryOrdersCommand, [this] { Query(); });
-    OnBusCommand("__DelAllOrder", [this] { CancelListedOrders(m_grid); });
+    OnBusCommand("__DelAllOrder", [this] { CancelAll(); });
     Watch(TableWatch::Orders, [this](const TableEvent& event) { m_grid.OnTableChange(event); });
     Routes().OnReply(ReplyKind::Orders, [this](RequestRecord& record) { OnQueryReply(record); });
     AddCancelRoutes(Routes());
@@ -37,8 +36,8 @@ void CQueryOrderDlg::InitPage() {
     AddButton(
         IDC_ORDERS_CHANGE_PRICE, [this] { OnChangePrice(); }, kChangePriceKey);
     AddButton(
-        IDC_ORDERS_CANCEL_ALL, [this] { CancelListedOrders(m_grid); }, kCancelAllKey);
-    AddShortcut(kCancelKey, [this] { CancelOrderInRow(m_grid, m_grid.GetCursorRow()); });
+        IDC_ORDERS_CANCEL_ALL, [this] { CancelAll(); }, kCancelAllKey);
+    AddShortcut(kCancelKey, [this] { OnGridDoubleClick(m_grid.GetCursorRow()); });
     AddRadio(
         IDC_ORDERS_ALL, [this] { m_grid.SetView(OrderView::All); }, true);
     AddRadio(IDC_ORDERS_CANCELLABLE, [this] { m_grid.SetView(OrderView::Cancellable); });
@@ -51,7 +50,7 @@ void CQueryOrderDlg::InitPage() {
 void CQueryOrderDlg::InitGrid() {
     CreateGrid(m_grid, IDC_ORDERS_GRID, "QueryOrder", "右键：设置列表、撤单、钓鱼下单；双击：撤单。");
     m_grid.UseStatusImages();
-    m_grid.SetDoubleClickAction([this](int row) { CancelOrderInRow(m_grid, row); });
+    m_grid.SetDoubleClickAction([this](int row) { OnGridDoubleClick(row); });
     m_grid.AddMenuAction(
         "撤单", kCancelItem, [this](int) { CancelSelectedOrders(m_grid); }, TellNoOrderToCancel);
     m_grid.AddMenuAction(
@@ -84,13 +83,11 @@ void CQueryOrderDlg::OnChangePrice() {
         ShowVXMessageBox("信息", "一次请选择一条记录");
         return;
     }
-    const RowChain order = m_grid.OrderAt(rows.empty() ? -1 : rows.front());
-    if (!order) return;
-    if (!LooksCancellable(*order) || !IsLimitOrder(*order)) {
-        ShowVXMessageBox("提示", "此委托单不可改价下单!");
-        return;
-    }
-    CChangePriceDlg(OrderRowRecord::Of(*order), this).DoModal();
+    m_grid.OrderAction(OrderRowAction::ChangePrice, rows.empty() ? m_grid.GetCursorRow() : rows.front());
+}
+
+void CQueryOrderDlg::OnGridDoubleClick(int row) {
+    m_grid.OrderAction(OrderRowAction::Cancel, row);
 }
 
 void CQueryOrderDlg::FishingOrder(int row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledgerpane/orders/order_cancels.h"
 #include "ledgerpane/orders/order_grid.h"
 #include "ledgerpane/page/query_page.h"
 
@@ -17,7 +18,10 @@ protected:
 private:
     void InitGrid();
     void OnQueryReply(RequestRecord& record);
+    // All of the day's cancellable orders, whatever the list shows: the frame's cancel-all key comes here too.
+    void CancelAll() { CancelAllCancellable(m_grid); }
     void OnChangePrice();
+    void OnGridDoubleClick(int row);
     void FishingOrder(int row);
 
     COrderGrid m_grid;

@@ -91,15 +91,19 @@ void CPositionGrid::Show(const RowBlock& tableRow, int index) {
 
     m_colors = GetSystemConfigParam();
     for (const auto& [key, cell] : kTextColumns) SetCellText(row, key, tableRow[cell]);
-    SetCellText(row, PositionKey::Direction, BuySellText(position.id.direction));
     SetCellText(row, PositionKey::OpenAverage, FormatOrderPrice(position.openAverage, position.tick));
     SetCellText(row, PositionKey::HoldAverage, FormatOrderPrice(position.holdAverage, position.tick));
     SetCellText(row, PositionKey::Currency, GetContractCurrencyName(position.exchange, position.id.contract));
+    ShowDirection(row, position);
     ShowFigures(row, position);
 }
 
-void CPositionGrid::ShowFigures(int row, const Position& position) {
+void CPositionGrid::ShowDirection(int row, const Position& position) {
+    SetCellText(row, PositionKey::Direction, BuySellText(position.id.direction));
     SetCellColors(row, PositionKey::Direction, position.IsLong() ? m_colors.buyColor : m_colors.sellColor);
+}
+
+void CPositionGrid::ShowFigures(int row, const Position& position) {
     if (IsZeroPrice(position.lastPrice)) {
         for (const PositionKey key : kPricedColumns) {
             SetCellText(row, key, "-");
@@ -161,10 +165,15 @@ void CPositionGrid::RefreshLastPrices() {
         const auto quote = FindQuote(quotes, position.id.contract);
         if (quote != quotes.end()) position.lastPrice = quote->lastPrice;
     }
-    Recolor();
+    RecolorProfitLoss();
 }
 
-void CPositionGrid::Recolor() {
+void CPositionGrid::RecolorBuySell() {
+    m_colors = GetSystemConfigParam();
+    for (const auto& [index, position] : m_positions) ShowDirection(FindRowByData(index), position);
+}
+
+void CPositionGrid::RecolorProfitLoss() {
     if (m_positions.empty()) return;
     m_colors = GetSystemConfigParam();
     for (const auto& [index, position] : m_positions) ShowFigures(FindRowByData(index), position);

@@ -38,10 +38,11 @@ public:
     void AwaitRefill();
     void AbandonRefill();
 
-    // Asks the gateway for the last prices of all listed contracts. Blocks.
+    // Asks the gateway for the last prices of all listed contracts, and shows what they make. Blocks.
     void RefreshLastPrices();
-    // In the colours that the system settings have now.
-    void Recolor();
+    // In the colours that the system settings have now: the directions, and the figures with their subtotals.
+    void RecolorBuySell();
+    void RecolorProfitLoss();
 
     // Copies, because pushes go on while the trader is asked something. Nothing for a subtotal row.
     std::optional<Position> PositionAt(int row) const;
@@ -51,6 +52,7 @@ private:
     void Show(const RowBlock& tableRow, int index);
     void Remove(int index);
     void FinishRefill();
+    void ShowDirection(int row, const Position& position);
     void ShowFigures(int row, const Position& position);
     void ShowProfit(int row, PositionKey key, double profit);
     void UpdateSubtotals();

@@ -73,15 +73,15 @@ CQueryAccountDlg::CQueryAccountDlg(CQueryMainDlg& window)
     OnBusCommand(kQueryPositionsCommand, [this] { OnQueryAccount(); });
     OnBusCommand(kConnectedCommand, [this] { m_firstRefresh = true; });
     OnBusCommand("_OnChangeViewDeleteOrderInPosition", [this] { m_view.ApplyLayout(); });
-    OnBusCommand("_IDF_LedgerpaneAccountRefreshBSColor", [this] { m_grid.Recolor(); });
-    OnBusCommand("_IDF_LedgerpaneAccountRefreshProfitLossColor", [this] { m_grid.Recolor(); });
+    OnBusCommand("_IDF_LedgerpaneAccountRefreshBSColor", [this] { m_grid.RecolorBuySell(); });
+    OnBusCommand("_IDF_LedgerpaneAccountRefreshProfitLossColor", [this] { m_grid.RecolorProfitLoss(); });
     Routes().OnCommand("_IDF_LedgerpaneAccountRefreshFund",
-                       [this](const BusCall& call) { m_fundsStale = call.Int(0); });
+                       [this](const BusCall& call) { SetFundRefreshFlag(call.Int(0)); });
     Routes().OnCommand(kAccountChangedCommand, [this](const BusCall& call) { AddPendingChange(call); });
     Routes().OnReply(ReplyKind::Positions, [this](RequestRecord& record) { OnPositionsReply(record); });
     Routes().OnReply(ReplyKind::ForecastFunds, [this](RequestRecord& record) { OnForecastFund(record); });
-    Watch(TableWatch::Positions, [this](const TableEvent& event) { m_grid.OnTableChange(event); });
-    Watch(TableWatch::Orders, [this](const TableEvent& event) { m_view.CancellableOrders().OnTableChange(event); });
+    Watch(TableWatch::Positions, [this](const TableEvent& event) { OnPositionTableChange(event); });
+    Watch(TableWatch::Orders, [this](const TableEvent& event) { OnOrderTableChange(event); });
 }
 
 void CQueryAccountDlg::InitPage() {
@@ -163,7 +163,7 @@ void CQueryAccountDlg::OnTimer(UINT_PTR id) {
     if (id == kPricesTimer && IsCurrent()) m_grid.RefreshLastPrices();
     // The fund page has no timer of its own.
     if (id == kFundsTimer && ((m_fundsStale && IsCurrent()) || MainWindow().CurrentPage() == PageKind::Funds)) {
-        m_fundsStale = false;
+        SetFundRefreshFlag(false);
         QueryFunds();
     }
 }
@@ -226,7 +226,7 @@ void CQueryAccountDlg::AddPendingChange(const BusCall& call) {
 
 void CQueryAccountDlg::OnQueryAccount() {
     if (IsCurrent()) ApplyPendingChanges();
-    m_fundsStale = true;
+    SetFundRefreshFlag(true);
 }
 
 void CQueryAccountDlg::ApplyPendingChanges() {

@@ -28,10 +28,15 @@ private:
     void InitButtons();
     void InitPositionActions();
 
+    void OnPositionTableChange(const TableEvent& event) { m_grid.OnTableChange(event); }
+    void OnOrderTableChange(const TableEvent& event) { CancellableOrders().OnTableChange(event); }
+
     std::string_view ListMode() const;
     void QueryPositions();
     void OnPositionsReply(RequestRecord& record);
     void QueryFunds();
+    // Whether the next tick of the funds timer on this page fetches the funds.
+    void SetFundRefreshFlag(bool refresh) { m_fundsStale = refresh; }
     void AddPendingChange(const BusCall& call);
     void OnQueryAccount();
     void ApplyPendingChanges();

@@ -81,15 +81,21 @@ void CStopSettingDlg::InitList() {
     ShowLotCounts();
 }
 
+// A trailing stop counts from a price on the tick.
 void CStopSettingDlg::ExplainBasePrice() {
-    std::string text =
-        Format("为%s(%s、%s)设置止损止盈价，为空或为0时不启用该功能。\n开仓均价(%s)", m_position.contract,
-               BuySellText(m_position.buySell), HedgeText(m_position.hedge), m_position.price);
-    if (!IsPriceOnTick(m_position.contract, m_position.price)) {
-        m_position.price = RoundDownToTick(ToDouble(m_position.price), GetPriceTick(m_position.contract));
-        text += Format("经过最小变动价处理为(%s)", m_position.price);
+    const std::string contract = m_position.contract, side = BuySellText(m_position.buySell),
+                      hedge = HedgeText(m_position.hedge), average = m_position.price;
+    if (IsPriceOnTick(contract, average)) {
+        SetDlgItemText(
+            IDC_STOPS_EXPLANATION,
+            Format("为%s(%s、%s)设置止损止盈价，为空或为0时不启用该功能。\n开仓均价(%s)作为浮动止损的基准价。",
+                   contract, side, hedge, average));
+        return;
     }
-    SetDlgItemText(IDC_STOPS_EXPLANATION, text + "作为浮动止损的基准价。");
+    m_position.price = RoundDownToTick(ToDouble(average), GetPriceTick(contract));
+    SetDlgItemText(IDC_STOPS_EXPLANATION, Format("为%s(%s、%s)设置止损止盈价，为空或为0时不启用该功能。\n"
+                                                 "开仓均价(%s)经过最小变动价处理为(%s)作为浮动止损的基准价。",
+                                                 contract, side, hedge, average, m_position.price));
 }
 
 void CStopSettingDlg::OnTableChange(const TableEvent& event) {

@@ -38,13 +38,15 @@ TEST_F(OrderPage, FollowsFillsAndCancelsInEveryView) {
     WaitForColumn(orders, OrderKey::Number, {"1002", "1003"});
     orders.DoubleClickCell(1, OrderKey::Contract);
     terminal.Answer("此委托单不可撤!");
+    // All is all, also what the view leaves out; and so for the frame's cancel-all key.
+    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
+    EXPECT_THAT(terminal.Answer("撤单确认", IDCANCEL), HasSubstr("撤单委托号：\n\t1001\n\n"));
+    terminal.PostBus(kLedgerpane, "__DelAllOrder");
+    terminal.Answer("撤单确认");
+    terminal.Find(IDC_ORDERS_ALL).Click();
+    WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经撤销", "全部成交"});
     terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
     terminal.Answer("没有可撤的委托单");
-
-    terminal.Find(IDC_ORDERS_ALL).Click();
-    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
-    EXPECT_THAT(terminal.Answer("撤单确认"), HasSubstr("撤单委托号：\n\t1001\n\n"));
-    WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经撤销", "全部成交"});
 }
 
 TEST_F(OrderPage, AnActionMeetsTheSelectedOrdersAfterASortAndAPush) {
@@ -107,12 +109,17 @@ TEST_F(OrderPage, ChangesThePriceOfWhatIsLeftAndFishes) {
     terminal.Answer("价格不能为空!");
     dialog.Find(IDC_CHANGE_PRICE).Enter("3459");
     terminal.Press(VK_RIGHT);
-    dialog.Find(IDC_CHANGE_CONFIRM).Click();
+    // Enter in the field does not close the dialog: it moves on to 确定, where it sends.
+    terminal.Press(VK_RETURN);
+    terminal.Press(VK_RETURN);
 
     terminal.WaitForHint("委托单号=1004");
     EXPECT_THAT(gateway.ReceivedItems(FunctionCode::CancelOrder), ElementsAre(HasSubstr("1001|")));
     EXPECT_THAT(SentOrders(1), ElementsAre(StartsWith("S|rb2705|0|0|0|3|3460|81000001|S001|")));
     WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经报入", "已经报入", "已经报入"});
+    orders.ClickCell(0, OrderKey::Number);
+    terminal.Find(IDC_ORDERS_CHANGE_PRICE).Click();
+    terminal.Answer("此委托单不可改价下单!");
 
     ChooseFromMenu(orders, 2, "钓鱼下单");
     terminal.Find(IDC_ORDER_CONTRACT).WaitForText("IF2703");

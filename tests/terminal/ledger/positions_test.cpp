@@ -33,6 +33,16 @@ TEST_F(PositionPage, ShowsTheProfitAndClosesWithOneClick) {
     EXPECT_EQ(positions.TextColor(1, PositionKey::OpenProfit), colors.lossColor);
     terminal.Main().Screenshot("ledger_positions");
 
+    // Colours changed in the system settings show at once.
+    SystemConfigParam recolored = colors;
+    recolored.buyColor = RGB(0, 0, 160);
+    recolored.lossColor = RGB(0, 160, 0);
+    terminal.Bus(kFrameWindow, "_SetSystemConfigParam", {}, BytesOf(recolored));
+    terminal.Bus(kLedgerpane, "_IDF_LedgerpaneAccountRefreshBSColor");
+    EXPECT_EQ(positions.TextColor(0, PositionKey::Direction), recolored.buyColor);
+    terminal.Bus(kLedgerpane, "_IDF_LedgerpaneAccountRefreshProfitLossColor");
+    EXPECT_EQ(positions.TextColor(1, PositionKey::OpenProfit), recolored.lossColor);
+
     // Without a row, and on a subtotal, by button and by menu.
     terminal.Find(IDC_POSITIONS_MARKET_CLOSE).Click();
     terminal.Answer("没有选中有效的持仓记录！");
@@ -81,6 +91,7 @@ TEST_F(PositionPage, LocksReversesAndClosesAtMarket) {
     terminal.Press(VK_DOWN);
     terminal.Press(VK_RIGHT);
     terminal.Type("1");
+    terminal.Press(VK_RETURN);
     dialog.Find(IDC_REVERSE_SEND).Click();
     EXPECT_THAT(SentOrders(3)[1], StartsWith("Z|SR705|0|1|0|3|6001|"));
     EXPECT_THAT(SentOrders(3)[2], StartsWith("Z|SR705|0|0|0|1|6001|"));
@@ -102,8 +113,36 @@ TEST_F(PositionPage, LocksReversesAndClosesAtMarket) {
     manual.Find(IDC_MANUAL_CONFIRM).Click();
     terminal.Answer("价格不能为空或0！");
     manual.Find(IDC_MANUAL_PRICE).Enter("2990");
-    manual.Find(IDC_MANUAL_CONFIRM).Click();
+    terminal.Press(VK_RETURN);
+    terminal.Press(VK_RETURN);
     EXPECT_THAT(SentOrders(6).back(), StartsWith("D|m2705|0|0|0|2|2990|"));
+}
+
+TEST_F(PositionPage, EachMenuItemAndQueryButtonReachesItsAction) {
+    gateway.AddPosition("rb2705", Side::Buy, 2, 0, 3500);
+    gateway.AddPosition("m2705", Side::Sell, 1, 0, 3000);
+    const GridControl positions = Open();
+    WaitForColumn(positions, PositionKey::Contract, {"m2705", "rb2705", "买小计", "卖小计"});
+    terminal.WaitForPushes();
+
+    ChooseFromMenu(positions, 1, "快捷锁仓");
+    EXPECT_THAT(SentOrders(1), ElementsAre(StartsWith("S|rb2705|1|0|0|2|")));
+    terminal.WaitForPushes();
+    ChooseFromMenu(positions, positions.WaitForRow(PositionKey::Contract, "m2705"), "快捷平仓");
+    EXPECT_THAT(SentOrders(2)[1], StartsWith("D|m2705|0|1|0|1|"));
+    terminal.WaitForPushes();
+    gateway.ForgetReceived();
+    ChooseFromMenu(positions, positions.WaitForRow(PositionKey::Contract, "rb2705"), "反手委托");
+    terminal.Window("反手委托").Find(IDC_REVERSE_CANCEL).Click();
+
+    terminal.Find(IDC_CANCELLABLE_QUERY).Click();
+    terminal.WaitForRequests(FunctionCode::QueryOrders);
+    terminal.Find(IDC_POSITIONS_FUNDS).Click();
+    terminal.WaitForRequests(FunctionCode::QueryFunds);
+    // The second list mode asks for the positions alone.
+    terminal.Find(IDC_POSITIONS_MODE_2).Click();
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryPositions), ElementsAre(HasSubstr("|||2||||")));
+    EXPECT_THAT(gateway.Received(FunctionCode::SendOrder), IsEmpty());
 }
 
 TEST_F(PositionPage, ADoubleClickFillsTheClosingOrderAndTheForecastFindsItsPosition) {
@@ -169,9 +208,42 @@ TEST_F(PositionPage, StaysTrueToTheBooks) {
     ClickTab("查持仓");
     positions.WaitForRow(PositionKey::Contract, "cu2703");
 
+    // The trader's splitter moves the orders, and is kept in the settings.
+    const Control view = positions.Parent();
+    const int ordersTop = view.Child(IDC_CANCELLABLE_GRID).Rect().top;
+    const int split = terminal.OrderSettings().positionSplitter;
+    // From the middle of the bar, where its position is.
+    view.Child(IDC_POSITIONS_SPLITTER).Drag({40, 2}, {40, 32});
+    terminal.WaitUntil("the orders to move down",
+                       [&] { return view.Child(IDC_CANCELLABLE_GRID).Rect().top == ordersTop + 30; });
+    EXPECT_EQ(terminal.OrderSettings().positionSplitter, split + 30);
+
     terminal.ChangeOrderSettings([](OrderConfigParam& settings) { settings.showCancellableOrders = 0; });
     terminal.Bus(kLedgerpane, "_OnChangeViewDeleteOrderInPosition");
     EXPECT_FALSE(positions.Parent().Child(IDC_CANCELLABLE_GRID).IsVisible());
+}
+
+TEST_F(PositionPage, TwoWaitingFillsArePatchedAndThreeAreFetchedWhole) {
+    gateway.AddPosition("m2705", Side::Buy, 2, 0, 3000);
+    const GridControl positions = Open();
+    terminal.WaitForPushes();
+    const auto fillWhileAway = [&](std::initializer_list<std::string_view> orders) {
+        PressTabKey(PageKind::Deals);
+        for (const std::string_view order : orders) PlaceOrder(order);
+        terminal.WaitForPushes();
+        gateway.ForgetReceived();
+        PressTabKey(PageKind::Positions);
+    };
+    // Two fills of one position are one change.
+    fillWhileAway({"D|m2705|0|0|0|1|3001|", "D|m2705|0|0|0|1|3001|", "S|rb2705|0|0|0|1|3501|"});
+    WaitForColumn(positions, PositionKey::BuyLots, {"1", "4", "5", ""});
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryPositions, 2),
+                ElementsAre(HasSubstr("|m2705|0|"), HasSubstr("|rb2705|0|")));
+
+    fillWhileAway({"D|m2705|1|1|0|1|2999|", "S|rb2705|0|0|0|1|3501|", "Z|SR705|0|0|0|1|6001|"});
+    positions.WaitForRow(PositionKey::Contract, "SR705");
+    terminal.Settle();
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::QueryPositions), ElementsAre(HasSubstr("|||1||||")));
 }
 
 TEST_F(PositionPage, AFillDuringAFullQueryIsNotLostToItsOlderList) {
