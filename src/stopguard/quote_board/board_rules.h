@@ -24,9 +24,9 @@ constexpr int BoardCellId(int row, BoardColumn column) {
     return 16 * row + static_cast<int>(column);
 }
 
-inline constexpr COLORREF kBoardHeaderColor = RGB(255, 64, 128);
+inline constexpr COLORREF kBoardHeaderColor = RGB(208, 0, 96);
 inline constexpr COLORREF kBoardUpColor = RGB(224, 0, 0);
-inline constexpr COLORREF kBoardDownColor = RGB(0, 192, 96);
+inline constexpr COLORREF kBoardDownColor = RGB(0, 128, 0);
 inline constexpr COLORREF kBoardNeutralColor = RGB(32, 32, 32);
 
 struct BoardCell {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr CSize kBoardSize(240, 334);
 constexpr COLORREF kLineColor = RGB(64, 64, 64);
-constexpr COLORREF kCaptionColor = RGB(192, 128, 64);
+constexpr COLORREF kCaptionColor = kBlack;
 constexpr int kHeaderId = BoardCellId(BoardRow::Header, BoardColumn::Price);
 constexpr UINT_PTR kRefreshTimer = 3;
 

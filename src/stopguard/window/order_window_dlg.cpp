@@ -116,7 +116,10 @@ bool COrderWindowDlg::OnNotify(NMHDR& header, LRESULT& result) {
 
 void COrderWindowDlg::SetTransparency() {
     m_grade.EnableWindow(m_transparent.IsChecked());
-    SetWindowAlpha(*this, m_transparent.IsChecked() ? m_grade.GetPos() : 0, kFaintestAlpha);
+    // A window that has never been translucent need not be layered, and keeps the frame of every other window.
+    if (m_transparent.IsChecked() || (GetExStyle() & WS_EX_LAYERED)) {
+        SetWindowAlpha(*this, m_transparent.IsChecked() ? m_grade.GetPos() : 0, kFaintestAlpha);
+    }
 }
 
 // Without the strip the panel is pushed out at the left. The right edge, and the order's fields, stay where they are.
