@@ -132,14 +132,19 @@ bool Terminal::WaitUntil(std::string_view what, const std::function<bool()>& con
         const bool isLastTry = m_failed || ::GetTickCount64() > deadline || (!m_endSeen && !IsRunning());
         if (condition()) return true;
         if (isLastTry) break;
-        if (auto chore = std::exchange(m_chore, nullptr)) {  // not again from its own waits
-            chore();
-            m_chore = std::move(chore);
-        }
+        if (m_choresRunning == 0) DoChore();
         ::Sleep(kPollMs);
     }
     Fail(Format("waited in vain for %s", what));
     return false;
+}
+
+void Terminal::DoChore() {
+    if (!m_chore) return;
+    const std::function<void()> chore = m_chore;  // the chore may end its own watch
+    ++m_choresRunning;
+    chore();
+    --m_choresRunning;
 }
 
 std::string Terminal::DescribeEnd() const {

@@ -67,7 +67,8 @@ public:
 
     // Asks again and again. `what` completes "waited in vain for ...".
     bool WaitUntil(std::string_view what, const std::function<bool()>& condition);
-    // For a test in which boxes may open at any time: every wait runs `chore` between two tries.
+    // For a test in which boxes may open at any time: every wait runs `chore` between two tries, but not the waits of
+    // the chore itself, except one for an answered box to close.
     void WhileWaiting(std::function<void()> chore) { m_chore = std::move(chore); }
     // The items of that function's requests (see PracticeGateway::ReceivedItems), once there are at least `count`; so
     // many empty texts when they do not come.
@@ -91,11 +92,12 @@ public:
 
     // The host's and the system's message boxes, each as "caption: text". Does not wait.
     Texts Boxes();
-    // The same, each with its window.
-    std::vector<std::pair<Control, std::string>> OpenBoxes();
+    // The same, each with its window, but without a box that has been answered and has not closed yet.
+    std::vector<std::pair<Control, std::string>> UnansweredBoxes();
     // Waits for a box that has `text` in its caption or text, presses the button, waits until the box has gone, and
     // returns the box's whole text. IDOK and IDYES stand for each other, and so do IDCANCEL and IDNO.
     std::string Answer(std::string_view text, int button = IDOK);
+    // A box that opens in the loop of this one, above it, keeps it from closing: the chore answers that one meanwhile.
     void Answer(const Control& box, int button);
 
     // Clicks through the menu bar: Menu({"系统", "退出"}).
@@ -145,6 +147,8 @@ public:
 
 private:
     Control FindWindowTitled(std::string_view title);
+    std::vector<std::pair<Control, std::string>> BoxesAndTexts();
+    void DoChore();
     void Fail(const std::string& message);
     std::string DescribeEnd() const;
 
@@ -152,6 +156,8 @@ private:
     ChildProcess m_process;
     std::unique_ptr<ProbeLink> m_probe;
     std::function<void()> m_chore;
+    int m_choresRunning = 0;
+    std::vector<HWND> m_answeredBoxes;  // that have not closed yet, the latest last
     bool m_endSeen = true;
     bool m_failed = false;
     int m_pushMarks = 0;

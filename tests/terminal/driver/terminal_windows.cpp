@@ -83,7 +83,7 @@ Control Terminal::Focused() {
     return {this, info.hwndFocus};
 }
 
-std::vector<std::pair<Control, std::string>> Terminal::OpenBoxes() {
+std::vector<std::pair<Control, std::string>> Terminal::BoxesAndTexts() {
     std::vector<std::pair<Control, std::string>> boxes;
     for (const Control& window : Windows()) {
         const Control label(this, TextOfBox(window.Handle()));
@@ -92,9 +92,17 @@ std::vector<std::pair<Control, std::string>> Terminal::OpenBoxes() {
     return boxes;
 }
 
+std::vector<std::pair<Control, std::string>> Terminal::UnansweredBoxes() {
+    std::vector<std::pair<Control, std::string>> boxes = BoxesAndTexts();
+    std::erase_if(boxes, [this](const auto& box) {
+        return std::ranges::find(m_answeredBoxes, box.first.Handle()) != m_answeredBoxes.end();
+    });
+    return boxes;
+}
+
 Texts Terminal::Boxes() {
     Texts texts;
-    for (const auto& [window, text] : OpenBoxes()) texts.push_back(text);
+    for (const auto& [window, text] : BoxesAndTexts()) texts.push_back(text);
     return texts;
 }
 
@@ -121,7 +129,15 @@ void Terminal::Answer(const Control& box, int button) {
     // The box of a worker may be followed by another, while the host's thread waits for that worker.
     const bool isHostsBox = ::GetWindowThreadProcessId(box.Handle(), nullptr) == m_probe->HostThread();
     ::PostMessageA(box.Handle(), WM_COMMAND, pressed.Id(), reinterpret_cast<LPARAM>(pressed.Handle()));
-    box.WaitUntilGone();
+    // Its loop ends only after the loops of the boxes that have opened inside it. The chore, which may be the caller,
+    // answers those, but never this one again.
+    m_answeredBoxes.push_back(box.Handle());
+    WaitUntil(Format("the answered box \"%s\" to close", box.Text()), [&] {
+        if (!box.IsVisible()) return true;
+        if (m_choresRunning > 0) DoChore();  // else the wait itself runs it
+        return !box.IsVisible();
+    });
+    std::erase(m_answeredBoxes, box.Handle());
     if (isHostsBox) Settle();
 }
 

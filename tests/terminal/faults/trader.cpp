@@ -55,8 +55,9 @@ Trader::Trader(Terminal& terminal, bool showsResultBoxes) : m_terminal(terminal)
 }
 
 void Trader::ReadBoxes() {
-    for (const auto& [window, text] : m_terminal.OpenBoxes()) {
-        if (text.find("退出网上交易系统") != text.npos || !window.IsEnabled()) continue;
+    for (const auto& [window, text] : m_terminal.UnansweredBoxes()) {
+        // One that has been answered meanwhile, above one answered earlier, has gone or is hidden.
+        if (text.find("退出网上交易系统") != text.npos || !window.IsVisible() || !window.IsEnabled()) continue;
         if (text.starts_with("单笔撤单确认")) ++m_diary.askedCancels[NumberAfter(text, "待撤委托单号: ")];
         m_diary.told += text + '\n';
         m_terminal.Answer(window, IDOK);

@@ -31,3 +31,24 @@ TEST_F(Driver, ReachesCellsTabsAndEntriesThatAreOutOfSight) {
     terminal.PopupMenu().Choose("second");
     window.WaitForText("command 72 3");
 }
+
+// A box that opens in the loop of an answered one holds that one up until it is answered in turn. The window manager
+// may list the older box first.
+TEST_F(Driver, AnswersTheBoxesThatOpenAboveAnAnsweredOne) {
+    terminal.Start();
+    terminal.PostBus(kHostshell, "_ShowMessageBox", {"提示", "first"});
+    terminal.PostBus(kHostshell, "_ShowMessageBox", {"提示", "second"});
+    Texts answered;
+    terminal.WhileWaiting([&] {
+        auto boxes = terminal.UnansweredBoxes();
+        std::ranges::sort(boxes, {}, &std::pair<Control, std::string>::second);
+        for (const auto& [box, text] : boxes) {
+            if (!box.IsVisible()) continue;  // answered meanwhile
+            answered.push_back(text);
+            terminal.Answer(box, IDOK);
+        }
+    });
+    terminal.WaitUntil("the boxes to close", [&] { return terminal.Boxes().empty(); });
+    terminal.WhileWaiting(nullptr);
+    EXPECT_THAT(answered, ElementsAre("提示: first", "提示: second"));
+}
