@@ -80,6 +80,15 @@ TEST(SpreadSheet, ReportsWhatCannotBeWritten) {
     EXPECT_EQ(Stored("full.xls", "Sheet"), Rows{{"a"}});
 }
 
+TEST(Workbook, HoldsAtMostTheFormatsRows) {
+    std::string error;
+    Workbook workbook{{{"表", std::vector<SheetRow>(biff::kMaxRows)}}};
+    EXPECT_TRUE(biff::Encode(workbook, error));
+    workbook.sheets[0].rows.emplace_back();
+    EXPECT_FALSE(biff::Encode(workbook, error));
+    EXPECT_EQ(error, "Too many rows or columns, or too long a text, in sheet:表\n");
+}
+
 TEST(Workbook, ADamagedStreamIsRefusedOrReadButNeverOverrun) {
     std::string error;
     const std::string stream = biff::Encode({{{"表", {{"a", "铜"}, {"b"}}}}}, error).value();

@@ -7,6 +7,7 @@
 
 #include "bus/files.h"
 #include "bus/text.h"
+#include "controls/spreadsheet/biff.h"
 #include "controls/spreadsheet/delimited_text.h"
 
 namespace {
@@ -129,6 +130,11 @@ bool CSpreadSheet::AcceptsValues(const SheetRow& values) {
 bool CSpreadSheet::AddRow(const SheetRow& values, int row, bool replace) {
     if (row < 0) return Fail("Row cannot be negative\n");
     if (m_isWorkbook && !(row == 1 ? AcceptsHeader(values) : AcceptsValues(values))) return false;
+    // Refused before the sheet is padded out to that row, which the file could never hold.
+    const int rowsAfter = row > GetTotalRows() ? row : GetTotalRows() + (replace && row != 0 ? 0 : 1);
+    if (m_isWorkbook && static_cast<std::size_t>(rowsAfter) > biff::kMaxRows) {
+        return Fail(Format("Too many rows in sheet:%s\n", m_sheetOrSeparator));
+    }
     m_totalColumns = std::max<int>(m_totalColumns, values.size());
 
     if (row == 0) {
