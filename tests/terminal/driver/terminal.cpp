@@ -95,8 +95,9 @@ Control Terminal::LogInAgain(std::string_view password) {
 }
 
 void Terminal::Exit() {
-    const Texts memory = Ask(ProbeCommand::Memory);
-    if (!memory.empty() && memory[1] != "1") return Fail("a heap of the terminal is damaged");
+    const int heapsAreWhole = HeapsAreWhole();
+    if (heapsAreWhole == kHeapsUnchecked) return Fail("the heaps could not be checked");
+    if (!heapsAreWhole) return Fail("a heap of the terminal is damaged");
     if (!m_chore && !Boxes().empty()) return Fail("the test has left a box unanswered");
 
     if (const Control login = FindWindowTitled("用户登录"); login && !Main()) {
@@ -248,4 +249,9 @@ Texts Terminal::FilesContaining(std::string_view text) const {
 int Terminal::FrameBlocks() {
     const Texts memory = Ask(ProbeCommand::Memory);
     return memory.empty() ? -1 : ToInt(memory[0]);
+}
+
+int Terminal::HeapsAreWhole() {
+    const Texts memory = Ask(ProbeCommand::Memory);
+    return memory.empty() ? 1 : ToInt(memory[1]);  // a terminal that does not answer has failed already
 }

@@ -140,6 +140,8 @@ public:
     Texts FilesContaining(std::string_view text) const;
     // The blocks of frame memory that are in use. Ask while no request is under way.
     int FrameBlocks();
+    // Whether every heap of the terminal is whole (1), damaged (0) or could not be checked (kHeapsUnchecked).
+    int HeapsAreWhole();
     void Screenshot(const std::string& name) { Control(this, nullptr).Screenshot(name); }
 
     // Empty when the terminal has ended.

@@ -2,9 +2,29 @@
 
 #include <commctrl.h>
 
+#include <thread>
+
 using namespace testing;
 
 using Driver = HostTest;
+
+// The connection's worker takes and gives back frame memory for every reply and push, also while the heaps are checked.
+TEST_F(Driver, FindsTheHeapsWholeWhileRepliesAndPushesArrive) {
+    constexpr int kChecks = 60;
+    terminal.Start();
+    gateway.EnterSampleData();
+    gateway.SpoilPush(PracticeGateway::Fault::Double, PracticeGateway::kForEver);
+    {
+        const std::jthread pusher([this](std::stop_token stop) {
+            while (!stop.stop_requested()) gateway.Push("P|DEAL|");
+        });
+        for (int check = 0; check < kChecks; ++check) {
+            gateway.StartTradingDay(Format("2027%04d", 101 + check));
+            ASSERT_EQ(terminal.HeapsAreWhole(), 1) << "check " << check;
+        }
+    }
+    terminal.WaitForPushes();
+}
 
 TEST_F(Driver, ReachesCellsTabsAndEntriesThatAreOutOfSight) {
     terminal.AddModule("Specimen.dll");

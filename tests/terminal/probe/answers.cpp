@@ -7,6 +7,7 @@
 #include "controls/grid/grid_base.h"
 #include "controls/menu.h"
 #include "controls/menu_bar.h"
+#include "tests/terminal/probe/held_threads.h"
 #include "winkit/common_controls.h"
 
 namespace {
@@ -247,21 +248,23 @@ Texts TableRows(std::string_view table) {
 Texts Memory() {
     // Heap checking keeps freed blocks back, filled with this, and lists them as busy.
     constexpr std::string_view kFreed = "\xEE\xFE\xEE\xFE";
-    std::vector<HANDLE> heaps(::GetProcessHeaps(0, nullptr));
-    ::GetProcessHeaps(heaps.size(), heaps.data());
     void* const sample = AllocZeroedGlobalMemory(kFreed.size());
     int frameBlocks = -1;
-    bool valid = true;
-    for (const HANDLE heap : heaps) {
-        valid = valid && ::HeapValidate(heap, 0, nullptr);
-        int blocks = 0;
-        bool isFrameHeap = false;
-        for (PROCESS_HEAP_ENTRY entry{}; heap != ::GetProcessHeap() && ::HeapWalk(heap, &entry);) {
-            if (!(entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)) continue;
-            isFrameHeap |= entry.lpData == sample;
-            blocks += std::string_view(static_cast<char*>(entry.lpData), kFreed.size()) != kFreed;
+    int valid = kHeapsUnchecked;
+    if (const OtherThreadsHeld others; others.AreHeld()) {
+        std::vector<HANDLE> heaps(::GetProcessHeaps(0, nullptr));
+        heaps.resize(::GetProcessHeaps(heaps.size(), heaps.data()));
+        valid = std::ranges::all_of(heaps, [](HANDLE heap) { return ::HeapValidate(heap, 0, nullptr); });
+        for (const HANDLE heap : heaps) {
+            int blocks = 0;
+            bool isFrameHeap = false;
+            for (PROCESS_HEAP_ENTRY entry{}; heap != ::GetProcessHeap() && ::HeapWalk(heap, &entry);) {
+                if (!(entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)) continue;
+                isFrameHeap |= entry.lpData == sample;
+                blocks += std::string_view(static_cast<char*>(entry.lpData), kFreed.size()) != kFreed;
+            }
+            if (isFrameHeap) frameBlocks = blocks - 1;
         }
-        if (isFrameHeap) frameBlocks = blocks - 1;
     }
     FreeGlobalMemory(sample);
     return Numbers({frameBlocks, valid});

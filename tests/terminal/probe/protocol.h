@@ -39,8 +39,11 @@ enum class ProbeCommand {
     Bus,     // module, command, result buffer, items... -> result, error, result buffer, items...
     Table,   // name -> rows, each packed
     Hints,   // -> the lines of the hint history
-    Memory,  // -> blocks of frame memory in use, whether all heaps are valid
+    Memory,  // -> blocks of frame memory in use, whether all heaps are valid or kHeapsUnchecked
 };
+
+// The other threads of the terminal did not come to rest outside the heaps, so that they could not be checked.
+constexpr int kHeapsUnchecked = -1;
 
 inline std::string Pack(const Texts& texts) {
     std::string bytes;
