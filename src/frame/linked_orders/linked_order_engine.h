@@ -17,6 +17,8 @@ public:
     // False while the engine is not running.
     bool AddTask(SubmittedTask task);
     void PushOrderStatus(OrderPushRecord push);
+    // After the pushes that came before it.
+    void OnLinkLost();
     void CommitActions();
 
 private:
