@@ -17,7 +17,8 @@ public:
     // False while the engine is not running.
     bool AddTask(SubmittedTask task);
     void PushOrderStatus(OrderPushRecord push);
-    // After the pushes that came before it.
+    // From any thread. Handled after the pushes that are queued by then; one that the host has not yet handed in may
+    // come after it, and then opens nothing either.
     void OnLinkLost();
     void CommitActions();
 

@@ -3,7 +3,6 @@
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/order_window_calls.h"
 #include "bus/quotation/quotes.h"
-#include "frame/linked_orders/linked_order_engine.h"
 #include "frame/main_window/frame_popup_dlg.h"
 #include "frame/main_window/module_area.h"
 #include "resources/frame_ids.h"
@@ -64,9 +63,7 @@ void CFramePopupDlg::ShowNotice(std::string_view text) {
 }
 
 void CFramePopupDlg::WatchGateways() {
-    const bool tradeWasUp = m_tradeGateway.State() == LampState::Up;
     Poll(Trade, m_tradeGateway, m_connectStatus);
-    if (tradeWasUp && m_tradeGateway.State() != LampState::Up) theLinkedOrderEngine.OnLinkLost();
     if (Poll(Quotation, m_quotationGateway, m_connectStatus)) ReRegistQuotation();
 
     const LampState trade = m_tradeGateway.State();
