@@ -139,3 +139,14 @@ TEST_F(OpenTriggerPage, AnOpeningThatPassedUnlinkedIsToldOfAndSendsNothing) {
     WaitForColumn(ShowAll(), TriggerKey::Status, {"未发出", "未发出", "未发出"});
     EXPECT_THAT(gateway.Received(FunctionCode::SendOrder), IsEmpty());
 }
+
+TEST_F(OpenTriggerPage, AnOpeningDuringACutIsToldOfAtTheReconnect) {
+    gateway.SetMarketState("S001", "0");
+    Start();
+    Add("1");
+    gateway.CutLinks();  // the terminal pauses before it links again
+    gateway.SetMarketState("S001", "1");
+    EXPECT_TRUE(terminal.WaitForHint("开盘时未连接交易网关，这些开盘触发单没有发出：1"));
+    WaitForColumn(ShowAll(), TriggerKey::Status, {"未发出"});
+    EXPECT_THAT(gateway.Received(FunctionCode::SendOrder), IsEmpty());
+}
