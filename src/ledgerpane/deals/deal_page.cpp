@@ -75,7 +75,8 @@ void CQueryDealDlg::QueryAgainLater() {
 void CQueryDealDlg::OnQueryReply(RequestRecord& record) {
     std::string error;
     const bool read = ReceiveQueryDeals(record, error);
-    if (!read && IsDisplacement(record.errorText)) return Query();  // it only gave way to an order or a cancel
+    // It only gave way to an urgent request.
+    if (!read && IsDisplacement(record.errorText)) return Query();
     if (m_grid.IsRefilling()) Refill();  // the table stayed as it was
     if (read) return;
     QueryAgainLater();

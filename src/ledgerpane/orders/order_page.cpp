@@ -74,7 +74,7 @@ bool CQueryOrderDlg::PreTranslateMessage(MSG& message) {
 void CQueryOrderDlg::OnQueryReply(RequestRecord& record) {
     std::string error;
     const bool read = ReceiveQueryOrders(record, error);
-    if (!read && IsDisplacement(record.errorText)) return Query();  // it only gave way to an order or a cancel
+    if (!read && IsDisplacement(record.errorText)) return Query();  // it only gave way to an urgent request
     m_grid.AbandonRefill();
     MainWindow().GetPage<CQueryAccountDlg>().CancellableOrders().AbandonRefill();
     if (!read) AppMessageBox(error);

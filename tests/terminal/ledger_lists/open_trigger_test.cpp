@@ -121,7 +121,7 @@ TEST_F(OpenTriggerPage, OnlyUnsentOrdersAreChangedDeletedOrCarriedOver) {
     WaitForColumn(ShowAll(), TriggerKey::Number, {"4"});
 }
 
-// The opening is pushed only to a terminal that is linked then. The orders do not go late, but the trader hears of them.
+// The opening is pushed only to a linked terminal. The orders do not go late, but the trader hears of them.
 TEST_F(OpenTriggerPage, AnOpeningThatPassedUnlinkedIsToldOfAndSendsNothing) {
     gateway.SetMarketState("S001", "0");
     gateway.SetMarketState("D001", "0");
