@@ -93,12 +93,14 @@ bool CLinkedOrderEngine::Start() {
     if (m_worker) return true;
     auto worker = std::make_shared<Worker>();
     if (!worker->Start()) return false;
+    const std::lock_guard lock(m_workerLock);
     m_worker = std::move(worker);
     return true;
 }
 
 bool CLinkedOrderEngine::Stop(DWORD waitMs) {
     if (m_worker && !m_worker->Stop(waitMs)) return false;
+    const std::lock_guard lock(m_workerLock);
     m_worker.reset();
     return true;
 }
@@ -112,7 +114,12 @@ void CLinkedOrderEngine::PushOrderStatus(OrderPushRecord push) {
 }
 
 void CLinkedOrderEngine::OnLinkLost() {
-    if (m_worker) m_worker->AddLinkLoss();
+    std::shared_ptr<Worker> worker;
+    {
+        const std::lock_guard lock(m_workerLock);
+        worker = m_worker;
+    }
+    if (worker) worker->AddLinkLoss();
 }
 
 void CLinkedOrderEngine::CommitActions() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "frame/linked_orders/task_list.h"
 
@@ -25,8 +26,10 @@ public:
 private:
     class Worker;
 
-    // Kept until its thread has ended, and shared with a commit during which the engine is stopped.
+    // Kept until its thread has ended, and shared with a commit during which the engine is stopped. Set and reset on
+    // the host's thread, under the lock, which OnLinkLost takes to read it from another.
     std::shared_ptr<Worker> m_worker;
+    std::mutex m_workerLock;
 };
 
 extern CLinkedOrderEngine theLinkedOrderEngine;
