@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "bus/calls/frame_calls.h"
+#include "bus/calls/linked_orders.h"
 #include "bus/password_mask.h"
 #include "communication/connections/connections.h"
 #include "communication/login/quote_server_list.h"
@@ -43,11 +44,14 @@ void OfferPush(int connection, const std::string& text) {
 
 // The five callbacks run on the library's threads.
 
-void WINAPI OnPortalLinkState(int connection, int, int state) noexcept {
+void WINAPI OnPortalLinkState(int connection, int previous, int state) noexcept {
     if (LinkState{state} == LinkState::Up && theQuoteServers.Get()) {
         theServerSelector.ResetCurrent(connection == kTradeConnection ? GatewayKind::Trade : GatewayKind::Quotation);
     }
     if (LinkState{state} == LinkState::Relinking && connection == kTradeConnection) RenewRelinkPassword();
+    // Only queues a note for the linked-order thread, which is all that this thread may do.
+    if (LinkState{previous} == LinkState::Up && LinkState{state} != LinkState::Up && connection == kTradeConnection)
+        SendBus(kFrameWindow, kLinkedOrderLinkLost);
     if (HostLinkStateCallback* host = theHostLinkStateCallback) host(connection, state);
 }
 

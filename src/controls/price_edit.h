@@ -3,13 +3,14 @@
 #include "controls/edit.h"
 
 // Takes digits, one point with no more than the edit's decimals after it, and a minus sign where that is allowed.
-// Typing marks it as changed.
+// Typing marks it as changed, and so does any other change by hand: the Delete key, a paste, a cut, an undo.
 class CxEditPrice : public CxEdit {
 public:
     void SetAllowNegative(bool allow) { m_allowNegative = allow; }
     void SetRefuseLeadingZero(bool refuse) { m_refuseLeadingZero = refuse; }
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnChar(UINT character) override;
 
 private:

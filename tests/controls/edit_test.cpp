@@ -1,5 +1,7 @@
 #include "tests/controls/gallery.h"
 
+#include "bus/text.h"
+
 namespace {
 
 constexpr auto kUp = StepDirection::Up;
@@ -61,6 +63,46 @@ TEST(XEdit, FiltersWhatIsTyped) {
     price.SetDecimals(0);
     TypeInto(price, "010.5");
     EXPECT_EQ(price.GetWindowText(), "105");
+}
+
+// A price that follows the market stops following once the trader has changed it, whichever way.
+TEST(XEdit, APriceIsChangedByEveryEditThatAltersItsText) {
+    Gallery dialog;
+    CxEditPrice& price = dialog.price;
+    price.MoveWindow(10, 20, 200, 20);  // an edit without scrolling takes no more than it can show
+    const auto putOnClipboard = [](std::string_view text) {
+        ASSERT_TRUE(::OpenClipboard(nullptr));
+        ::EmptyClipboard();
+        HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+        CopyText({static_cast<char*>(::GlobalLock(block)), text.size() + 1}, text);
+        ::GlobalUnlock(block);
+        ::SetClipboardData(CF_TEXT, block);
+        ::CloseClipboard();
+    };
+    putOnClipboard("36");
+    const struct {
+        const char* name;
+        TextSelection selection;
+        std::function<void()> edit;
+        const char* expected;
+    } cases[] = {
+        {"Delete", {1, 1}, [] { PressKey(VK_DELETE); }, "301"},
+        {"Delete at the end", {4, 4}, [] { PressKey(VK_DELETE); }, "3501"},
+        {"Shift+Insert", {0, 2}, [] { PressKey(VK_INSERT, VK_SHIFT); }, "3601"},
+        {"paste", {0, 2}, [&] { price.SendMessage(WM_PASTE); }, "3601"},
+        {"clear", {3, 4}, [&] { price.SendMessage(WM_CLEAR); }, "350"},
+        {"nothing to clear", {3, 3}, [&] { price.SendMessage(WM_CLEAR); }, "3501"},
+        {"Shift+Delete, which cuts", {0, 2}, [] { PressKey(VK_DELETE, VK_SHIFT); }, "01"},
+    };
+    for (const auto& c : cases) {
+        price.SetWindowText("3501");
+        price.SetChanged(false);
+        price.SetFocus();
+        price.SetSel(c.selection.start, c.selection.end);
+        c.edit();
+        EXPECT_EQ(price.GetWindowText(), c.expected) << c.name;
+        EXPECT_EQ(price.IsChanged(), c.expected != std::string_view("3501")) << c.name;
+    }
 }
 
 TEST(XEdit, StepsOnceForAClickOrAnArrowKey) {

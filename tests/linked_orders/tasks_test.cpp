@@ -240,6 +240,24 @@ TEST(ReverseTask, OpensAsItsModeAndTheFillsSay) {
     }
 }
 
+// Fills that come while the link is down are pushed to nobody. A reverse then opens no more, neither on a later push
+// nor ever, and says how far it got; a task that can ask the server goes on.
+TEST_F(Tasks, ALostLinkEndsOnlyAReverseThatFollowsFills) {
+    Submit(Reverse(5, 5));
+    Push(1001, "p", 3);
+    Submit(ChangePrice(2));
+    tasks.OnLinkLost();
+    Push(1001, "c", 0);
+    Push(900, "d");
+    Wait(60'000);
+
+    EXPECT_EQ(requests, (Lines{"lots", "order 1x5", "order 0x2", "cancel 900", "order 0x2"}));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[0].succeeded);
+    EXPECT_EQ(results[0].lines.back(), "交易连接中断，反手开仓不再跟随平仓成交：已开仓2手，未开仓3手，请核对持仓！");
+    EXPECT_TRUE(results[1].succeeded);
+}
+
 // The request that meets the cut may have reached the exchange, so it must be the task's last order.
 TEST(AnyTask, ALinkCutAtAnyStepEndsItWithOneFailureAndNoRepeat) {
     const CloseRules rules{.cancelMode = CloseCancelMode::Always, .splitsCloseToday = true};

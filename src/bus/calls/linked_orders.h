@@ -20,6 +20,9 @@ inline constexpr char kRelatedOrderProfitLoss[] = "_RelatedOrder_Stopguard";
 inline constexpr char kRelatedOrderReverse[] = "_RelatedOrder_ReverseOrder";
 inline constexpr char kRelatedOrderChangePrice[] = "_RelatedOrder_ChangePriceOrder";
 inline constexpr char kRelatedOrderOpenTrigger[] = "_RelatedOrder_OpenTriggerOrder";
+// The communication module tells the service that the trade link went down, from the portal library's thread. The
+// pushes of that time are lost, so an order that opens as its close fills opens no more.
+inline constexpr char kLinkedOrderLinkLost[] = "_glOrderOnLinkLost";
 
 // Reply kinds: the usual one, and that of the single-leg panel.
 inline constexpr std::uint16_t kLinkedOrderReply = 36866;

@@ -26,6 +26,11 @@ int CommitActions(const BusCall&) {
 constexpr FrameCommand kCommands[] = {
     {"_glOrderOnRecvPushData", TakeOrderPush},
     {"_glOrderDoCommit", CommitActions},
+    {kLinkedOrderLinkLost,
+     [](const BusCall&) {
+         theLinkedOrderEngine.OnLinkLost();
+         return 1;
+     }},
     {"_glOrderCommit", [](const BusCall&) { return 1; }},
     {kRelatedOrderPlain, AddCloseTask},
     {kRelatedOrderProfitLoss, AddWinLossTask},

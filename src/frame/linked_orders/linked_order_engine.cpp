@@ -27,6 +27,10 @@ public:
         Hand([&] { m_pushes.push_back(std::move(push)); });
     }
 
+    void AddLinkLoss() {
+        Hand([&] { m_linkLost = true; });
+    }
+
     void CommitActions() { m_actions.CommitActions(); }
 
 private:
@@ -54,7 +58,7 @@ private:
     // the task already waiting for it, and no task gives up on a report that lies in the queue.
     bool DoNextWork(TaskList& tasks) {
         std::unique_lock lock(m_lock);
-        m_lock.WaitUntil([this] { return m_stopping || !m_newTasks.empty() || !m_pushes.empty(); },
+        m_lock.WaitUntil([this] { return m_stopping || !m_newTasks.empty() || !m_pushes.empty() || m_linkLost; },
                          tasks.MsUntilCheck());
         if (m_stopping) return false;
 
@@ -66,8 +70,10 @@ private:
             return true;
         }
         const std::vector<OrderPushRecord> pushes = std::exchange(m_pushes, {});
+        const bool linkLost = std::exchange(m_linkLost, false);
         lock.unlock();
         tasks.ProcessPushData(pushes);
+        if (linkLost) tasks.OnLinkLost();
         if (tasks.CheckTimeouts()) m_actions.Remind();
         return true;
     }
@@ -76,9 +82,10 @@ private:
     LiveDesk m_desk{m_actions};
     WorkerThread m_thread;
 
-    Monitor m_lock;  // over the three below
+    Monitor m_lock;  // over the four below
     std::deque<SubmittedTask> m_newTasks;
     std::vector<OrderPushRecord> m_pushes;
+    bool m_linkLost = false;
     bool m_stopping = false;
 };
 
@@ -86,12 +93,14 @@ bool CLinkedOrderEngine::Start() {
     if (m_worker) return true;
     auto worker = std::make_shared<Worker>();
     if (!worker->Start()) return false;
+    const std::lock_guard lock(m_workerLock);
     m_worker = std::move(worker);
     return true;
 }
 
 bool CLinkedOrderEngine::Stop(DWORD waitMs) {
     if (m_worker && !m_worker->Stop(waitMs)) return false;
+    const std::lock_guard lock(m_workerLock);
     m_worker.reset();
     return true;
 }
@@ -102,6 +111,15 @@ bool CLinkedOrderEngine::AddTask(SubmittedTask task) {
 
 void CLinkedOrderEngine::PushOrderStatus(OrderPushRecord push) {
     if (m_worker) m_worker->AddPush(std::move(push));
+}
+
+void CLinkedOrderEngine::OnLinkLost() {
+    std::shared_ptr<Worker> worker;
+    {
+        const std::lock_guard lock(m_workerLock);
+        worker = m_worker;
+    }
+    if (worker) worker->AddLinkLoss();
 }
 
 void CLinkedOrderEngine::CommitActions() {

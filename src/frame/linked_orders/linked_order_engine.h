@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "frame/linked_orders/task_list.h"
 
@@ -17,13 +18,18 @@ public:
     // False while the engine is not running.
     bool AddTask(SubmittedTask task);
     void PushOrderStatus(OrderPushRecord push);
+    // From any thread. Handled after the pushes that are queued by then; one that the host has not yet handed in may
+    // come after it, and then opens nothing either.
+    void OnLinkLost();
     void CommitActions();
 
 private:
     class Worker;
 
-    // Kept until its thread has ended, and shared with a commit during which the engine is stopped.
+    // Kept until its thread has ended, and shared with a commit during which the engine is stopped. Set and reset on
+    // the host's thread, under the lock, which OnLinkLost takes to read it from another.
     std::shared_ptr<Worker> m_worker;
+    std::mutex m_workerLock;
 };
 
 extern CLinkedOrderEngine theLinkedOrderEngine;

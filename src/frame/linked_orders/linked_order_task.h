@@ -15,6 +15,9 @@ public:
     virtual void Step(OrderOperations& operations) = 0;
     // True when the push was this task's; no other task gets it then.
     virtual bool MatchPush(const OrderPushRecord&, OrderOperations&) { return false; }
+    // The trade link went down, and with it the pushes that come meanwhile: a task that waits for pushes alone would
+    // wait for ever.
+    virtual void OnLinkLost(OrderOperations&) {}
     virtual TaskOutcome Outcome() const = 0;
 
     // The log line for a push offered to this kind of task.

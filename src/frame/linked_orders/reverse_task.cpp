@@ -32,6 +32,13 @@ bool ReverseTask::MatchPush(const OrderPushRecord& push, OrderOperations& operat
     return m_state == State::FollowingFills && MatchReversePush(push, operations);
 }
 
+void ReverseTask::OnLinkLost(OrderOperations& operations) {
+    if (m_state != State::FollowingFills) return;
+    operations.AppendTaskMessage(Format("交易连接中断，反手开仓不再跟随平仓成交：已开仓%d手，未开仓%d手，请核对持仓！",
+                                        m_openedLots, LotsToOpen()));
+    m_state = State::Failed;
+}
+
 ReverseTask::State ReverseTask::StepClosingLeg(OrderOperations& operations) {
     m_close.Step(operations);
     if (m_close.Outcome() == TaskOutcome::Running) return State::Closing;

@@ -13,11 +13,14 @@ public:
 
     void Step(OrderOperations& operations) override;
     bool MatchPush(const OrderPushRecord& push, OrderOperations& operations) override;
+    // Opens nothing more: what filled while the link was down is not known from pushes, and opening on a later push or
+    // query would be an order that comes late and unasked. The trader is told what was opened.
+    void OnLinkLost(OrderOperations& operations) override;
     TaskOutcome Outcome() const override { return OutcomeOf(m_state); }
     const char* PushLogLine() const override { return "关联下单处理反手下单"; }
 
 private:
-    // FollowingFills has no time-out: a closing order may rest all day.
+    // FollowingFills has no time-out: a closing order may rest all day. It ends when the trade link is lost.
     enum class State { Closing, Opening, FollowingFills, Done, Failed };
 
     struct FollowedPiece : SentPiece {

@@ -42,6 +42,11 @@ void TaskList::ProcessPushData(std::span<const OrderPushRecord> pushes) {
     if (anyTaken) StepTasks();
 }
 
+void TaskList::OnLinkLost() {
+    for (Entry& entry : m_entries) entry.Run([&] { entry.task->OnLinkLost(entry.operations); });
+    ReportEndedTasks();
+}
+
 bool TaskList::Offer(const OrderPushRecord& push) {
     bool taken = false;
     for (Entry& entry : m_entries) {

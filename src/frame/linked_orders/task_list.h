@@ -25,6 +25,8 @@ public:
     void Add(SubmittedTask submitted);
     // A push that no task takes is dropped.
     void ProcessPushData(std::span<const OrderPushRecord> pushes);
+    // Tells every task that the trade link went down.
+    void OnLinkLost();
 
     std::uint32_t MsUntilCheck() const;
     // Lets waiting tasks see that their time is up. Does nothing, and gives false, until a check is due.

@@ -1,6 +1,7 @@
 #include "ledgerpane/deals/deal_page.h"
 
 #include "bus/cells/deal_cells.h"
+#include "bus/displacement.h"
 #include "bus/numbers.h"
 #include "controls/edit.h"
 #include "ledgerpane/main_window.h"
@@ -74,6 +75,8 @@ void CQueryDealDlg::QueryAgainLater() {
 void CQueryDealDlg::OnQueryReply(RequestRecord& record) {
     std::string error;
     const bool read = ReceiveQueryDeals(record, error);
+    // It only gave way to an urgent request.
+    if (!read && IsDisplacement(record.errorText)) return Query();
     if (m_grid.IsRefilling()) Refill();  // the table stayed as it was
     if (read) return;
     QueryAgainLater();

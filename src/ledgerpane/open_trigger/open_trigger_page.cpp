@@ -3,11 +3,13 @@
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/host_calls.h"
+#include "bus/cells/exchange_cells.h"
 #include "bus/codes/code_texts.h"
 #include "bus/contracts/contract_lookup.h"
 #include "ledgerpane/open_trigger/modify_dialog.h"
 #include "ledgerpane/open_trigger/open_trigger_file.h"
 #include "ledgerpane/page/order_results.h"
+#include "requests/reference_queries.h"
 #include "resources/ledgerpane_open_trigger_ids.h"
 
 namespace {
@@ -47,6 +49,9 @@ CQueryOpenTriggerDlg::CQueryOpenTriggerDlg(CQueryMainDlg& window) : CQueryPage(w
             if (Handle() && call.Count() > 0) (this->*handler)(call);
         });
     }
+    OnBusCommand(kConnectedCommand, [this] {
+        if (Handle()) TellOfPassedOpenings();
+    });
 }
 
 void CQueryOpenTriggerDlg::InitPage() {
@@ -122,6 +127,29 @@ void CQueryOpenTriggerDlg::OnSendResult(const BusCall& call) {
     }
     SetHintText(HintType::OrderResult, result.Text());
     if (!result.succeeded) MessageBox(result.Text(), "提示", MB_SYSTEMMODAL);
+}
+
+// The opening is a push, which is lost while the link is down. The orders are not sent late, because the opening may be
+// long past; the trader hears which of them did not go.
+void CQueryOpenTriggerDlg::TellOfPassedOpenings() {
+    if (std::ranges::none_of(m_orders.records, &OpenTriggerRecord::IsUnsent)) return;
+    std::string error;
+    const std::optional<RowChain> seats = QueryTradeSettleParams(kSessionStatesQuery, error);
+    if (!seats) return WriteErrorLog(LogType::Failure, error);
+
+    std::string numbers;
+    for (const RowBlock& seat : *seats) {
+        const std::string_view state = seat[TradeParamCell::Value];
+        if (state != SessionState::kTrading && state != SessionState::kPaused) continue;
+        for (const OpenTriggerRecord& record : m_orders.records) {
+            if (record.IsUnsent() && FieldText(record.seat) == seat[TradeParamCell::Seat])
+                numbers += Format(numbers.empty() ? "%s" : ",%s", FieldText(record.number));
+        }
+    }
+    if (numbers.empty()) return;
+    const std::string text = Format("开盘时未连接交易网关，这些开盘触发单没有发出：%s", numbers);
+    WriteErrorLog(LogType::Operation, text);
+    SetHintText(HintType::Warning, text);
 }
 
 void CQueryOpenTriggerDlg::OnTradingDayInit(const BusCall& call) {

@@ -21,6 +21,7 @@ private:
     void OnMarketOpen(const BusCall& call);
     void OnTradingDayInit(const BusCall& call);
     void OnSendResult(const BusCall& call);
+    void TellOfPassedOpenings();
     void Modify();
     void Delete();
 

@@ -2,6 +2,7 @@
 
 #include "bus/calls/host_calls.h"
 #include "bus/cells/order_cells.h"
+#include "bus/displacement.h"
 #include "ledgerpane/main_window.h"
 #include "ledgerpane/orders/order_cancels.h"
 #include "ledgerpane/orders/order_row.h"
@@ -72,6 +73,7 @@ bool CQueryOrderDlg::PreTranslateMessage(MSG& message) {
 void CQueryOrderDlg::OnQueryReply(RequestRecord& record) {
     std::string error;
     const bool read = ReceiveQueryOrders(record, error);
+    if (!read && IsDisplacement(record.errorText)) return Query();  // it only gave way to an urgent request
     m_grid.AbandonRefill();
     MainWindow().GetPage<CQueryAccountDlg>().CancellableOrders().AbandonRefill();
     if (!read) AppMessageBox(error);

@@ -65,6 +65,10 @@ void CSendPreOrderDlg::Run() {
     if (!asks || DoModal() == IDOK) Send();
 }
 
+void CSendPreOrderDlg::Ask() {
+    if (DoModal() == IDOK) Send();
+}
+
 bool CSendPreOrderDlg::OnInitDialog() {
     PreOrderDialog::OnInitDialog();
     AddLabels({IDC_PRE_SEND_DESCRIPTION, IDC_PRE_SEND_PRICE_LABEL, IDC_PRE_SEND_QUANTITY_LABEL});

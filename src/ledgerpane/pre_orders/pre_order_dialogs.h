@@ -27,8 +27,11 @@ class CSendPreOrderDlg : public PreOrderDialog {
 public:
     CSendPreOrderDlg(std::vector<PreOrderItem> selection, CWnd* parent);
 
-    // The dialog shows only if the trader has orders confirmed, or a single pre-order cannot go as it is.
+    // The send button's way: the dialog shows only if the trader has orders confirmed, or a single pre-order cannot
+    // go as it is.
     void Run();
+    // A double click's way: the dialog always shows. Two quick clicks on a row's check box make a double click too.
+    void Ask();
 
 protected:
     bool OnInitDialog() override;

@@ -69,7 +69,7 @@ void CQueryPreOrderDlg::InitGrid() {
     CreateGrid(m_grid, IDC_PRE_ORDERS_GRID, "QueryPreOrder", "右键：设置列表。");
     m_grid.SetShowsFees(QueryAvailableMenuItem(MenuItem::Fees));
     m_grid.SetDoubleClickAction([this](int row) {
-        if (!m_grid.IsGrouped()) CSendPreOrderDlg({m_grid.ItemAt(row)}, this).Run();
+        if (!m_grid.IsGrouped()) CSendPreOrderDlg({m_grid.ItemAt(row)}, this).Ask();
     });
 }
 

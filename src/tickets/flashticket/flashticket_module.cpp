@@ -59,7 +59,13 @@ int OnLinkedOrderResult(const LinkedOrderResult& result) {
 
 int OnPreOrderReply(RequestRecord& reply) {
     const PreOrderOutcome outcome = ReadPreOrderOutcome(reply);
-    if (popup) popup->Panel().OnOrderReply(outcome.placed);
+    if (!popup) {
+        // The window closed before the server answered, and its hint row went with it.
+        SetHintText(HintType::OrderResult, outcome.text);
+        if (!outcome.placed) ShowOrderResultBox(outcome.text);
+        return outcome.placed;
+    }
+    popup->Panel().OnOrderReply(outcome.placed);
     ShowHint(outcome.text);  // last, because a field that gets the focus shows its own hint
     return outcome.placed;
 }

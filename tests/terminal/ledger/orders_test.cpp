@@ -1,4 +1,5 @@
 #include "resources/skinvault_ids.h"
+#include "resources/tickets_ids.h"
 #include "tests/terminal/ledger/ledger_test.h"
 
 class OrderPage : public LedgerTest {
@@ -137,4 +138,34 @@ TEST_F(OrderPage, AQueryKeepsThePlaceAndAFailedOneHidesNoOrder) {
     terminal.Bus(kLedgerpane, kQueryOrdersCommand);
     orders.WaitForRowCount(3);
     EXPECT_EQ(orders.CursorRow(), 2);
+}
+
+// An order is urgent, and a query that is under way gives way to it. The page asks again and has nothing to tell.
+TEST_F(OrderPage, AQueryThatGivesWayToAnOrderIsAskedAgain) {
+    const GridControl orders = StartWithThreeOrders();
+    window = terminal.Main();
+    const auto sendAnOrder = [&](std::string_view price) {
+        EnterOrder("rb2705", price, "1");
+        window.Find(IDC_PLAIN_ORDER).Click();
+    };
+
+    gateway.SpoilReply(FunctionCode::QueryOrders, PracticeGateway::Fault::Drop);
+    const std::size_t orderQueries = gateway.Received(FunctionCode::QueryOrders).size();
+    terminal.Bus(kLedgerpane, kQueryOrdersCommand);
+    terminal.WaitForRequests(FunctionCode::QueryOrders, orderQueries + 1);
+    sendAnOrder("3420");
+    terminal.WaitForRequests(FunctionCode::QueryOrders, orderQueries + 2);
+    WaitForColumn(orders, OrderKey::Price, {"3450", "3430", "3950.2", "3420"});
+    EXPECT_THAT(gateway.LostReplies(FunctionCode::QueryOrders), SizeIs(1));
+
+    gateway.Fill("1004", 1);
+    gateway.SpoilReply(FunctionCode::QueryDeals, PracticeGateway::Fault::Drop);
+    const std::size_t dealQueries = gateway.Received(FunctionCode::QueryDeals).size();
+    ClickTab("查成交");
+    terminal.WaitForRequests(FunctionCode::QueryDeals, dealQueries + 1);
+    sendAnOrder("3410");
+    terminal.WaitForRequests(FunctionCode::QueryDeals, dealQueries + 2);
+    terminal.Grid(IDC_DEALS_GRID).WaitForRowCount(1);
+    EXPECT_THAT(gateway.LostReplies(FunctionCode::QueryDeals), SizeIs(1));
+    EXPECT_THAT(terminal.Boxes(), IsEmpty());
 }

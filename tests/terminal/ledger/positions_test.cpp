@@ -279,3 +279,29 @@ TEST_F(PositionPage, AQueryThatGaveWayToACancelIsAskedAgainQuietly) {
     WaitForColumn(positions, PositionKey::BuyLots, {"2", "2", ""});
     EXPECT_THAT(terminal.Boxes(), IsEmpty());
 }
+
+// The close's fills are pushed to nobody while the link is down, so the reverse opens nothing later and says so.
+TEST_F(PositionPage, AReverseThatFollowsFillsStopsWhenTheLinkIsCut) {
+    gateway.AddPosition("SR705", Side::Sell, 3, 0, 6000);
+    const GridControl positions = Open();
+    Select(positions, "SR705");
+    terminal.Find(IDC_POSITIONS_REVERSE).Click();
+    const Control dialog = terminal.Window("反手委托");
+    dialog.Find(IDC_REVERSE_CLOSE_PRICE).Enter("5990");
+    dialog.Find(IDC_REVERSE_OPEN_PRICE).Enter("5990");
+    dialog.Find(IDC_REVERSE_SEND).Click();
+    EXPECT_THAT(SentOrders(1), ElementsAre(StartsWith("Z|SR705|0|1|0|3|5990|")));
+    terminal.WaitUntil("the close in the order table", [&] { return terminal.Table(kOrderTable).size() == 1; });
+
+    gateway.CutLinks();
+    EXPECT_TRUE(terminal.WaitForHint("交易连接中断，反手开仓不再跟随平仓成交：已开仓0手，未开仓3手，请核对持仓！"));
+    terminal.WaitForHint("连接已恢复");
+    gateway.Fill("1001", 3);
+    terminal.WaitForHint("委托1001成交");
+    terminal.WaitForPushes();
+    // Comes after an opening order would have.
+    const std::size_t queries = gateway.Received(FunctionCode::QueryOrders).size();
+    terminal.Bus(kLedgerpane, kQueryOrdersCommand);
+    terminal.WaitForRequests(FunctionCode::QueryOrders, queries + 1);
+    EXPECT_THAT(gateway.Received(FunctionCode::SendOrder), SizeIs(1));
+}

@@ -120,3 +120,33 @@ TEST_F(OpenTriggerPage, OnlyUnsentOrdersAreChangedDeletedOrCarriedOver) {
     terminal.Restart();
     WaitForColumn(ShowAll(), TriggerKey::Number, {"4"});
 }
+
+// The opening is pushed only to a linked terminal. The orders do not go late, but the trader hears of them.
+TEST_F(OpenTriggerPage, AnOpeningThatPassedUnlinkedIsToldOfAndSendsNothing) {
+    gateway.SetMarketState("S001", "0");
+    gateway.SetMarketState("D001", "0");
+    Start();
+    Add("1");
+    Add("2");
+    terminal.Bus(kLedgerpane, "_OpenTrigger_Order", {"m2705", "D", "0", "0", "0", "3", "3100", "82000001", "D001"});
+    terminal.Restart();
+    EXPECT_THAT(terminal.Hints(), Not(HasSubstr("开盘触发单没有发出")));
+
+    terminal.Kill();
+    gateway.SetMarketState("S001", "1");
+    Start();
+    EXPECT_TRUE(terminal.WaitForHint("开盘时未连接交易网关，这些开盘触发单没有发出：1,2"));
+    WaitForColumn(ShowAll(), TriggerKey::Status, {"未发出", "未发出", "未发出"});
+    EXPECT_THAT(gateway.Received(FunctionCode::SendOrder), IsEmpty());
+}
+
+TEST_F(OpenTriggerPage, AnOpeningDuringACutIsToldOfAtTheReconnect) {
+    gateway.SetMarketState("S001", "0");
+    Start();
+    Add("1");
+    gateway.CutLinks();  // the terminal pauses before it links again
+    gateway.SetMarketState("S001", "1");
+    EXPECT_TRUE(terminal.WaitForHint("开盘时未连接交易网关，这些开盘触发单没有发出：1"));
+    WaitForColumn(ShowAll(), TriggerKey::Status, {"未发出"});
+    EXPECT_THAT(gateway.Received(FunctionCode::SendOrder), IsEmpty());
+}

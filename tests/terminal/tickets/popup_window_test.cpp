@@ -116,3 +116,19 @@ TEST_F(PopupWindow, KeepsItsLookAndGoesWhenTheTerminalIsLockedOrLeft) {
     terminal.Answer("退出", IDYES);
     EXPECT_EQ(terminal.WaitForExit(), 0u);
 }
+
+// Its hint row goes with the window, but the server's answer to a pre-order may come later.
+TEST_F(PopupWindow, TellsOfAPreOrderRefusedAfterItClosed) {
+    terminal.Start();
+    Open();
+    EnterOrder("m2709", "", "");
+    gateway.SpoilReply(FunctionCode::PlacePreOrder, Fault::Hold);
+    Field(IDC_FLASH_PRE_ORDER).Click();
+    terminal.WaitForRequests(FunctionCode::PlacePreOrder);
+    terminal.Press(VK_ESCAPE);
+    window.WaitUntilGone();
+
+    gateway.Release();
+    EXPECT_EQ(terminal.Answer("委托手数不正确"), "预埋下单时未成功：委托手数不正确");
+    EXPECT_TRUE(terminal.WaitForHint("委托手数不正确"));
+}

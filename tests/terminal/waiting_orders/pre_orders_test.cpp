@@ -111,3 +111,21 @@ TEST_F(PreOrderPage, GroupsEstimatesModifiesAndDeletes) {
     terminal.WaitForHint("删除预埋单成功!预埋单号：2001");
     WaitForColumn(list, PreOrderKey::Number, {"2002", "2003"});
 }
+
+// Two quick clicks on a row's check box make a double click, which must not send unasked.
+TEST_F(PreOrderPage, ADoubleClickAsksAlsoWhenOrdersAreNotConfirmed) {
+    terminal.Ini("OrderSettings.ini", "Sending").SetInt("ConfirmOrders", 0);
+    const GridControl list = StartWithThreePreOrders();
+    list.DoubleClickCell(0, PreOrderKey::Check);
+    const Control dialog = terminal.Window("发出预埋单");
+    dialog.Find(IDC_PRE_SEND_CANCEL).Click();
+    dialog.WaitUntilGone();
+
+    // The send button goes as the settings say.
+    terminal.Find(IDC_PRE_ORDERS_CHECK_NONE).Click();
+    Check(list, 1);
+    terminal.Find(IDC_PRE_ORDERS_SEND).Click();
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::SendPreOrder), ElementsAre("2002|3480|2|"));
+    terminal.WaitForHint("发出预埋单成功!2002");
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::SendPreOrder), SizeIs(1));
+}
