@@ -3,13 +3,10 @@
 #include <cstdlib>
 
 #include "bus/text.h"
+#include "winkit/profile.h"
 
 std::optional<std::string> IniFile::Find(const std::string& key) const {
-    constexpr char kMissing[] = "\x01";
-    char value[4096];
-    GetPrivateProfileStringA(m_section.c_str(), key.c_str(), kMissing, value, sizeof value, m_path.c_str());
-    if (FieldText(value) == kMissing) return std::nullopt;
-    return value;
+    return ReadProfileText(m_path, m_section, key);
 }
 
 std::string IniFile::Text(const std::string& key, std::string_view fallback) const {
@@ -17,7 +14,7 @@ std::string IniFile::Text(const std::string& key, std::string_view fallback) con
 }
 
 int IniFile::Int(const std::string& key, int fallback) const {
-    return static_cast<int>(GetPrivateProfileIntA(m_section.c_str(), key.c_str(), fallback, m_path.c_str()));
+    return ReadProfileInt(m_path, m_section, key, fallback);
 }
 
 COLORREF IniFile::Color(const std::string& key, COLORREF fallback) const {
@@ -26,7 +23,7 @@ COLORREF IniFile::Color(const std::string& key, COLORREF fallback) const {
 }
 
 bool IniFile::SetText(const std::string& key, std::string_view text) const {
-    return WritePrivateProfileStringA(m_section.c_str(), key.c_str(), std::string(text).c_str(), m_path.c_str());
+    return WriteProfileText(m_path, m_section, key, std::string(text));
 }
 
 bool IniFile::SetInt(const std::string& key, int number) const {

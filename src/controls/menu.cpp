@@ -18,13 +18,28 @@ CxMenu::CxMenu() : m_font(MakeLogFont(kFontFace, kFontHeight)) {}
 CxMenu::~CxMenu() = default;
 
 bool CxMenu::Create(int ownerId, int capacity, CWnd* owner, DWORD style) {
-    const char* const windowClass = RegisterWindowClass("xMenu", CS_SAVEBITS, SystemBackground(COLOR_INFOBK));
-    if (!CreateEx(0, windowClass, "", style, {}, owner)) return false;
-    SetOwner(owner);
+    if (m_hWnd || m_windowToMake) return false;
+    m_windowToMake = WindowToMake{owner, style};
+    if (!(style & WS_POPUP) && !MakeWindow()) return false;
     ClearItems();
     m_ownerId = ownerId;
     m_capacity = capacity;
     return true;
+}
+
+bool CxMenu::MakeWindow() {
+    if (m_hWnd) return true;
+    if (!m_windowToMake) return false;
+    const char* const windowClass = RegisterWindowClass("xMenu", CS_SAVEBITS, SystemBackground(COLOR_INFOBK));
+    const auto [owner, style] = *std::exchange(m_windowToMake, std::nullopt);
+    if (!CreateEx(0, windowClass, "", style, {}, owner)) return false;
+    SetOwner(owner);
+    return true;
+}
+
+bool CxMenu::DestroyWindow() {
+    m_windowToMake.reset();
+    return CWnd::DestroyWindow();
 }
 
 bool CxMenu::InsertItem(int position, std::string_view text, UINT id, MenuItemKind kind,

@@ -25,8 +25,10 @@ public:
     CxMenu();
     ~CxMenu() override;
 
-    // A submenu's owner is the menu that it hangs from.
+    // A submenu's owner is the menu that it hangs from. A pop-up takes items at once, but gets its window only when it
+    // first opens: a terminal that opens has a menu waiting in every list.
     virtual bool Create(int ownerId, int capacity, CWnd* owner, DWORD style = WS_POPUP);
+    bool DestroyWindow() override;
     // False when the menu is full or not created. A position outside the items appends.
     virtual bool InsertItem(int position, std::string_view text, UINT id, MenuItemKind kind = MenuItemKind::Text,
                             std::unique_ptr<CxPopupMenu> submenu = nullptr);
@@ -81,6 +83,8 @@ protected:
     bool OnEraseBkgnd(CDC&) override { return true; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // False when the menu was not created, or its window cannot be made.
+    bool MakeWindow();
     CxMenu* OwnerMenu() const { return dynamic_cast<CxMenu*>(GetOwner()); }
     int ItemAt(CPoint screenPoint) const;  // the index, or -1
     CxPopupMenu* HotSubmenu() const { return m_hot < 0 ? nullptr : m_items[m_hot].submenu.get(); }
@@ -103,6 +107,12 @@ private:
 
     std::optional<int> m_capacity;
     CFont m_font;
+    // A pop-up that is created but still without its window.
+    struct WindowToMake {
+        CWnd* owner;
+        DWORD style;
+    };
+    std::optional<WindowToMake> m_windowToMake;
 };
 
 // Holds the mouse while it is open. However it closes, the owner gets exactly one command.

@@ -8,7 +8,7 @@ CxPopupMenu::CxPopupMenu() {
 }
 
 void CxPopupMenu::Popup(int x, int y) {
-    if (!m_hWnd || IsWindowVisible()) return;
+    if (!MakeWindow() || IsWindowVisible()) return;
     m_hot = -1;
     m_popupPoint = {x, y};
     SetWindowPos(HWND_TOP, KeepOnScreen({m_popupPoint, GetMenuSize()}), SWP_SHOWWINDOW | SWP_NOACTIVATE);

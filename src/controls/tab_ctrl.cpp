@@ -94,8 +94,9 @@ void CxTabCtrl::OnSize(UINT type, int width, int height) {
 void CxTabCtrl::LayOutPages() {
     const int tabsHeight = kTabHeight * GetRowCount() + kBorder;
     const CRect area = ScreenToClient(GetWindowRect()).Deflated(kBorder, tabsHeight, kBorder, kBorder);
+    // Each new tab comes here; a page already in place is not moved again, which would cost it a round of messages.
     for (CDialog* const page : m_pages) {
-        if (page) page->MoveWindow(area);
+        if (page && page->GetRectInParent() != area) page->MoveWindow(area);
     }
 }
 

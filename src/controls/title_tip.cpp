@@ -23,8 +23,19 @@ bool CZTitleTip::CreateTipLines(CWnd* owner, const std::vector<std::string>& lin
     m_tipOwner = owner;
     m_delayMs = delayMs;
     SetLines(lines);
+    m_wanted = true;
+    return true;
+}
+
+bool CZTitleTip::MakeWindow() {
+    if (m_hWnd || !m_wanted) return m_hWnd;
     const char* const windowClass = RegisterWindowClass("ZTitleTip", CS_SAVEBITS, SystemBackground(COLOR_INFOBK));
-    return m_hWnd || CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass, "", WS_POPUP | WS_BORDER, {}, owner);
+    return CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass, "", WS_POPUP | WS_BORDER, {}, m_tipOwner);
+}
+
+bool CZTitleTip::DestroyWindow() {
+    m_wanted = false;
+    return CWnd::DestroyWindow();
 }
 
 bool CZTitleTip::CreateTip(CWnd* owner, std::string_view text, UINT delayMs) {
@@ -44,6 +55,7 @@ int CZTitleTip::SetLines(const std::vector<std::string>& lines) {
 }
 
 void CZTitleTip::RelayEvent(const MSG& message) {
+    if (message.message == WM_MOUSEMOVE) MakeWindow();
     if (!m_hWnd) return;
     switch (message.message) {
         case WM_MOUSEMOVE:
@@ -78,7 +90,7 @@ void CZTitleTip::OnTimer(UINT_PTR) {
 }
 
 void CZTitleTip::ShowAt(int x, int y) {
-    if (!m_hWnd || IsWindowVisible() || m_text.empty()) return;
+    if (!MakeWindow() || IsWindowVisible() || m_text.empty()) return;
     const CClientDC dc(*this);
     const SelectedObject font(dc, m_font);
     CRect text;
@@ -97,6 +109,7 @@ void CZTitleTip::OnPaint() {
 }
 
 void CZTitleTip::OnDestroy() {
+    m_wanted = false;  // with its owner's window, as a tip that was made goes
     StopWatching();
     CWnd::OnDestroy();
 }

@@ -10,7 +10,8 @@ class CZTitleTip : public CWnd {
 public:
     CZTitleTip();
 
-    // The owner need not have its window yet, but must outlive the tip.
+    // The owner need not have its window yet, but must outlive the tip. The tip's own window, a pop-up, is made when
+    // the pointer first moves over the owner or the tip is first shown: dozens of tips wait in a terminal that opens.
     virtual bool CreateTipLines(CWnd* owner, const std::vector<std::string>& lines, UINT delayMs);
     virtual bool CreateTip(CWnd* owner, std::string_view text, UINT delayMs);
     void SetText(std::string_view text);
@@ -21,6 +22,7 @@ public:
     // The pointer's position on the screen.
     void ShowAt(int x, int y);
     void Hide() { ShowWindow(SW_HIDE); }
+    bool DestroyWindow() override;
 
 protected:
     void OnTimer(UINT_PTR id) override;
@@ -29,9 +31,11 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    bool MakeWindow();
     void StopWatching();
 
     CWnd* m_tipOwner = nullptr;
+    bool m_wanted = false;  // created, but still without a window
     CFont m_font;
     std::string m_text;  // the lines, joined by line feeds
     UINT m_delayMs = 0;

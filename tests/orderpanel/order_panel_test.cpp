@@ -1,6 +1,7 @@
 // The order input alone, with what the practice gateway has no data for: trading codes of one purpose each, and a long
 // contract code.
 #include "orderpanel/order_panel.h"
+#include "orderpanel/controls/object_tips.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +113,21 @@ TEST_F(OrderPanel, OnlyAWholeClickOnItsLabelMakesThePriceFollowTheMarket) {
 
     Click(label);
     EXPECT_TRUE(panel.Input().PriceFollowsMarket());
+}
+
+TEST(ObjectTips, ShowsBelowItsOwnerAndGoesByItself) {
+    TestWindow window;
+    CxObjectTips tip;
+    ASSERT_TRUE(tip.Create(window, "价格不合法", 50));
+    EXPECT_FALSE(tip.IsWindow());  // no pop-up for a note that is never shown
+
+    tip.Show();
+    ASSERT_TRUE(tip.IsWindowVisible());
+    const CRect owner = window.GetWindowRect();
+    EXPECT_EQ(tip.GetWindowRect().TopLeft(), CPoint(owner.CenterPoint().x, owner.bottom));
+    EXPECT_TRUE(PumpUntil([&] { return !tip.IsWindowVisible(); }));
+
+    ASSERT_TRUE(tip.DestroyWindow());
+    tip.Show();
+    EXPECT_FALSE(tip.IsWindow());
 }

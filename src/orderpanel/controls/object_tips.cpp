@@ -1,5 +1,7 @@
 #include "orderpanel/controls/object_tips.h"
 
+#include <utility>
+
 #include "controls/colors.h"
 #include "winkit/dc.h"
 
@@ -17,11 +19,21 @@ bool CxObjectTips::Create(const WindowRef& owner, std::string_view text, UINT di
     m_text = text;
     m_displayMs = displayMs;
     m_font = CFont(MakeLogFont(kFontFace, kFontHeight));
-    const char* const windowClass = RegisterWindowClass("xObjectTips", CS_SAVEBITS, SystemBackground(COLOR_INFOBK));
-    return CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, windowClass, text, WS_POPUP | WS_BORDER, {}, &owner);
+    if (m_hWnd) return false;
+    m_wanted = true;
+    return true;
+}
+
+bool CxObjectTips::DestroyWindow() {
+    m_wanted = false;
+    return CWnd::DestroyWindow();
 }
 
 void CxObjectTips::Show() {
+    if (!m_hWnd && std::exchange(m_wanted, false) && m_tipOwner.IsWindow()) {
+        const char* const windowClass = RegisterWindowClass("xObjectTips", CS_SAVEBITS, SystemBackground(COLOR_INFOBK));
+        CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, windowClass, m_text, WS_POPUP | WS_BORDER, {}, &m_tipOwner);
+    }
     if (!IsWindow() || IsWindowVisible() || m_text.empty()) return;
     CRect text;
     {

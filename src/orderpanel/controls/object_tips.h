@@ -6,12 +6,14 @@
 #include "winkit/gdi.h"
 #include "winkit/wnd.h"
 
-// A note below a control that goes away by itself. A line feed in its text starts a new line.
+// A note below a control that goes away by itself. A line feed in its text starts a new line. Its window, a pop-up,
+// is made when it is first shown.
 class CxObjectTips : public CWnd {
 public:
     bool Create(const WindowRef& owner, std::string_view text, UINT displayMs);
     void Show();
     void Hide();
+    bool DestroyWindow() override;
 
 protected:
     void OnPaint() override;
@@ -22,4 +24,5 @@ private:
     CFont m_font;
     std::string m_text;
     UINT m_displayMs = 0;
+    bool m_wanted = false;  // created, but still without a window
 };
