@@ -116,8 +116,9 @@ TEST_F(Quotations, ADoubleClickFillsTheOrderAndOneKeySendsIt) {
     main.Screenshot("quotations_order");
 
     main.Find("一键下单").SetChecked(true);
-    using enum QuoteCell;
-    PushQuote({{Exchange, "S"}, {Contract, "rb2705"}, {AskPrice, "3500"}, {AskVolume, "9"}});
+    // The bid goes from the books themselves: a quote pushed past them would be undone by the next snapshot that the
+    // terminal subscribes to, and the grid would rightly show the old bid again.
+    gateway.SetQuote("rb2705", 3499, 0, 3500);
     Futures().WaitForCell(row, FuturesKey::Bid, "-");
     Futures().ClickCell(row, FuturesKey::Last);
     terminal.Press('3');
