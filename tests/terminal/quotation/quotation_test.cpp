@@ -1,8 +1,6 @@
 #include <atomic>
-#include <map>
 #include <thread>
 
-#include "bus/cells/quote_cells.h"
 #include "frame/quotation/quote_texts.h"
 #include "resources/host_ids.h"
 #include "resources/quotation_ids.h"
@@ -22,16 +20,6 @@ protected:
         return row;
     }
     GridControl Futures() { return terminal.Grid(IDC_FUTURES_GRID); }
-
-    // A quote that the gateway's books would not give; the other cells are empty.
-    void PushQuote(const std::map<QuoteCell, std::string>& cells) {
-        std::string line = "P|QUOTE|";
-        for (int index = 0; index < kLayout2QuoteCellCount; ++index) {
-            const auto cell = cells.find(static_cast<QuoteCell>(index));
-            line += (cell == cells.end() ? "" : cell->second) + "|";
-        }
-        gateway.Push(line);
-    }
 };
 
 TEST_F(Quotations, QuotesMoveAndTheTradersOwnListOutlastsARestart) {
@@ -44,10 +32,9 @@ TEST_F(Quotations, QuotesMoveAndTheTradersOwnListOutlastsARestart) {
     main.Screenshot("quotations");
 
     const int row = ShowRow("中金所", "IF2703");
-    using enum QuoteCell;
-    PushQuote({{Exchange, "J"}, {Contract, "IF2703"}, {Last, "3535"}, {PreviousSettlement, "3500"}});
-    Futures().WaitForCell(row, FuturesKey::Last, "3535.0");
-    EXPECT_EQ(Futures().Cell(row, FuturesKey::Change), "35.0");
+    gateway.SetQuote("IF2703", 3939, 3938.8, 3939.2);  // against a settlement of 3900
+    Futures().WaitForCell(row, FuturesKey::Last, "3939.0");
+    EXPECT_EQ(Futures().Cell(row, FuturesKey::Change), "39.0");
     EXPECT_EQ(Futures().Cell(row, FuturesKey::ChangePercent), "1.00%");
     const auto colors = terminal.Get<SystemConfigParam>(kFrameWindow, "_GetSystemConfigParam");
     EXPECT_EQ(Futures().TextColor(row, FuturesKey::Last), colors.winColor);
@@ -116,8 +103,9 @@ TEST_F(Quotations, ADoubleClickFillsTheOrderAndOneKeySendsIt) {
     main.Screenshot("quotations_order");
 
     main.Find("一键下单").SetChecked(true);
-    using enum QuoteCell;
-    PushQuote({{Exchange, "S"}, {Contract, "rb2705"}, {AskPrice, "3500"}, {AskVolume, "9"}});
+    // The bid goes from the books themselves: a quote pushed past them would be undone by the next snapshot that the
+    // terminal subscribes to, and the grid would rightly show the old bid again.
+    gateway.SetQuote("rb2705", 3499, 0, 3500);
     Futures().WaitForCell(row, FuturesKey::Bid, "-");
     Futures().ClickCell(row, FuturesKey::Last);
     terminal.Press('3');
