@@ -75,6 +75,9 @@ public:
     Texts WaitForRequests(FunctionCode function, std::size_t count = 1);
     // Returns once the terminal has handled the messages that it has now.
     void Settle() { Ask(ProbeCommand::Settle); }
+    // Returns once the host has polled, which it does every 50 ms: by then a contract that another window has made
+    // current has reached the tickets.
+    void Poll() { Ask(ProbeCommand::Poll); }
     // Returns once the host has applied every push that the gateway has sent so far.
     void WaitForPushes();
 

@@ -162,6 +162,9 @@ void Trader::PopupOrder(const Step& step) {
         if (popup.IsEnabled()) popup.Post(WM_SYSCOMMAND, SC_CLOSE);
         return !popup.IsVisible();
     });
+    // The main ticket has followed the pop-up's contract, and gets its earlier one back only at the host's next poll. A
+    // trader sees that before he types; the driver, being quicker, could send an order for a contract changed under it.
+    m_terminal.Poll();
 }
 
 // Its row, or -1.

@@ -4,6 +4,7 @@
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/table_calls.h"
 #include "bus/frame_memory.h"
+#include "bus/records/messages.h"
 #include "controls/grid/grid_base.h"
 #include "controls/menu.h"
 #include "controls/menu_bar.h"
@@ -279,6 +280,7 @@ Texts AnswerQuestion(const Texts& question) {
     switch (ProbeCommand{number(0)}) {
         using enum ProbeCommand;
         case Settle: break;
+        case Poll: ::PostMessageA(nullptr, kRepliesWaitingMessage, 0, 0); break;
         case Mouse: PostMouse(window, number(2), number(3), {number(4), number(5)}); break;
         case Click: ::Click(window, number(2), number(3), {number(4), number(5)}); break;
         case Pick: PickEntry(window, number(2)); break;

@@ -18,6 +18,7 @@ using Texts = std::vector<std::string>;
 enum class ProbeCommand {
     // Input. `w` is a window's handle.
     Settle,    // nothing
+    Poll,      // nothing: the host polls its links and the quotation library now, as its timer has it do
     Mouse,     // w, message, MK_ flags, x, y
     Click,     // the same, for the left button's going down; it comes up again
     Pick,      // w, index of a combo box's entry

@@ -76,7 +76,9 @@ TEST_F(PopupWindow, StandsInForTheMainWindowUntilEsc) {
     terminal.Press(VK_ESCAPE);
     window.WaitUntilGone();
     EXPECT_TRUE(main.Find(IDC_PLAIN_ORDER).IsEnabled() && main.IsEnabled());
-    EXPECT_TRUE(normalContract.WaitForText("rb2705"));
+    // The earlier contract comes back at the host's next poll.
+    terminal.Poll();
+    EXPECT_EQ(normalContract.Text(), "rb2705");
     EXPECT_EQ(SentCount(), 3u);
 }
 
