@@ -1,3 +1,7 @@
+#include <commctrl.h>
+
+#include "bus/ini_file.h"
+#include "resources/ledgerpane_combinations_ids.h"
 #include "tests/terminal/ledger/ledger_test.h"
 
 using AccountWindow = LedgerTest;
@@ -31,4 +35,35 @@ TEST_F(AccountWindow, ObeysOnlyItsOwnerAndComesBackAfterANewLogin) {
     terminal.Grid(IDC_ORDERS_GRID).WaitForRowCount(1);
     PlaceOrder("S|rb2705|0|0|0|1|3440|");
     WaitForColumn(terminal.Grid(IDC_ORDERS_GRID), OrderKey::Number, {"1001", "1002"});
+}
+
+// The trader may not send batch orders.
+class AccountWindowWithoutBatches : public LedgerTest {
+protected:
+    static IniFile GatewayAccount() { return {GetHostFolder() + "\\Config\\Gateway.ini", "Account"}; }
+    static void SetUpTestSuite() {
+        granted = GatewayAccount().Text("MenuItems");
+        GatewayAccount().SetText("MenuItems", "1,6,8,14,15,16,18,19,20,21,23,24,");
+    }
+    static void TearDownTestSuite() { GatewayAccount().SetText("MenuItems", granted); }
+
+    static inline std::string granted;
+};
+
+TEST_F(AccountWindowWithoutBatches, TheOtherTabsCloseUpAndTheBatchKeyIsIgnored) {
+    Start();
+    const Control tabs = terminal.Find(IDC_ACCOUNT_TABS);
+    EXPECT_THAT(tabs.Entries(), ElementsAre("&1查委托", "&2查成交", "&3查持仓", "&4查预埋", "&5查资金", "&6查合约",
+                                            "&8查条件单", "&9查盈损单", "&A关联查询", "&B查组合委托", "&C查组合持仓",
+                                            "&D查组合合约", "&E查开盘触发"));
+
+    const LRESULT shown = tabs.Send(TCM_GETCURSEL);
+    PressTabKey(PageKind::BatchOrders);
+    EXPECT_EQ(tabs.Send(TCM_GETCURSEL), shown);
+    PressTabKey(PageKind::ProfitLossOrders);
+    EXPECT_EQ(tabs.Send(TCM_GETCURSEL), 7);
+    EXPECT_EQ(terminal.OrderSettings().accountPage, 7);
+    PressTabKey(PageKind::CombinationContracts);
+    EXPECT_EQ(tabs.Send(TCM_GETCURSEL), 11);
+    EXPECT_TRUE(terminal.Grid(IDC_COMBO_CONTRACTS_GRID).IsVisible());
 }
