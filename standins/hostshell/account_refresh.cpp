@@ -67,6 +67,7 @@ void AccountRefresh::Start(std::string hint) {
 
 void AccountRefresh::Stop() {
     ++m_round;
+    m_pushes.StopWatchingDeals();
     m_running = m_awaitingReply = false;
     m_list = m_failures = 0;
     m_dueAt = 0;
@@ -76,7 +77,8 @@ void AccountRefresh::Poll() {
     if (!m_running || m_awaitingReply || ::GetTickCount64() < m_dueAt) return;
     std::string error;
     m_awaitingReply = kLists[m_list].query({kHostshell, kReplyCommand, m_round}, error, kRoutineRequest);
-    if (!m_awaitingReply) Fail(error);
+    if (!m_awaitingReply) return Fail(error);
+    if (kLists[m_list].receive == ReceiveQueryPositions) m_pushes.WatchDealsDuringPositions();
 }
 
 void AccountRefresh::OnReply(RequestRecord& record) {
@@ -97,6 +99,7 @@ void AccountRefresh::OnReply(RequestRecord& record) {
 
 void AccountRefresh::Advance() {
     m_failures = 0;
+    if (kLists[m_list].receive == ReceiveQueryPositions) m_pushes.RetellWatchedDeals();
     if (++m_list < std::size(kLists)) return;
     Stop();
     SendBus(kLedgerpane, "_IDF_LedgerpaneAccountRefreshFund", {1});

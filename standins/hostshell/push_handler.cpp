@@ -151,8 +151,27 @@ void PushHandler::ApplyDeal(std::string_view line) {
     const RowBlock& deal = *row;
     SetHintText(HintType::Deal, Format("委托%s成交：%s %s%s %s手，价格%s。", deal[OrderNumber], deal[Contract],
                                        deal[BuySellText], deal[OpenCloseText], deal[Quantity], deal[Price]));
+    TellDeal(deal);
+    if (m_watchingDeals) m_watchedDeals.push_back(RowChain::CopyOf(deal));
+}
+
+void PushHandler::TellDeal(const RowBlock& deal) {
+    using enum DealCell;
     SendBus(kLedgerpane, "_LedgerpaneFocus",
             {1, deal[Contract], deal[TradingCode], deal[BuySell], deal[Quantity], deal[OpenClose]});
+}
+
+void PushHandler::RetellWatchedDeals() {
+    const std::vector<RowChain> deals = std::exchange(m_watchedDeals, {});
+    m_watchingDeals = false;
+    for (const RowChain& deal : deals) {
+        if (deal) TellDeal(*deal);
+    }
+}
+
+void PushHandler::StopWatchingDeals() {
+    m_watchingDeals = false;
+    m_watchedDeals.clear();
 }
 
 void PushHandler::ApplyMarketState(const std::string& seat, const std::string& state) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "bus/bus_call.h"
 #include "bus/request_record.h"
@@ -26,6 +27,11 @@ public:
     void RepairAfter(const RequestRecord& reply);
     // The deal is in the positions already, so a push of it must not be added to them.
     void NoteDeal(const RowBlock& deal) { m_countedDeals.insert(KeyOfDeal(deal)); }
+    // A list of the positions that is on its way may be older than a deal pushed meanwhile, which the account window
+    // patches in at once and the list would then undo: such deals are told again once the list is in.
+    void WatchDealsDuringPositions() { m_watchingDeals = true; }
+    void RetellWatchedDeals();
+    void StopWatchingDeals();
     // Does nothing unless the date is later than the login's.
     void StartTradingDay(std::string_view date);
     // Whether a day has started since this was last asked.
@@ -40,6 +46,7 @@ private:
     static std::string KeyOfDeal(const RowBlock& deal);
     void ApplyOrder(std::string_view line);
     void ApplyDeal(std::string_view line);
+    static void TellDeal(const RowBlock& deal);
     void ApplyCombination(std::string_view kind, std::string_view line);
     void RepairCombinations();
     void ApplyMarketState(const std::string& seat, const std::string& state);
@@ -49,4 +56,6 @@ private:
     std::set<std::string> m_countedDeals;
     std::map<std::string, std::string> m_marketStates;  // by seat, as last pushed
     bool m_newDay = false;
+    bool m_watchingDeals = false;
+    std::vector<RowChain> m_watchedDeals;
 };

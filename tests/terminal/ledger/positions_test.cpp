@@ -305,3 +305,30 @@ TEST_F(PositionPage, AReverseThatFollowsFillsStopsWhenTheLinkIsCut) {
     terminal.WaitForRequests(FunctionCode::QueryOrders, queries + 1);
     EXPECT_THAT(gateway.Received(FunctionCode::SendOrder), SizeIs(1));
 }
+
+// After a relink the host lists the account anew. A fill that the page patches in while the host's list of positions is
+// on its way must not be undone by that older list.
+TEST_F(PositionPage, AFillPatchedInWhileTheHostListsThePositionsIsKept) {
+    using Fault = PracticeGateway::Fault;
+    gateway.AddPosition("m2705", Side::Buy, 2, 0, 3000);
+    const GridControl positions = Open();
+    terminal.WaitForPushes();
+    gateway.ForgetReceived();
+    // The host's lists wait at the deals, so that the page's own query after the first fill goes before its positions.
+    gateway.SpoilReply(FunctionCode::QueryDeals, Fault::Hold);
+    gateway.CutLinks();
+    terminal.WaitForRequests(FunctionCode::QueryDeals);
+    PlaceOrder("D|m2705|0|0|0|1|3001|");
+    terminal.WaitForHint("成交");
+    gateway.SpoilReply(FunctionCode::QueryPositions, Fault::Pass);
+    gateway.SpoilReply(FunctionCode::QueryPositions, Fault::Hold);
+    gateway.Release();
+    WaitForColumn(positions, PositionKey::BuyLots, {"3", "3", ""});
+
+    // The host's list is held with the books before the second fill, and the page's patch waits behind it.
+    terminal.WaitForRequests(FunctionCode::QueryPositions, 2);
+    PlaceOrder("D|m2705|0|0|0|1|3001|");
+    ::Sleep(500);  // for its push to reach the page
+    gateway.Release();
+    WaitForColumn(positions, PositionKey::BuyLots, {"4", "4", ""});
+}
