@@ -139,15 +139,20 @@ TEST_F(ConditionWindow, ChangesTheOrderThatItIsGivenWhateverIsLocked) {
     terminal.ChangeOrderSettings([](OrderConfigParam& settings) {
         settings.Locks(OrderWindow::Condition) = {.contract = true, .buySell = true, .quantity = true};
     });
-    const ConditionModifyRecord record{
+    // A price type that the box does not know leaves it as the trader set it.
+    Open(IDC_OPEN_CONDITION_ORDER, "条件单");
+    window.Find(IDC_TERM_WATCHED).Choose("卖出价");
+    ConditionModifyRecord record{
         .order = {"S", "S001", "81000001", "rb2705", "1", "0", "0", "3400", "4", "", OrderField::All},
         .number = "3001",
-        .watchedPrice = "1",
+        .watchedPrice = "7",
         .lessOrEqualPrice = "3410.00",
         .greaterOrEqualPrice = "0",
         .triggerCount = "2"};
     SendByAddress("_ModifyTermOdd", BytesOf(record));
-    window = terminal.Window("条件单");
+    EXPECT_EQ(window.Find(IDC_TERM_WATCHED).Text(), "卖出价");
+    CopyText(record.watchedPrice, "1");
+    SendByAddress("_ModifyTermOdd", BytesOf(record));
     EXPECT_EQ(window.Find(IDC_TERM_SEND).Text(), "修改条件单：3001");
     const OrderInputRecord other{.contract = "m2705", .price = "3000", .fieldMask = OrderField::Price};
     terminal.Bus(kStopguard, "_SetOrderInput", {}, BytesOf(other));
@@ -185,4 +190,13 @@ TEST_F(ProfitLossWindow, ChangesLevelsAndForgetsAChangeThatWasAbandoned) {
     EXPECT_THAT(terminal.WaitForRequests(FunctionCode::ModifyProfitLossOrder)[0],
                 StartsWith("4001|2985||0|0|0|0|3|0|"));
     EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+
+    // A close method that the box does not know is taken for the last price.
+    CopyText(record.closeMethod, "5");
+    CopyText(record.closeOffset, "2");
+    SendByAddress("_ModifyYSOrder", BytesOf(record));
+    EXPECT_EQ(window.Find(IDC_LEVELS_METHOD).Text(), "加减最新价");
+    window.Find(IDC_WIN_LOSS_SEND).Click();
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::ModifyProfitLossOrder, 2)[1],
+                StartsWith("4001|2990||2|2|0|0|3|0|"));
 }
