@@ -3,7 +3,9 @@
 
 #include "bus/cells/condition_cells.h"
 #include "bus/cells/profit_loss_cells.h"
+#include "bus/records/messages.h"
 #include "bus/records/special_order_records.h"
+#include "bus/separated_text.h"
 #include "tests/terminal/special_orders/special_order_test.h"
 
 using testing::HasSubstr;
@@ -131,6 +133,12 @@ TEST_F(ProfitLossWindow, OpensForAnOfferedOrderAndSendsACloseAsAPlainOne) {
     gateway.Refuse(FunctionCode::PlacePreOrder, "预埋已满");
     window.Find(IDC_WIN_LOSS_PRE_ORDER).Click();
     terminal.WaitForHint("预埋已满");
+    // The reader's word stands alone, as an order result.
+    terminal.Settle();
+    const std::vector<std::string> hints = SplitLines(terminal.Hints());
+    ASSERT_GE(hints.size(), 2);
+    EXPECT_EQ(hints[hints.size() - 2], std::to_string(static_cast<int>(HintType::OrderResult)));
+    EXPECT_THAT(hints.back(), testing::EndsWith("-预埋下单时未成功：预埋已满"));
     window.Screenshot("profit_loss_plain");
 }
 
