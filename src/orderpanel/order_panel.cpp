@@ -147,7 +147,7 @@ void CvxOrderPanel::OnQuantityReply(const BuySellTradeLots& lots) {
 }
 
 void CvxOrderPanel::ShowQuantities(const SideQuantities& quantities) {
-    m_hints.ShowQuantities(quantities.available, quantities.openable,
+    m_hints.ShowQuantities(Format("%s%s", quantities.available, m_traits.afterAvailable), quantities.openable,
                            Format("%s：%s/%s", m_traits.closableLabel, quantities.closable, quantities.closableToday));
 }
 

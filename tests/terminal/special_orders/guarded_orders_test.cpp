@@ -55,6 +55,11 @@ TEST_F(ProfitLossWindow, SendsTheOpeningOrderAndThenItsGuard) {
     window.Find(IDC_WINDOW_DEPTH).SetChecked(true);
     EnterOrder("m2705", "0", "1");
     EXPECT_FALSE(window.Find(IDC_ORDER_OPEN_CLOSE).IsEnabled());
+    // The quantities' lines are the window's only grid.
+    EXPECT_TRUE(terminal.WaitUntil("the available lots", [&] {
+        const std::string line = window.Grid().Cell(0, 0);
+        return line.starts_with("可用：") && line.ends_with(" ") && line != "可用： ";
+    }));
     window.Find(IDC_LEVELS_BASE).Choose("委托价");
     ExpectRefusal(IDC_WIN_LOSS_SEND, "委托价以0价格发出时必须按成交价偏移设置！");
     window.Find(IDC_ORDER_PRICE).Enter("3000");
