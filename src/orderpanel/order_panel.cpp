@@ -20,7 +20,7 @@
 namespace {
 
 constexpr CSize kInputInGroupBox(2, 7);
-constexpr int kEmphasizedHeight = 14;
+constexpr int kEmphasizedHeight = 16;
 
 int TargetOf(const KeyRoute& route, WPARAM key) {
     switch (key) {
