@@ -141,6 +141,10 @@ TEST_F(OrderPage, AChangeOfPriceIsCheckedAndConfirmedBeforeTheOrderIsCancelled) 
         dialog.Find(IDC_CHANGE_PRICE).Enter(price);
         dialog.Find(IDC_CHANGE_CONFIRM).Click();
     };
+    // A whole tick takes a point, and the tick check refuses what is off it.
+    changeTo("3490.5");
+    terminal.Answer("您输入的触发价格不符合最小变动价位!");
+    terminal.Find(IDC_CHANGE_CANCEL).Click();
     changeTo("3700");
     EXPECT_EQ(terminal.Answer("涨停板价"), "委托价必须大于等于跌停板价(3325)，小于等于涨停板价(3675)！");
     terminal.Find(IDC_CHANGE_CANCEL).Click();
