@@ -124,10 +124,13 @@ TEST_F(Quotations, RowsOpenTheSpecialOrderWindowsFilledIn) {
         terminal.Screenshot("quotations_special_order");
         window.Close();
     };
-    Futures().ClickCell(ShowRow("上期所", "rb2705"), FuturesKey::Last);
-    Futures().RightClick();
+    // The menu acts on the row that it was opened on, not on the one selected before.
+    const int steel = ShowRow("上期所", "rb2705");
+    Futures().ClickCell(ShowRow("上期所", "cu2703"), FuturesKey::Last);
+    Futures().RightClickCell(steel, FuturesKey::Last);
     terminal.PopupMenu().Choose("下条件单");
     expectFilledIn("条件单", "rb2705", "3501");
+    EXPECT_EQ(Futures().CursorRow(), steel);
 
     terminal.Find(IDC_COMBINATION_TAB).Click();
     const GridControl grid = terminal.Grid(IDC_COMBINATION_GRID);
