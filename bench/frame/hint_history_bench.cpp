@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "bench/measure.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/files.h"
