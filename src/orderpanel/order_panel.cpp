@@ -153,7 +153,8 @@ void CvxOrderPanel::ShowQuantities(const SideQuantities& quantities) {
 
 void CvxOrderPanel::OnFieldFocusLost() {
     const HWND focus = ::GetFocus();
-    if (focus && !HasFocus() && !m_input.ContainsFocus() && !IsOwnPushButton(focus)) OnOrderInputChanged(nullptr);
+    if (!focus && !m_traits.forgetsQuantitiesWithoutFocus) return;
+    if (!HasFocus() && !m_input.ContainsFocus() && !IsOwnPushButton(focus)) OnOrderInputChanged(nullptr);
 }
 
 // The quotation library.
