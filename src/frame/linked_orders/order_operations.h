@@ -24,6 +24,8 @@ public:
     void NoteEvent(std::string_view event, const OrderRef& order);
     void NoteNoLots(const OrderTerms& order);
     const std::vector<std::string>& Lines() const { return m_lines; }
+    // Whether any order of the task has reached the server.
+    bool SentAnyOrder() const { return m_sentAnyOrder; }
 
     OrderDesk& Desk() const { return m_desk; }
 
@@ -33,6 +35,7 @@ private:
 
     OrderDesk& m_desk;
     std::vector<std::string> m_lines;
+    bool m_sentAnyOrder = false;
 };
 
 LinkedOrder WithLots(LinkedOrder order, int lots);

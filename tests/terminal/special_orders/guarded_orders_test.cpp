@@ -79,6 +79,44 @@ TEST_F(ProfitLossWindow, SendsTheOpeningOrderAndThenItsGuard) {
     EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
 }
 
+// The service asks after the window has handed the order over. Until the order has gone out, nothing is lost.
+TEST_F(ProfitLossWindow, ClosesOnlyOnceTheOrderWentOut) {
+    terminal.Start();
+    Open(IDC_OPEN_PROFIT_LOSS_ORDER, "盈损单");
+    EnterOrder("m2705", "3000", "1");
+    window.Find(IDC_LEVELS_STOP_ON).SetChecked(true);
+    window.Find(IDC_LEVELS_STOP).Enter("10");
+    const auto send = [&](int answer) {
+        window.Find(IDC_WIN_LOSS_SEND).Click();
+        terminal.Answer("委托确认", answer);
+    };
+    const auto expectKept = [&](std::string_view what) {
+        terminal.WaitUntil(what, [&] { return window.Find(IDC_WIN_LOSS_SEND).IsEnabled(); });
+        EXPECT_TRUE(window.IsVisible()) << what;
+        EXPECT_EQ(window.Find(IDC_ORDER_CONTRACT).Text() + "|" + window.Find(IDC_ORDER_PRICE).Text() + "|" +
+                      window.Find(IDC_LEVELS_STOP).Text(),
+                  "m2705|3000|10")
+            << what;
+    };
+
+    send(IDNO);
+    terminal.WaitForHint("委托被取消");
+    expectKept("a declined order");
+    gateway.Refuse(FunctionCode::SendOrder, "资金不足");
+    send(IDYES);
+    terminal.WaitForHint("资金不足");
+    expectKept("a refused order");
+    EXPECT_THAT(gateway.Received(FunctionCode::PlaceProfitLossOrder), testing::IsEmpty());
+
+    // The opening order is out although its guard is not: sending the window again would open twice.
+    gateway.Refuse(FunctionCode::PlaceProfitLossOrder, "盈损单已满");
+    send(IDYES);
+    window.WaitUntilGone();
+    terminal.WaitForHint("盈损单已满");
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::SendOrder), SizeIs(2));  // the refused one and this one
+    EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+}
+
 TEST_F(ProfitLossWindow, OffersTheDefaultsOfTheContract) {
     const IniFile defaults = terminal.Ini("OrderSettings.ini", "Contract1");
     defaults.SetText("Contract", "au2706");
