@@ -86,7 +86,7 @@ public:
     bool IsDlgButtonChecked(int id) const { return GetDlgItem(id).SendMessage(BM_GETCHECK) == BST_CHECKED; }
     void CheckDlgButton(int id, bool checked) { GetDlgItem(id).SendMessage(BM_SETCHECK, checked); }
 
-    // A system message box owned by this window; returns the button's id.
+    // A system message box owned by this window, and over it; returns the button's id.
     int MessageBox(std::string_view text, std::string_view caption, UINT type = MB_OK) const;
 
 protected:
@@ -103,3 +103,6 @@ inline bool IsKeyDown(int key) {
 CRect GetWorkArea(CPoint point);
 // The rectangle, moved by the least amount that brings it into the work area of its monitor.
 CRect KeepOnScreen(const CRect& rect);
+// A system message box with that owner, which may be none. Windows would put it in the middle of the screen; it opens
+// in the middle of `over` instead while that window is shown, where the trader is looking.
+int MessageBoxOver(WindowRef over, WindowRef owner, std::string_view text, std::string_view caption, UINT type);
