@@ -62,3 +62,27 @@ TEST_F(ContractPage, TheRateDialogEstimatesAPositionsMargin) {
     terminal.WaitForHint("没有费率");
     dialog.Close();
 }
+
+// A list that is closed without a choice goes back to its contract, without a word to the dialog.
+TEST_F(ContractPage, TheRateDialogNeverPairsAContractWithASeatOfAnotherExchange) {
+    gateway.AddPosition("rb2705", Side::Buy, 2, 0, 3500);
+    Start();
+    ClickTab("查持仓");
+    const GridControl positions = terminal.Grid(IDC_POSITIONS_GRID);
+    positions.ClickCell(positions.WaitForRow(PositionKey::Contract, "rb2705"), PositionKey::Contract);
+    terminal.Find(IDC_POSITIONS_RATES).Click();
+    const Control dialog = terminal.Window("查询费率");
+    const Control contract = dialog.Find(IDC_RATES_CONTRACT), seat = dialog.Find(IDC_RATES_SEAT);
+    const auto shown = [&] { return contract.Text() + "|" + seat.Text(); };
+
+    contract.Click();
+    for (int step = 0; step < 6; ++step) terminal.Press(VK_DOWN);
+    ASSERT_EQ(shown(), "IF2703|J001");
+    contract.Click();
+    ASSERT_EQ(contract.Send(CB_GETDROPPEDSTATE), 0);
+    EXPECT_EQ(shown(), "rb2705|S001");
+    dialog.Find(IDC_RATES_QUERY).Click();
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryFeeRatesEx), ElementsAre(HasSubstr("|S|S001|rb2705|")));
+    EXPECT_NE(dialog.Find(IDC_RATES_MARGIN).Text(), "0.00");
+    dialog.Close();
+}
