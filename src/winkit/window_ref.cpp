@@ -100,6 +100,10 @@ void WindowRef::Invalidate(bool erase) {
     if (m_hWnd) ::InvalidateRect(m_hWnd, nullptr, erase);
 }
 
+void WindowRef::InvalidateWithChildren() {
+    if (m_hWnd) ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void WindowRef::InvalidateRect(const CRect& rect, bool erase) {
     if (m_hWnd) ::InvalidateRect(m_hWnd, &rect, erase);
 }

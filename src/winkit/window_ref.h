@@ -68,6 +68,9 @@ public:
     void CenterWindow();
 
     void Invalidate(bool erase = true);
+    // Erased and painted again together with every window below it, which a window that does not clip its children
+    // would otherwise paint over, leaving them blank.
+    void InvalidateWithChildren();
     void InvalidateRect(const CRect& rect, bool erase = true);
     void UpdateWindow();
     void SetRedraw(bool redraw) { SendMessage(WM_SETREDRAW, redraw); }
