@@ -1,5 +1,7 @@
 #include "frame/hints/text_list_dlg.h"
 
+#include <algorithm>
+
 bool CTextListDlg::PreTranslateMessage(MSG& message) {
     if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE) return CxDialog::PreTranslateMessage(message);
     EndDialog(IDCANCEL);
@@ -15,7 +17,11 @@ void CTextListDlg::BindList(int id, std::string_view heading, int width) {
 void CTextListDlg::ShowLines(std::span<const std::string> lines) {
     m_list.SetRedraw(false);
     m_list.DeleteAllItems();
-    for (const std::string& line : lines) m_list.AppendItem(line);
+    // A cell shows a tab as a box. Lines keep theirs in the files; a GBK character never holds a tab's byte.
+    for (std::string line : lines) {
+        std::ranges::replace(line, '\t', ' ');
+        m_list.AppendItem(line);
+    }
     m_list.SetRedraw(true);
     m_list.Invalidate();
 }

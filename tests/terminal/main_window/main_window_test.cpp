@@ -190,3 +190,22 @@ TEST_F(MainWindow, RepaintsEveryPaneAtEverySize) {
     ::SetWindowPos(main.Handle(), nullptr, 0, 0, 1200, 900, SWP_NOMOVE | SWP_NOZORDER);
     expectPainted("main_window_resized_painted");
 }
+
+// The history's cells show a tab as a blank, where the list would draw a box.
+TEST_F(MainWindow, TheHintHistoryShowsADeclinedOrderLegibly) {
+    const Control main = terminal.Start();
+    main.Find(IDC_ORDER_CONTRACT).Enter("rb2705");
+    main.Find(IDC_ORDER_PRICE).Enter("3490");
+    main.Find(IDC_ORDER_QUANTITY).Enter("1");
+    main.Find(IDC_PLAIN_ORDER).Click();
+    terminal.Answer("委托确认", IDNO);
+    terminal.WaitForHint("委托被取消！");
+
+    main.Find(IDC_HINT_LINE).DoubleClick();
+    const Control history = terminal.Window("提示信息");
+    const Texts lines = history.Grid(IDC_HISTORY_LIST).Column(0);
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("委托被取消！")));
+    EXPECT_THAT(lines, testing::Each(testing::Not(HasSubstr("\t"))));
+    history.Screenshot("hint_history_declined");
+    history.Close();
+}

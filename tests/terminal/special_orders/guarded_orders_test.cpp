@@ -5,6 +5,7 @@
 #include "bus/cells/profit_loss_cells.h"
 #include "bus/records/special_order_records.h"
 #include "tests/terminal/special_orders/special_order_test.h"
+#include "winkit/dc.h"
 
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -45,6 +46,48 @@ TEST_F(ConditionWindow, RefusesBadInputAndSendsWhatIsConfirmed) {
     ASSERT_THAT(sent, SizeIs(1));
     EXPECT_THAT(sent[0], StartsWith("rb2705|S|S001|81000001|0|0|0|2|3520|2|99999|3510|0|-1|-1|0||0|3|"));
     EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+}
+
+// A refusal warns, and the order's number informs.
+TEST_F(ConditionWindow, ItsBoxesSayWhatKindOfNewsTheyBring) {
+    terminal.Start();
+    Open(IDC_OPEN_CONDITION_ORDER, "条件单");
+    EnterOrder("rb2705", "3520", "2");
+    // Windows draws a warning yellow and news blue.
+    enum class Icon { None, Warning, News };
+    const auto expectIcon = [&](std::string_view text, Icon expected, const std::string& name) {
+        Control box;
+        terminal.WaitUntil("the box", [&] {
+            for (const auto& [shown, boxText] : terminal.UnansweredBoxes()) {
+                if (boxText.find(text) != std::string::npos) box = shown;
+            }
+            return static_cast<bool>(box);
+        });
+        terminal.Settle();
+        Icon shown = Icon::None;
+        for (const Control& child : box.Descendants()) {
+            if ((::GetWindowLongA(child.Handle(), GWL_STYLE) & SS_TYPEMASK) != SS_ICON || !child.IsVisible()) continue;
+            const CRect icon = child.Rect();
+            for (int x = icon.left; x < icon.right; ++x) {
+                for (int y = icon.top; y < icon.bottom; ++y) {
+                    const COLORREF color = CClientDC().GetPixel({x, y});
+                    if (GetRValue(color) > 200 && GetGValue(color) > 150 && GetBValue(color) < 80)
+                        shown = Icon::Warning;
+                    if (GetBValue(color) > 150 && GetRValue(color) < 100 && shown == Icon::None) shown = Icon::News;
+                }
+            }
+        }
+        EXPECT_EQ(shown, expected) << text;
+        terminal.Screenshot(name);
+        terminal.Answer(box, IDOK);
+    };
+    window.Find(IDC_TERM_SEND).Click();
+    expectIcon("条件价格不能为空!", Icon::Warning, "condition_refusal_box");
+    window.Find(IDC_TERM_PRICE).Enter("3510");
+    window.Find(IDC_TERM_SEND).Click();
+    terminal.Answer("条件下单确认", IDYES);
+    terminal.Answer("触发条件已经满足", IDYES);
+    expectIcon("条件单号：3001", Icon::News, "condition_sent_box");
 }
 
 TEST_F(ProfitLossWindow, SendsTheOpeningOrderAndThenItsGuard) {
