@@ -26,6 +26,8 @@ public:
     const std::vector<std::string>& Lines() const { return m_lines; }
     // Whether any order of the task has reached the server.
     bool SentAnyOrder() const { return m_sentAnyOrder; }
+    // Why the last order that failed was not taken; empty before any failed.
+    const std::string& LastRefusal() const { return m_lastRefusal; }
 
     OrderDesk& Desk() const { return m_desk; }
 
@@ -36,6 +38,7 @@ private:
     OrderDesk& m_desk;
     std::vector<std::string> m_lines;
     bool m_sentAnyOrder = false;
+    std::string m_lastRefusal;
 };
 
 LinkedOrder WithLots(LinkedOrder order, int lots);

@@ -54,7 +54,7 @@ int OnLinkedOrderResult(const LinkedOrderResult& result) {
     // This window has no hint bar, so without the box a refusal would look like a success.
     if (!result.succeeded || GetOrderConfigParam().showResultBox) ShowOrderResultBox(result.Text());
     if (popup) popup->Panel().OnOrderReply(result.succeeded);
-    ShowHint(result.Text());  // last, because a field that gets the focus shows its own hint
+    ShowHint(result.HintText());  // last, because a field that gets the focus shows its own hint
     return 1;
 }
 
