@@ -14,14 +14,16 @@ void CTextListDlg::BindList(int id, std::string_view heading, int width) {
     m_list.InsertColumn(0, heading, width);
 }
 
+// A GBK character never holds a tab's byte.
+std::string CTextListDlg::CellText(std::string line) {
+    std::ranges::replace(line, '\t', ' ');
+    return line;
+}
+
 void CTextListDlg::ShowLines(std::span<const std::string> lines) {
     m_list.SetRedraw(false);
     m_list.DeleteAllItems();
-    // A cell shows a tab as a box. Lines keep theirs in the files; a GBK character never holds a tab's byte.
-    for (std::string line : lines) {
-        std::ranges::replace(line, '\t', ' ');
-        m_list.AppendItem(line);
-    }
+    for (const std::string& line : lines) m_list.AppendItem(CellText(line));
     m_list.SetRedraw(true);
     m_list.Invalidate();
 }

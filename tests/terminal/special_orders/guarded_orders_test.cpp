@@ -56,13 +56,7 @@ TEST_F(ConditionWindow, ItsBoxesSayWhatKindOfNewsTheyBring) {
     // Windows draws a warning yellow and news blue.
     enum class Icon { None, Warning, News };
     const auto expectIcon = [&](std::string_view text, Icon expected, const std::string& name) {
-        Control box;
-        terminal.WaitUntil("the box", [&] {
-            for (const auto& [shown, boxText] : terminal.UnansweredBoxes()) {
-                if (boxText.find(text) != std::string::npos) box = shown;
-            }
-            return static_cast<bool>(box);
-        });
+        const Control box = terminal.WaitForBox(text);
         terminal.Settle();
         Icon shown = Icon::None;
         for (const Control& child : box.Descendants()) {

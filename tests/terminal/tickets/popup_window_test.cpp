@@ -142,13 +142,7 @@ TEST_F(PopupWindow, TellsTheOutcomeWhereTheTraderLooks) {
     terminal.Start();
     Open();
     const auto expectOverWindow = [&](std::string_view text) {
-        Control box;
-        terminal.WaitUntil("the box", [&] {
-            for (const auto& [shown, boxText] : terminal.UnansweredBoxes()) {
-                if (boxText.find(text) != std::string::npos) box = shown;
-            }
-            return static_cast<bool>(box);
-        });
+        const Control box = terminal.WaitForBox(text);
         terminal.Settle();
         // Its middle at least is on the window.
         EXPECT_TRUE(window.Rect().Contains(box.Rect().CenterPoint()))
