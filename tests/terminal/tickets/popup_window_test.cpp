@@ -162,4 +162,7 @@ TEST_F(PopupWindow, TellsTheOutcomeWhereTheTraderLooks) {
     expectOverWindow("委托确认");
     expectOverWindow("资金不足");
     window.Screenshot("popup_result");
+    Field(IDC_ORDER_QUANTITY).Enter("");
+    Field(IDC_FLASH_ORDER).Click();
+    expectOverWindow("手数不能为空或零!");
 }
