@@ -20,7 +20,7 @@
 namespace {
 
 constexpr CSize kInputInGroupBox(2, 7);
-constexpr int kEmphasizedHeight = 14;
+constexpr int kEmphasizedHeight = 16;
 
 int TargetOf(const KeyRoute& route, WPARAM key) {
     switch (key) {
@@ -147,7 +147,7 @@ void CvxOrderPanel::OnQuantityReply(const BuySellTradeLots& lots) {
 }
 
 void CvxOrderPanel::ShowQuantities(const SideQuantities& quantities) {
-    m_hints.ShowQuantities(quantities.available, quantities.openable,
+    m_hints.ShowQuantities(Format("%s%s", quantities.available, m_traits.afterAvailable), quantities.openable,
                            Format("%s：%s/%s", m_traits.closableLabel, quantities.closable, quantities.closableToday));
 }
 

@@ -21,6 +21,7 @@ struct OrderPanelTraits {
     std::uint16_t quantityReplyKind;
     ZeroPriceHint zeroPriceHint = ZeroPriceHint::NamesOwnSide;
     std::string_view closableLabel = "可平/今";
+    std::string_view afterAvailable;  // what follows the available quantity on its line
 };
 
 // Where the keys lead from one control of a panel: to a control's id, or as one of the constants says.

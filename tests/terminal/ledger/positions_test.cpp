@@ -170,6 +170,18 @@ TEST_F(PositionPage, ADoubleClickFillsTheClosingOrderAndTheForecastFindsItsPosit
     terminal.Answer("系统忙");
     terminal.Settle();
     EXPECT_THAT(terminal.Boxes(), IsEmpty());
+
+    // Without a bid, a long position is sold at the price as the trader typed it.
+    gateway.SetQuote("IF2703", 3900, 0, 3900.2);
+    terminal.WaitForPushes();
+    gateway.ForgetReceived();
+    Select(positions, "IF2703");
+    terminal.Find(IDC_POSITIONS_CLOSE).Click();
+    const Control manual = terminal.Window("设置下单价格");
+    EXPECT_THAT(manual.AllText(), HasSubstr("合约:IF2703 的买一价为0"));
+    manual.Find(IDC_MANUAL_PRICE).Enter("3899");
+    manual.Find(IDC_MANUAL_CONFIRM).Click();
+    EXPECT_THAT(SentOrders(1), ElementsAre(StartsWith("J|IF2703|1|1|0|3|3899|")));
 }
 
 TEST_F(PositionPage, StaysTrueToTheBooks) {
