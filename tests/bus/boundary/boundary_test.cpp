@@ -58,8 +58,8 @@ TEST(BusBoundary, EveryLibraryRefusesATableThatClaimsMoreThanItsBlock) {
                 const std::string cells = broken.Bytes();
                 char result[MAX_PATH] = "untouched";
                 char error[64] = {};
-                EXPECT_EQ(library.entry(call.toItself ? library.busName.c_str() : nullptr, call.command,
-                                        broken.Table(), result, sizeof result, error, sizeof error),
+                EXPECT_EQ(library.entry(call.toItself ? library.busName.c_str() : nullptr, call.command, broken.Table(),
+                                        result, sizeof result, error, sizeof error),
                           0);
                 EXPECT_STREQ(error, "参数表已损坏！");
                 EXPECT_STREQ(result, "untouched");
