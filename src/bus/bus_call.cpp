@@ -27,6 +27,10 @@ bool BusCall::HasItems(int count) const {
                        count <= std::ssize(kNumerals) ? kNumerals[count - 1] : FormatArgument(count)));
 }
 
+bool BusCall::HasReadableTable() const {
+    return !table || table->IsReadable() || Fail("参数表已损坏！");
+}
+
 int BusCall::Fail(std::string_view text) const {
     CopyErrorText(text, error, errorSize);
     return 0;

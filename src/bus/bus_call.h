@@ -63,6 +63,9 @@ struct BusCall {
 
     // Whether there is a table of at least `count` items; if not, the error text says so.
     bool HasItems(int count) const;
+    // Whether the table, if there is one, can be read within its cells; if not, the error text says so. Asked where a
+    // call is answered, not where it is only passed on.
+    bool HasReadableTable() const;
 
     // The result buffer as a record; null when there is none or it is too small.
     template <class Record>

@@ -3,22 +3,16 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <limits>
+#include <span>
 #include <utility>
 
 #include "bus/layout.h"
 #include "bus/text.h"
 
-// One zero-filled block of the Windows global heap: this header, then `capacity` cells.
-struct ParamTable::Block {
-    using Cell = char[kCellSize];
-
-    std::int32_t capacity;
-    std::int32_t count;
-
-    Cell* Cells() { return reinterpret_cast<Cell*>(this + 1); }
-};
-
+static_assert(sizeof(ParamTable::Block) == 8 && offsetof(ParamTable::Block, count) == 4);
 static_assert(!kIs32Bit || sizeof(ParamTable) == 8);
 
 ParamTable::ParamTable(std::initializer_list<BusItem> items) {
@@ -42,8 +36,11 @@ ParamTable& ParamTable::operator=(ParamTable&& other) noexcept {
 }
 
 bool ParamTable::Grow() {
-    static_assert(sizeof(Block) == 8);
-    const int capacity = (m_block ? m_block->capacity : 0) + m_growStep;
+    // A caller's table that this module fills may carry any grow step and capacity.
+    const int step = std::max(m_growStep, 1);
+    const int now = m_block ? m_block->capacity : 0;
+    if (now > std::numeric_limits<int>::max() - step) return false;
+    const int capacity = now + step;
     auto* larger = static_cast<Block*>(GlobalAlloc(GPTR, sizeof(Block) + capacity * kCellSize));
     if (!larger) return false;
     larger->capacity = capacity;
@@ -55,7 +52,7 @@ bool ParamTable::Grow() {
 }
 
 bool ParamTable::AddString(std::string_view text) {
-    if (text.size() > kMaxCellText) return false;
+    if (text.size() > kMaxCellText || (m_block && !m_block->HasSoundHeader())) return false;
     if ((!m_block || m_block->count == m_block->capacity) && !Grow()) return false;
     return CopyText(m_block->Cells()[m_block->count++], text);
 }
@@ -67,11 +64,21 @@ bool ParamTable::SetItem(int index, const BusItem& item) {
 }
 
 int ParamTable::GetCount() const {
-    return m_block ? m_block->count : 0;
+    return m_block && m_block->HasSoundHeader() ? m_block->count : 0;
 }
 
 const char* ParamTable::GetItem(int index) const {
-    return index >= 0 && index < GetCount() ? m_block->Cells()[index] : nullptr;
+    if (index < 0 || index >= GetCount()) return nullptr;
+    const char* cell = m_block->Cells()[index];
+    return std::memchr(cell, '\0', kCellSize) ? cell : nullptr;
+}
+
+bool ParamTable::IsReadable() const {
+    if (!m_block) return true;
+    if (!m_block->HasSoundHeader()) return false;
+    const std::span cells(m_block->Cells(), m_block->count);
+    return std::ranges::all_of(cells,
+                               [](const Block::Cell& cell) { return std::memchr(cell, '\0', kCellSize) != nullptr; });
 }
 
 std::string_view ParamTable::GetText(int index) const {

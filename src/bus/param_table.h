@@ -40,6 +40,18 @@ class ParamTable {
 public:
     static constexpr int kDefaultGrowStep = 10;
 
+    // One zero-filled block of the Windows global heap: this header, then `capacity` cells. Every module reads it in
+    // place, and some fill it, so it may come from a damaged caller: a count beyond its cells is never believed.
+    struct Block {
+        using Cell = char[kCellSize];
+
+        std::int32_t capacity;
+        std::int32_t count;
+
+        Cell* Cells() { return reinterpret_cast<Cell*>(this + 1); }
+        bool HasSoundHeader() const { return count >= 0 && count <= capacity; }
+    };
+
     ParamTable() = default;
     // A text too long for its cell is cut here, so that the items after it keep their positions.
     ParamTable(std::initializer_list<BusItem> items);
@@ -57,9 +69,13 @@ public:
     // Overwrites an item, cut to its cell; false when there is no such item.
     bool SetItem(int index, const BusItem& item);
 
+    // A table from another module is read only within its cells: a count beyond them reads as no items, and an item
+    // without its terminating zero as none.
     int GetCount() const;
     // Null when there is no such item. Valid until the table changes.
     const char* GetItem(int index) const;
+    // False for a table that a damaged caller gave: more items than cells, or an item without its terminating zero.
+    bool IsReadable() const;
 
     // A missing item reads as empty, 0 or null.
     std::string_view GetText(int index) const;
@@ -75,8 +91,6 @@ public:
     bool Free();
 
 private:
-    struct Block;
-
     std::intptr_t GetAddress(int index) const;
     bool Grow();
 

@@ -16,7 +16,7 @@ HostApp* theHost;
 BusEntry* theFrame;
 
 int Route(const BusCall& call) {
-    if (call.IsFor(kHostshell)) return theHost->Answer(call);
+    if (call.IsFor(kHostshell)) return call.HasReadableTable() ? theHost->Answer(call) : 0;
     return theFrame ? call.ForwardTo(theFrame) : 0;
 }
 

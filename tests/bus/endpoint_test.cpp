@@ -3,6 +3,7 @@
 #include "bus/dll_link.h"
 #include "bus/request_record.h"
 #include "tests/support/fake_bus.h"
+#include "tests/support/guarded_memory.h"
 
 TEST(Endpoint, StaysUnlinkedUntilItGetsAllFourLinkItems) {
     HMODULE library = LoadLibraryA("Probe.dll");
@@ -85,6 +86,28 @@ TEST(ParamTable, KeepsItemsAcrossGrowthAndRefusesWhatDoesNotFit) {
     EXPECT_EQ(table.GetText(0), "again");
     EXPECT_TRUE(table.Free());
     EXPECT_FALSE(table.Free());
+}
+
+TEST(ParamTable, ReadsAndFillsACallersTableOnlyWithinItsCells) {
+    std::vector<BrokenTable> broken = BrokenTables(2);
+    for (BrokenTable& table : broken) {
+        SCOPED_TRACE(table.What());
+        EXPECT_FALSE(table.Table()->IsReadable());
+        EXPECT_EQ(table.Table()->GetText(1), "");
+    }
+    // As the frame fills a caller's table with the hint history.
+    BrokenTable& countBeyondItsCells = broken.front();
+    const std::string cells = countBeyondItsCells.Bytes();
+    EXPECT_FALSE(countBeyondItsCells.Table()->AddString("more"));
+    EXPECT_EQ(countBeyondItsCells.Bytes(), cells);
+
+    // A caller's table that claims to grow by nothing still grows.
+    ParamTable table = ParamTable::WithGrowStep(1);
+    table.AddString("first");
+    reinterpret_cast<ParamTableImage&>(table).growStep = 0;
+    EXPECT_TRUE(table.AddString("second"));
+    EXPECT_EQ(table.GetText(0), "first");
+    EXPECT_EQ(table.GetText(1), "second");
 }
 
 TEST(ParamTable, AnOverlongListedItemIsCutAndShiftsNothing) {

@@ -2,10 +2,12 @@
 
 #include "bus/calls/frame_calls.h"
 #include "bus/dll_link.h"
+#include "bus/files.h"
 #include "bus/frame_memory.h"
 #include "bus/request_record.h"
 #include "bus/text.h"
 #include "tests/frame/frame_host.h"
+#include "tests/support/guarded_memory.h"
 
 using testing::Each;
 using testing::ElementsAre;
@@ -103,6 +105,28 @@ TEST(Frame, AnswersMissingFilesTablesAndBuffersWithoutHarm) {
                                 "_AllocGlobalMemory", "_FreeGlobalMemory", "_FreeTrueGlobalMemory"}) {
         EXPECT_EQ(DoDataTransfer(kFrameWindow, command, nullptr, nullptr, 0, nullptr, 0), 0) << command;
     }
+}
+
+TEST(Frame, TakesAndGivesItsSettingsOnlyAsAWholeRecord) {
+    FrameHost host;
+    const std::string settings(BytesOf(GetSystemConfigParam()));
+    for (const char* command : {"_GetSystemConfigParam", "_SetSystemConfigParam", "_SetOrderConfigParam"}) {
+        SCOPED_TRACE(command);
+        const GuardedBytes tooSmall(1);
+        char error[64] = {};
+        EXPECT_EQ(DoDataTransfer(kFrameWindow, command, nullptr, tooSmall.Data(), 1, error, sizeof error), 0);
+        EXPECT_STREQ(error, "输出缓存不够大！");
+        EXPECT_EQ(tooSmall.Bytes(), std::string(1, '\0'));
+    }
+    EXPECT_EQ(BytesOf(GetSystemConfigParam()), settings);
+
+    // A caller that gives no size is taken at its word.
+    SystemConfigParam record{};
+    EXPECT_EQ(DoDataTransfer(kFrameWindow, "_GetSystemConfigParam", nullptr, &record, 0, nullptr, 0), 1);
+    EXPECT_EQ(BytesOf(record), settings);
+    record.clearHintMaxTime = 12000;
+    EXPECT_EQ(DoDataTransfer(kFrameWindow, "_SetOrderConfigParam", nullptr, &record, 0, nullptr, 0), 1);
+    EXPECT_EQ(GetSystemConfigParam().clearHintMaxTime, 12000);
 }
 
 TEST(Frame, LendsMemoryThatAnotherModuleGivesBack) {

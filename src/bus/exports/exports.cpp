@@ -25,9 +25,14 @@ int LocalSADoDataTransfer(const BusCall&) {
     return 0;
 }
 
+// A table that cannot be read is refused before anything reads it; a call that is passed on is not read here.
+int Answer(int (*handler)(const BusCall&), const BusCall& call) {
+    return call.HasReadableTable() ? handler(call) : 0;
+}
+
 int Route(const BusCall& call) {
-    if (call.Is(kCreateDllLink)) return theRoutes.link(call);
-    return call.IsFor(theBusName) ? LocalDoDataTransfer(call) : theRoutes.call(call);
+    if (call.Is(kCreateDllLink)) return Answer(theRoutes.link, call);
+    return call.IsFor(theBusName) ? Answer(LocalDoDataTransfer, call) : theRoutes.call(call);
 }
 
 int RouteAsync(const BusCall& call) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "bus/calls/frame_calls.h"
 #include "frame/commands/dispatcher.h"
 #include "frame/config/colors_file.h"
@@ -10,14 +12,21 @@ namespace {
 // Off while a special-order window takes the normal order area's place.
 bool theOrderAreaEnabled = true;
 
-// The callers of these three commands give no size with their record.
+// Callers of these three commands may give their record without a size, and are then taken at their word; a size
+// that is given must hold the whole record, which is read or written in one piece.
 SystemConfigParam* CallersRecord(const BusCall& call) {
+    const bool tooSmall = call.resultSize != 0 && std::cmp_less(call.resultSize, sizeof(SystemConfigParam));
+    if (!call.result || tooSmall) {
+        call.Fail(call.result ? "输出缓存不够大！" : "输出缓存为空！");
+        return nullptr;
+    }
     return static_cast<SystemConfigParam*>(call.result);
 }
 
 int GiveSystemSettings(const BusCall& call) {
-    if (!CallersRecord(call)) return 0;
-    *CallersRecord(call) = theSettings.system;
+    SystemConfigParam* const record = CallersRecord(call);
+    if (!record) return 0;
+    *record = theSettings.system;
     return 1;
 }
 

@@ -19,10 +19,22 @@ constexpr char kWindowTitle[] = "投资者查询服务系统-中国期货保证�
 std::vector<KernelHandle> theThreads;
 std::atomic<bool> theEnding;
 
+bool HasApartment() {
+    APTTYPE type;
+    APTTYPEQUALIFIER qualifier;
+    return CoGetApartmentType(&type, &qualifier) == S_OK;
+}
+
+// The thread is the session's own. The browser's container initialises OLE on it once more and never gives that back,
+// so the apartment would outlive the session and be torn down as the thread ends; the libraries that it loaded would
+// then be unloaded after they had said goodbye to the thread, and the internet library frees its record of the
+// thread twice. Everything is given back here, while the thread still runs.
 struct OleSession {
     const HRESULT started = OleInitialize(nullptr);
     ~OleSession() {
-        if (SUCCEEDED(started)) OleUninitialize();
+        constexpr int kDeepestNesting = 8;
+        if (FAILED(started)) return;
+        for (int left = kDeepestNesting; left > 0 && HasApartment(); --left) OleUninitialize();
     }
 };
 
