@@ -49,6 +49,7 @@ bool SpecialOrderPanel::ShowOrderToChange(const OrderInputRecord& order) {
 }
 
 void SpecialOrderPanel::OnWindowHide() {
+    m_awaitsOutcome = false;
     OnReset();
     RestoreCurrentContract();
 }
@@ -80,6 +81,15 @@ void SpecialOrderPanel::OnOrderReply(bool sent) {
     if (sent) OfferNextOrder();
     // A button that is disabled loses the focus to nobody.
     if (!::GetFocus() && ::GetActiveWindow() == m_window.Handle()) FocusSendButton();
+}
+
+void SpecialOrderPanel::OnLinkedOrderOutcome(bool succeeded, bool wentOut) {
+    if (std::exchange(m_awaitsOutcome, false) && wentOut && m_window.IsShown()) FinishSend();
+    SpecialOrderPanel::OnOrderReply(succeeded);
+}
+
+void SpecialOrderPanel::FinishSend() {
+    m_window.CloseUnlessKept();
 }
 
 bool SpecialOrderPanel::FollowButtonKeys(const MSG& message) {

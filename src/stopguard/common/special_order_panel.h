@@ -34,6 +34,8 @@ public:
     void OnWindowHide() override;
     // Frees the send button. Only an order that went out changes the input.
     virtual void OnOrderReply(bool sent);
+    // The outcome of an order that this window handed to the linked-order service, whose question comes only later.
+    virtual void OnLinkedOrderOutcome(bool succeeded, bool wentOut);
 
     void FocusSendButton() { FocusControl(m_ids.send); }
     void FocusOrderInputLast() { m_input.SetFocusLast(); }
@@ -49,6 +51,10 @@ protected:
     virtual void OnReset() { m_input.ResetInput(); }
     // Applies the after-send settings to a window that is still open.
     virtual void OfferNextOrder() { PrepareNextOrder(); }
+    // Until an outcome: the window stays as it is, so that an order that is declined or refused can be mended.
+    void AwaitOutcome() { m_awaitsOutcome = true; }
+    // An awaited order has gone out: the window closes unless it is kept open.
+    virtual void FinishSend();
     // Runs the action of a button that sends. Its questions handle messages, and a click that was queued meanwhile,
     // or before the button was disabled or hidden, must not send the order again.
     void SendOnce(const WindowRef& button, const std::function<void()>& action);
@@ -73,4 +79,5 @@ protected:
 private:
     SpecialPanelControls m_ids;
     bool m_sending = false;
+    bool m_awaitsOutcome = false;  // of a new order, which closes the window once it has gone out
 };

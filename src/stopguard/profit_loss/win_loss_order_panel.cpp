@@ -1,7 +1,5 @@
 #include "stopguard/profit_loss/win_loss_order_panel.h"
 
-#include <utility>
-
 #include "bus/bus_names.h"
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
@@ -117,7 +115,6 @@ void CWinLossOrderPanel::OnReset() {
 }
 
 void CWinLossOrderPanel::OnWindowHide() {
-    m_awaitsOutcome = false;
     WindowSection(SpecialOrderType::ProfitLoss).SetInt(kModeKey, m_profitLoss.IsChecked());
     SpecialOrderPanel::OnWindowHide();
 }
@@ -235,10 +232,6 @@ void CWinLossOrderPanel::OnMarketOrder() {
     AwaitOutcome();
 }
 
-void CWinLossOrderPanel::AwaitOutcome() {
-    m_awaitsOutcome = true;
-}
-
 void CWinLossOrderPanel::FinishSend() {
     if (IsModifying()) return m_window.SaveAndHide();
     if (!m_window.CloseUnlessKept()) ResetAfterSend();
@@ -251,8 +244,7 @@ void CWinLossOrderPanel::OnOrderReply(bool sent) {
 void CWinLossOrderPanel::OnLinkedOrderOutcome(bool succeeded, bool wentOut) {
     m_awaitsMarketReply = false;
     UpdateButtons();
-    if (std::exchange(m_awaitsOutcome, false) && wentOut && m_window.IsShown()) FinishSend();
-    SpecialOrderPanel::OnOrderReply(succeeded && !IsModifying());
+    SpecialOrderPanel::OnLinkedOrderOutcome(succeeded && !IsModifying(), wentOut);
 }
 
 void CWinLossOrderPanel::OfferNextOrder() {

@@ -17,8 +17,7 @@ public:
     void ResetPanel() override;
     void OnWindowHide() override;
     void OnOrderReply(bool sent) override;
-    // The outcome of an order that this window handed to the linked-order service, whose question comes only later.
-    void OnLinkedOrderOutcome(bool succeeded, bool wentOut);
+    void OnLinkedOrderOutcome(bool succeeded, bool wentOut) override;
     // Ignored while an order is being changed. A closing order unticks the box.
     void SetOrderInput(const OrderInputRecord& order) override;
     using SpecialOrderPanel::OnContractChanged;
@@ -42,9 +41,8 @@ private:
     bool SendModification(const ProfitLossLevels& levels);
     void OnPreOrder();
     void OnMarketOrder();
-    void FinishSend();
-    // Until an outcome: the window stays as it is, so that an order that is declined or refused can be mended.
-    void AwaitOutcome();
+    // An order that is changed closes the window in any case.
+    void FinishSend() override;
 
     CWinLossParamDlg m_params{*this};
     CxCheckBox m_profitLoss;
@@ -54,5 +52,4 @@ private:
     std::string m_modifyNumber;
     std::string m_openOrderNumber;  // of the order being changed, for the log
     bool m_awaitsMarketReply = false;
-    bool m_awaitsOutcome = false;  // of a new order, which closes the window once it has gone out
 };

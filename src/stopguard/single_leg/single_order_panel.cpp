@@ -93,5 +93,5 @@ void CSingleOrderPanel::OnSend() {
     WriteErrorLog(LogType::Operation, "操作：交易所单腿下单。");
     if (!SendLinkedExchangeOrder({kStopguard, kRelatedOrderPlain, kSingleLegOrderReply}, *order)) return;
     m_sendButton.EnableWindow(false);
-    m_window.CloseUnlessKept();
+    AwaitOutcome();
 }

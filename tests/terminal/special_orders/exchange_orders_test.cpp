@@ -54,6 +54,42 @@ TEST_F(SingleLegWindow, SendsTheExchangesAttributes) {
     EXPECT_TRUE(terminal.Main().Find(IDC_ORDER_PRICE).IsEnabled());
 }
 
+// The service asks after the window has handed the order over. Until the order has gone out, nothing is lost.
+TEST_F(SingleLegWindow, ClosesOnlyOnceTheOrderWentOut) {
+    terminal.Start();
+    Open(IDC_OPEN_SINGLE_LEG_ORDER, "交易所单腿");
+    EnterOrder("m2705", "3000", "1");
+    const auto send = [&](int answer) {
+        window.Find(IDC_SINGLE_SEND).Click();
+        terminal.Answer("委托确认", answer);
+    };
+    const struct {
+        std::string_view what;
+        std::string_view refusal;  // of the gateway, or none
+        int answer;
+        std::string_view hint;
+    } keptOpen[] = {
+        {"a declined order", "", IDNO, "委托被取消"},
+        {"a refused order", "资金不足", IDYES, "资金不足"},
+    };
+    for (const auto& [what, refusal, answer, hint] : keptOpen) {
+        if (!refusal.empty()) gateway.Refuse(FunctionCode::SendOrder, refusal);
+        send(answer);
+        terminal.WaitForHint(hint);
+        terminal.WaitUntil(what, [&] { return window.Find(IDC_SINGLE_SEND).IsEnabled(); });
+        EXPECT_TRUE(window.IsVisible()) << what;
+        EXPECT_EQ(window.Find(IDC_ORDER_CONTRACT).Text() + "|" + window.Find(IDC_ORDER_PRICE).Text() + "|" +
+                      window.Find(IDC_ORDER_QUANTITY).Text(),
+                  "m2705|3000|1")
+            << what;
+    }
+
+    send(IDYES);
+    EXPECT_TRUE(window.WaitUntilGone());
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::SendOrder), SizeIs(2));  // the refused one and this one
+    EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+}
+
 TEST_F(CombinationWindow, FollowsTheSpreadButNeverASideThatNobodyQuotes) {
     terminal.Start();
     Open(IDC_OPEN_COMBINATION_ORDER, "交易所组合");
