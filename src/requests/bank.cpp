@@ -6,6 +6,8 @@
 namespace {
 
 constexpr char kTransferQueryName[] = "查询银期转帐";
+// The money may have moved although the reply is lost or cannot be read.
+constexpr char kTransferUnknown[] = "请查询确认是否已经转帐！";
 constexpr char kListUndecodable[] = "接收银期转帐查询结果出错！";
 constexpr RowLayout kTransferRecordLayout = ListLayout(kTransferRecordCellCount, kListUndecodable);
 
@@ -49,12 +51,22 @@ int BankFuturesTransfer(const ReplyTarget& target, const BankTransfer& transfer,
 }
 
 RowChain ReceiveBankFuturesTransfer(RequestRecord& record, std::string& error) {
-    return ReadReplyRow(record, RecordLayout(kTransferResultCellCount), error);
+    RowChain result = ReadReplyRow(record, RecordLayout(kTransferResultCellCount), error);
+    if (!result) NoteUnknownOutcome(record, kTransferUnknown, error);
+    return result;
 }
 
 RowChain BankFuturesTransferSync(const BankTransfer& transfer, std::string& error) {
-    const OwnedRequest record = TransferRequest(transfer).Call(error);
-    if (!record || !CheckReplyPlainly(*record, error)) return {};
+    Request request = TransferRequest(transfer);
+    const OwnedRequest record = request.Call(error);
+    if (!record) {
+        if (request.BuildFault() == Request::Fault::None) error += kTransferUnknown;
+        return {};
+    }
+    if (!CheckReplyPlainly(*record, error)) {
+        NoteUnknownOutcome(*record, kTransferUnknown, error);
+        return {};
+    }
     return ReceiveBankFuturesTransfer(*record, error);
 }
 

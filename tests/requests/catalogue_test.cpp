@@ -39,7 +39,12 @@ struct Entry {
     Outcome<> send;
     Outcome<RequestRecord&, std::string&> read;
     Refusal refusal = Refusal::Named;
+    // What a failure other than a refusal adds, for a request that may have been carried out all the same.
+    std::string check = {};
 };
+
+const std::string kSent = "请查询确认是否已经发出！", kCancelled = "请查询确认是否已经撤单！",
+                  kTransferred = "请查询确认是否已经转帐！";
 
 class Catalogue : public ScriptedServerTest {
 protected:
@@ -79,15 +84,17 @@ std::vector<Entry> Catalogue::Entries() {
     // clang-format off
     return {
         {"异步委托发送", "post 2", {"5011|L|S|cu2703|0|0|1|5|68000|code|S001|type|time|stop||||src|||||min|"},
-         SEND(SendOrder(t, kOrder, options, error)), ReceiveSendOrder},
+         SEND(SendOrder(t, kOrder, options, error)), ReceiveSendOrder, Named, kSent},
         {"异步委托发送", "post 2", {"5011|L|Z|SR705|1|1|0|5|6000|code|Z001|||||||||||||"},
-         SEND(SendOrderDirect(t, czceClose, {}, error)), ReceiveSendOrder},
+         SEND(SendOrderDirect(t, czceClose, {}, error)), ReceiveSendOrder, Named, kSent},
         {"委托发送", "call 2", {"5011|L|S|cu2703|0|0|1|5|68000|code|S001|type|time|stop||||src|||||min|"},
-         SEND(SendOrderSync(kOrder, options, error))},
-        {"撤销委托", "post 2", {"5012|L||||||||11|||seat|oseat|"}, SEND(CancelOrder(t, refs[0], error)), ReceiveCancelOrder},
+         SEND(SendOrderSync(kOrder, options, error)), {}, Named, kSent},
+        {"撤销委托", "post 2", {"5012|L||||||||11|||seat|oseat|"}, SEND(CancelOrder(t, refs[0], error)), ReceiveCancelOrder,
+         Named, kCancelled},
         {"撤销全部委托", "post 2", {"5012|L||||||||11|||seat|oseat|", "5012|L||||||||12|||seat2|oseat2|"},
          SEND(CancelAllOrders(t, refs, error)), ReceiveCancelAllOrders, HandedOn},
-        {"撤单[同步]", "call 2", {"5012|L||||||||11|||seat|oseat|"}, SEND(CancelOrderSync(refs[0], error))},
+        {"撤单[同步]", "call 2", {"5012|L||||||||11|||seat|oseat|"}, SEND(CancelOrderSync(refs[0], error)), {},
+         Named, kCancelled},
         {"查询委托单状态[同步]", "call 1", {"5010|L|11|oseat|ex|"}, SEND(QueryOrderState("11", "ex", "oseat", error))},
 
         {"查询持仓", "post 1", {"*5004|L|20261228|||1||||0|"}, SEND(QueryPositions(t, {}, error)), ReceiveQueryPositions},
@@ -152,9 +159,9 @@ std::vector<Entry> Catalogue::Entries() {
         {"查询组合合约", "call 2", {"*5325|L|||"}, SEND(QueryCombinationContracts(error)), {}, HandedOn},
 
         {"银期转帐", "post 2", {"5301|ses|usr|acc|fpwd|bpwd|amount|01|bank|card|cur|"},
-         SEND(BankFuturesTransfer(t, transfer, error)), ReceiveBankFuturesTransfer},
+         SEND(BankFuturesTransfer(t, transfer, error)), ReceiveBankFuturesTransfer, Named, kTransferred},
         {"银期转帐", "call 2", {"5301|ses|usr|acc|fpwd|bpwd|amount|01|bank|card|cur|"},
-         SEND(BankFuturesTransferSync(transfer, error)), {}, Plain},
+         SEND(BankFuturesTransferSync(transfer, error)), {}, Plain, kTransferred},
         {"查询银期转帐", "post 1", {"*5303|L||||cur|"},
          SEND(QueryBankFuturesTransfers(t, "cur", error)), ReceiveQueryBankFuturesTransfers},
         {"查询银期转帐", "call 1", {"*5303|L|a|b|c||"}, SEND(QueryBankFuturesTransfersSync({"a", "b", "c"}, error))},
@@ -235,7 +242,9 @@ TEST_F(Catalogue, OnlyAYesIsASuccessAndARefusalChangesNothing) {
             script = {{status + "|-1|no|"}};
             EXPECT_EQ(Run(entry), entry.refusal == Refusal::HandedOn);
             if (entry.refusal == Refusal::HandedOn) continue;
-            EXPECT_EQ(error, entry.refusal == Refusal::Plain ? "no" : entry.name + "时未成功：no");
+            // Only a "no" is a refusal; an empty status may belong to a request that was carried out.
+            const std::string check = status.empty() ? entry.check : "";
+            EXPECT_EQ(error, (entry.refusal == Refusal::Plain ? "no" : entry.name + "时未成功：no") + check);
         }
     }
     EXPECT_EQ(TableWrites(), 0u);
@@ -246,7 +255,7 @@ TEST_F(Catalogue, NoReplyIsAFailureAndChangesNothing) {
         if (entry.refusal == Refusal::HandedOn && !entry.read) continue;
         SCOPED_TRACE(entry.lines[0]);
         EXPECT_FALSE(Run(entry));
-        EXPECT_EQ(error, entry.name + "时，没有返回！");
+        EXPECT_EQ(error, entry.name + "时，没有返回！" + entry.check);
     }
     EXPECT_EQ(TableWrites(), 0u);
 }
@@ -257,8 +266,8 @@ TEST_F(Catalogue, ARequestThatIsNotAcceptedFailsAndIsFreed) {
     for (const Entry& entry : Entries()) {
         SCOPED_TRACE(entry.lines[0]);
         EXPECT_FALSE(Run(entry));
-        // An order whose call fails may have gone out, and its text goes on to say so.
-        EXPECT_THAT(error, testing::AnyOf("网络连接中断！", "网络连接中断！请查询确认是否已经发出！"));
+        // A request whose call fails may have gone out, and its text goes on to say so.
+        EXPECT_THAT(error, testing::AnyOf("网络连接中断！", "网络连接中断！" + entry.check));
         EXPECT_EQ(bus.OutstandingBlocks(), blocks);
     }
 }
