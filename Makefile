@@ -1,27 +1,35 @@
 # The everyday commands. CMake does the building; see docs/conventions.md.
+# WIDTH=x86 makes `soak`, `run` and `bench` use the 32-bit build; `test` always runs both widths.
 JOBS ?= $(shell nproc)
 SEEDS ?= 1-1000
+WIDTH ?= x64
+RELEASE = $(if $(filter x86,$(WIDTH)),release-x86,release)
+# Each width's tests get half of the jobs, so that the two run side by side.
+HALF_JOBS = $(shell echo $$(( ($(JOBS) + 1) / 2 )))
 
-.PHONY: all x64 x86 release test soak run bench format packages clean
+.PHONY: all x64 x86 release release-x86 test test-x64 test-x86 soak run bench format packages clean
 .NOTPARALLEL:
 
 all: x64 x86
 
-x64 x86 release: packages
+x64 x86 release release-x86: packages
 	@test -f build/$@/build.ninja || cmake --preset $@
 	cmake --build build/$@ --parallel $(JOBS)
 
 test: all
-	ctest --test-dir build/x64 --parallel $(JOBS) --output-on-failure --no-tests=error
+	@scripts/test-both-widths $(HALF_JOBS)
 
-soak: x64
-	@scripts/soak build/x64 $(SEEDS) $(JOBS)
+test-x64 test-x86: test-%: %
+	ctest --test-dir build/$* --parallel $(JOBS) --output-on-failure --no-tests=error
 
-run: x64
-	@scripts/run build/x64
+soak: $(WIDTH)
+	@scripts/soak build/$(WIDTH) $(SEEDS) $(JOBS)
 
-bench: release
-	@scripts/bench build/release
+run: $(WIDTH)
+	@scripts/run build/$(WIDTH)
+
+bench: $(RELEASE)
+	@scripts/bench build/$(RELEASE)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -17,13 +17,27 @@ void Terminate(std::span<char> field) {
     field.back() = '\0';
 }
 
+// `damage` tells what is wrong with a file that is there; it stays empty for a missing one.
 template <class Header, class Record>
-std::optional<ListFile<Header, Record>> ReadList(const std::string& path, std::size_t leastRecords = 0) {
-    const std::string bytes = ReadFileContents(path).value_or("");
-    std::string_view stored = bytes;
+std::optional<ListFile<Header, Record>> ReadList(const std::string& path, std::string& damage,
+                                                 std::size_t leastRecords = 0) {
+    const std::optional<std::string> bytes = ReadFileContents(path);
+    if (!bytes) return std::nullopt;
+    std::string_view stored = *bytes;
     Header header;
-    if (!TakeRecord(stored, header) || header.count < 0 || header.count > kMaxListRecords) return std::nullopt;
-    if (stored.size() < leastRecords * sizeof(Record)) return std::nullopt;
+    if (!TakeRecord(stored, header)) {
+        damage = Format("只有%d字节，不够文件头的%d字节", bytes->size(), sizeof header);
+        return std::nullopt;
+    }
+    const std::int32_t count = header.count;
+    if (count < 0 || count > kMaxListRecords) {
+        damage = Format("记录数%d不可能", count);
+        return std::nullopt;
+    }
+    if (stored.size() < leastRecords * sizeof(Record)) {
+        damage = Format("只有%d字节，不够文件头和%d条记录", bytes->size(), leastRecords);
+        return std::nullopt;
+    }
 
     std::vector<Record> records(header.count);
     stored.copy(reinterpret_cast<char*>(records.data()), records.size() * sizeof(Record));
@@ -54,17 +68,32 @@ ServerAddress StoredAddress::Get() const {
 }
 
 std::optional<PortalList> ReadPortalList(const std::string& path) {
-    return ReadList<PortalListHeader, PortalRecord>(path, 1);
+    std::string damage;
+    return ReadPortalList(path, damage);
+}
+
+std::optional<PortalList> ReadPortalList(const std::string& path, std::string& damage) {
+    return ReadList<PortalListHeader, PortalRecord>(path, damage, 1);
 }
 
 std::optional<GatewayList> ReadSwitchList(const std::string& path) {
-    return ReadList<GatewayListHeader, GatewayRecord>(path);
+    std::string damage;
+    return ReadList<GatewayListHeader, GatewayRecord>(path, damage);
 }
 
 std::optional<LocalSwitchList> ReadLocalSwitchList(const std::string& path) {
-    std::optional<LocalSwitchList> list = ReadList<LocalSwitchListHeader, LocalGatewayRecord>(path);
+    std::string damage;
+    return ReadLocalSwitchList(path, damage);
+}
+
+std::optional<LocalSwitchList> ReadLocalSwitchList(const std::string& path, std::string& damage) {
+    std::optional<LocalSwitchList> list = ReadList<LocalSwitchListHeader, LocalGatewayRecord>(path, damage);
     if (list && (list->header.current < 0 || list->header.current >= list->header.count)) list->header.current = 0;
     return list;
+}
+
+std::string UnreadableListText(std::string_view what, const std::string& path, const std::string& damage) {
+    return damage.empty() ? Format("%s不存在！", what) : Format("%s已损坏（%s）：%s！", what, path, damage);
 }
 
 ProxySettings ReadProxySettings(const std::string& path) {

@@ -16,6 +16,8 @@ inline constexpr char kServerListFolder[] = ".\\config\\common";
 inline constexpr char kPortalListPath[] = ".\\config\\common\\PortalList.dat";
 inline constexpr char kSwitchListPath[] = ".\\config\\common\\SwitchList.dat";
 inline constexpr char kLocalSwitchListPath[] = ".\\config\\common\\LocalSwitchList.dat";
+// How the trader hears of the local list.
+inline constexpr char kLocalListName[] = "本地网关列表文件";
 
 // A larger count is damage, not a list.
 inline constexpr int kMaxListRecords = 65535;
@@ -142,6 +144,11 @@ std::optional<PortalList> ReadPortalList(const std::string& path = kPortalListPa
 std::optional<GatewayList> ReadSwitchList(const std::string& path = kSwitchListPath);
 // A current index outside the records is read as 0.
 std::optional<LocalSwitchList> ReadLocalSwitchList(const std::string& path = kLocalSwitchListPath);
+// The same, with what is wrong with a file that is there and cannot be read; empty when it is missing.
+std::optional<PortalList> ReadPortalList(const std::string& path, std::string& damage);
+std::optional<LocalSwitchList> ReadLocalSwitchList(const std::string& path, std::string& damage);
+// For the trader: that the file `what` is missing, or which file is damaged and how.
+std::string UnreadableListText(std::string_view what, const std::string& path, const std::string& damage);
 // No proxy when the file lacks its header.
 ProxySettings ReadProxySettings(const std::string& path = kLocalSwitchListPath);
 

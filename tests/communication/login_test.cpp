@@ -95,6 +95,24 @@ TEST_F(Logins, FailuresNameTheirCauseAndLeaveTheConnectionClosed) {
     expectFailure("本地网关列表文件不存在！");
 }
 
+// A file that is there is never said to be missing: the trader hears which file it is and what is wrong with it.
+TEST_F(Logins, ADamagedLocalListIsNamedAsDamaged) {
+    const std::string whole = ReadFileContents(kLocalSwitchListPath).value_or("");
+    std::string huge = whole, negative = whole;
+    huge.replace(offsetof(LocalSwitchListHeader, count), 4, BytesOf(INT_MAX));
+    negative.replace(offsetof(LocalSwitchListHeader, count), 4, BytesOf(-1));
+    for (const auto& [bytes, damage] :
+         {std::pair{std::string(), "只有0字节，不够文件头的416字节"},
+          {whole.substr(0, sizeof(LocalSwitchListHeader) / 2), "只有208字节，不够文件头的416字节"},
+          {huge, "记录数2147483647不可能"},
+          {negative, "记录数-1不可能"}}) {
+        ASSERT_TRUE(ReplaceFileContents(kLocalSwitchListPath, bytes));
+        EXPECT_EQ(TradeLogin(), Format("本地网关列表文件已损坏（%s）：%s！", kLocalSwitchListPath, damage));
+    }
+    EXPECT_EQ(State(0), LinkState::Down);
+    EXPECT_THAT(gateway.Received(), IsEmpty());
+}
+
 TEST_F(PortalLogins, TextsThatWouldShiftOrOverflowTheLineAreNeverSent) {
     for (const auto text : {&LoginRequest::userCode, &LoginRequest::account, &LoginRequest::clientVersion}) {
         for (const std::string& bad : {std::string("a|b"), std::string(1000, 'x')}) {

@@ -2,6 +2,7 @@
 
 #include "bus/files.h"
 #include "bus/ini_file.h"
+#include "bus/text.h"
 #include "frame/config/frame_file.h"
 #include "frame/config/menus_file.h"
 
@@ -49,12 +50,56 @@ TEST(FrameFile, KeepsUnreadKeysWhenTheLogCannotBeOpened) {
 }
 
 TEST(MenusFile, NumbersTheItemsAcrossAllMenus) {
+    std::string damage;
     const MenuList list = ReadMenusIni(
         WriteIni("TwoMenus.ini",
-                 "[SysMenu]\nMenuCount=2\n[SysMenu1]\nItemCount=3\n[SysMenu2]\nItemCount=2\nOperationID2=_Last\n"));
+                 "[SysMenu]\nMenuCount=2\n[SysMenu1]\nItemCount=3\n[SysMenu2]\nItemCount=2\nOperationID2=_Last\n"),
+        damage);
     ASSERT_TRUE(list.FindItem(1024) && list.FindItem(1028));
     EXPECT_EQ(list.FindItem(1028)->command, "_Last");
     EXPECT_EQ(list.FindItem(1029), nullptr);
+}
+
+std::vector<std::string> TitlesOf(const MenuList& list) {
+    std::vector<std::string> titles;
+    for (const MenuRecord& menu : list.menus) titles.push_back(menu.title);
+    return titles;
+}
+
+// Whatever happened to the file, the trader keeps the menus to lock, log in again, transfer and change passwords, and
+// hears which file is damaged.
+TEST(MenusFile, ADamagedOneIsNamedAndTheInstallationsCopyServes) {
+    const std::string shipped = ReadFileContents(CommonConfigPath("Menus.ini")).value_or("");
+    std::string random(shipped.size(), '\0'), every7th = shipped;
+    for (std::size_t index = 0; index < random.size(); ++index) random[index] = static_cast<char>(index * 7919 >> 3);
+    for (std::size_t index = 6; index < every7th.size(); index += 7) every7th[index] ^= 0x5A;
+    std::string lostItem = shipped;
+    lostItem.replace(lostItem.find("Text2=锁定屏幕"), 5, "Text9");
+
+    std::string damage;
+    const MenuList installed = ReadMenusIni(InstalledMenusPath(), damage);
+    ASSERT_EQ(damage, "");
+    ASSERT_EQ(TitlesOf(installed).size(), 5u);
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut", shipped.substr(0, shipped.find("[SysMenu2]"))},
+        {"empty", ""},
+        {"zeroed", std::string(shipped.size(), '\0')},
+        {"random", random},
+        {"every 7th byte", every7th},
+        {"an item without its caption", lostItem},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const std::string path = WriteIni("Damaged.ini", bytes);
+        MenuList menus;
+        const std::string text = LoadMenus(path, menus);
+        EXPECT_THAT(text, testing::AllOf(testing::StartsWith(Format("菜单配置文件%s已损坏：[", path)),
+                                         testing::EndsWith("已改用安装时的菜单。")))
+            << name;
+        EXPECT_EQ(TitlesOf(menus), TitlesOf(installed)) << name;
+    }
+    MenuList menus;
+    EXPECT_EQ(LoadMenus(WriteIni("Sound.ini", shipped), menus), "");
+    EXPECT_THAT(LoadMenus(GetHostFolder() + "\\NoSuchMenus.ini", menus), testing::HasSubstr("文件不存在"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "bus/append_file.h"
 #include "bus/files.h"
 #include "bus/frame_memory.h"
 #include "bus/separated_text.h"
@@ -253,6 +254,49 @@ TEST_F(MainWindowTest, TellsOfTheGatewayInTheHintBarAndItsHistory) {
                 PaintAndSave(window, "frame_disclaimer");
             },
             [&] { Click(Control(IDC_HINT_DISCLAIMER)); });
+    });
+}
+
+// A busy day's history fills the window a piece at a time: the window answers meanwhile, and every hint arrives.
+TEST_F(MainWindowTest, FillsTheHistoryOfABusyDayWithoutHoldingUpTheTerminal) {
+    constexpr int kHintCount = 40'000;
+    LogIn();
+    SetHintText(HintType::Progress, "开始");
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA(host.PathOf("Log\\*_1001_*.txt").c_str(), &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    FindClose(search);
+    std::string day;
+    for (int number = 1; number <= kHintCount; ++number) {
+        day += Format("%d\r\n10:%02d:%02d-委托第%d笔\r\n", number % 2 ? 6 : 5, number / 60 % 60, number % 60, number);
+    }
+    ASSERT_TRUE(AppendFile(host.PathOf(std::string("Log\\") + found.cFileName)).Append(day));
+
+    const auto rowText = [](const WindowRef& list, int row) {
+        char text[kCellSize] = {};
+        LVITEMA item{.iSubItem = 0, .pszText = text, .cchTextMax = sizeof text};
+        list.SendMessage(LVM_GETITEMTEXTA, row, &item);
+        return std::string(text);
+    };
+    Run([&] {
+        WhenDialogOpens(
+            "提示信息",
+            [&](const WindowRef& history) {
+                const WindowRef list = history.GetDlgItem(IDC_HISTORY_LIST);
+                const auto count = [&] { return static_cast<int>(list.SendMessage(LVM_GETITEMCOUNT)); };
+                EXPECT_LT(count(), kHintCount);
+                ChooseEntry(history.GetDlgItem(IDC_HISTORY_CATEGORY), 1);
+                EXPECT_TRUE(PumpUntil([&] { return count() == kHintCount / 2; })) << count();
+                PumpWaitingMessages();
+                EXPECT_EQ(count(), kHintCount / 2);
+                EXPECT_THAT(rowText(list, 0), testing::EndsWith("-委托第1笔"));
+                EXPECT_THAT(rowText(list, kHintCount / 2 - 1),
+                            testing::EndsWith(Format("-委托第%d笔", kHintCount - 1)));
+                PaintAndSave(history, "frame_hint_history_busy_day");
+            },
+            [&] {
+                DoubleClick(Control(IDC_HINT_LINE), {20, 5});
+            });
     });
 }
 

@@ -52,6 +52,18 @@ TEST(Router, StopsLoadingAtTheFirstFailureAndKeepsWhatCameBefore) {
     }
 }
 
+// A cut file names no library for the modules that it lost; the trader hears which file it is, not of an empty name.
+TEST(Router, NamesAModulesFileThatPromisesMoreModulesThanItHas) {
+    FrameHost host;
+    host.AddSpy("_Before");
+    IniFile(host.PathOf("Modules.ini"), "Model").SetInt("ModelCount", 3);
+    std::string error;
+    EXPECT_EQ(host.Initialize(&error), 0);
+    EXPECT_EQ(error, Format("功能模块配置文件%s已损坏：共3个模块，[Model3]中却没有模块的动态连接库！",
+                            host.PathOf("Modules.ini")));
+    EXPECT_EQ(SendBus(kFrameWindow, "_Terminate"), 1);
+}
+
 TEST(Router, RefusesAModuleBeyondTheTable) {
     FrameHost host;
     for (int module = 2; module <= 127; ++module) host.AddModule("Probe.dll");

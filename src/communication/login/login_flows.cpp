@@ -184,9 +184,10 @@ std::optional<ServerAddress> ChooseQuoteServer(const QuoteServerList& list, std:
 
 bool LoginTradeServer(const TradeLogin& login, std::string& reply, std::string& error) {
     if (!CheckLoginTexts(login, error)) return false;
-    const std::optional<LocalSwitchList> file = ReadLocalSwitchList();
+    std::string damage;
+    const std::optional<LocalSwitchList> file = ReadLocalSwitchList(kLocalSwitchListPath, damage);
     if (!file) {
-        error = "本地网关列表文件不存在！";
+        error = UnreadableListText(kLocalListName, kLocalSwitchListPath, damage);
         return false;
     }
     theServerSelector.SetProxySettings(file->header.proxy);

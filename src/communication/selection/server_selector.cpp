@@ -14,9 +14,10 @@ constexpr int kAnswersForLogin = 3;
 constexpr int kAllAnswers = 0;
 
 std::optional<PortalList> LoadPortals(std::string& error) {
-    const std::optional<PortalList> portals = ReadPortalList();
+    std::string damage;
+    const std::optional<PortalList> portals = ReadPortalList(kPortalListPath, damage);
     if (portals && !portals->records.empty()) return portals;
-    error = portals ? "门户服务器列表中没有门户服务器！" : "门户列表文件不存在！";
+    error = portals ? "门户服务器列表中没有门户服务器！" : UnreadableListText("门户列表文件", kPortalListPath, damage);
     return std::nullopt;
 }
 
@@ -89,9 +90,10 @@ void CServerSelector::ScoreNewList(PortalParams& params) {
 bool CServerSelector::LocalSelect(std::string& error) {
     const std::lock_guard lock(m_lock);
     DropLists();
-    std::optional<LocalSwitchList> file = ReadLocalSwitchList();
+    std::string damage;
+    std::optional<LocalSwitchList> file = ReadLocalSwitchList(kLocalSwitchListPath, damage);
     if (!file) {
-        error = "本地网关列表文件不存在！";
+        error = UnreadableListText(kLocalListName, kLocalSwitchListPath, damage);
         return false;
     }
     FilterBySsl(*file);

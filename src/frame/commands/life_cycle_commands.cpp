@@ -35,10 +35,13 @@ int FrameInitialize(const BusCall& call) {
     if (!theShortcuts.Bind(error)) return call.Fail(error);
     if (!call.HasItems(ItemCount)) return 0;
 
-    const std::vector<ModuleConfigRecord> modules = ReadModulesIni(path(ModulesPath));
+    std::string damage;
+    const std::vector<ModuleConfigRecord> modules = ReadModulesIni(path(ModulesPath), damage);
     theSettings = theFrameFile.ReadFrameIni(path(FramePath), [](const LogSettings& log) { return theLog.Open(log); });
-    theMenus = ReadMenusIni(path(MenusPath));
+    theMenusDamage = LoadMenus(path(MenusPath), theMenus);
+    if (!theMenusDamage.empty()) theLog.Write(LogType::Failure, theMenusDamage);
     theWindowColors = ReadColorIni(path(ColorsPath));
+    if (!damage.empty()) return call.Fail(damage);
     if (modules.empty()) return 0;
 
     for (const ModuleConfigRecord& module : modules) {

@@ -36,6 +36,14 @@ struct MenuList {
     const MenuItemRecord* FindItem(unsigned id) const;
 };
 
-MenuList ReadMenusIni(const std::string& path);
+// `damage` tells the first key that the file lacks, which a sound one has.
+MenuList ReadMenusIni(const std::string& path, std::string& damage);
+// The pristine copy of the menus file that comes with the installation, which nothing writes.
+std::string InstalledMenusPath();
+// The menus of the file, or of the installation's copy when the file is damaged. Returns what the trader must hear of
+// the damage; empty when there was none.
+std::string LoadMenus(const std::string& path, MenuList& menus);
 
 extern MenuList theMenus;
+// What LoadMenus found, until the main window tells the trader.
+extern std::string theMenusDamage;

@@ -1,5 +1,8 @@
 #include "frame/hints/hint_file.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "bus/append_file.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/dates.h"
@@ -52,4 +55,30 @@ std::optional<std::vector<std::string>> ReadHintLines(const std::string& path) {
     const std::optional<std::string> contents = ReadFileContents(path);
     if (!contents) return std::nullopt;
     return SplitLines(*contents);
+}
+
+HintFileReader::HintFileReader(const std::string& path)
+    : m_file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+
+bool HintFileReader::ReadLines(std::size_t bytes, std::vector<std::string>& lines) {
+    std::string piece(bytes, '\0');
+    DWORD read = 0;
+    {
+        const std::lock_guard lock(theHintFileLock);  // a hint is appended whole
+        if (!m_file || !ReadFile(m_file.Handle(), piece.data(), static_cast<DWORD>(bytes), &read, nullptr)) read = 0;
+    }
+    piece.resize(read);
+    if (read == 0) {
+        if (!m_tail.empty()) std::ranges::move(SplitLines(std::exchange(m_tail, {})), std::back_inserter(lines));
+        return false;
+    }
+    const std::size_t end = piece.rfind('\n');
+    if (end == std::string::npos) {
+        m_tail += piece;
+        return true;
+    }
+    std::ranges::move(SplitLines(m_tail + piece.substr(0, end + 1)), std::back_inserter(lines));
+    m_tail = piece.substr(end + 1);
+    return true;
 }

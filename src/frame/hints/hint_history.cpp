@@ -16,18 +16,19 @@ std::span<const HintCategory> HintCategories() {
     return kCategories;
 }
 
+void HintFilter::Take(std::string_view line, std::vector<std::string>& rows) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    const bool isTypeLine = line.size() == 1 && line[0] >= '0' && line[0] <= '9';
+    if (isTypeLine) {
+        m_showing = m_types.empty() || std::ranges::count(m_types, static_cast<HintType>(line[0] - '0')) > 0;
+    } else if (m_showing) {
+        rows.emplace_back(line);
+    }
+}
+
 std::vector<std::string> HintsOfCategory(std::span<const std::string> history, const HintCategory& category) {
     std::vector<std::string> rows;
-    bool showing = category.types.empty();
-    for (std::string_view line : history) {
-        if (line.ends_with('\n')) line.remove_suffix(1);
-        const bool isTypeLine = line.size() == 1 && line[0] >= '0' && line[0] <= '9';
-        if (isTypeLine) {
-            showing =
-                category.types.empty() || std::ranges::count(category.types, static_cast<HintType>(line[0] - '0')) > 0;
-        } else if (showing) {
-            rows.emplace_back(line);
-        }
-    }
+    HintFilter filter(category);
+    for (const std::string& line : history) filter.Take(line, rows);
     return rows;
 }

@@ -15,5 +15,17 @@ struct HintCategory {
 
 std::span<const HintCategory> HintCategories();
 
+// Picks the rows of a category out of the history, line by line, so that the history may come in pieces.
+class HintFilter {
+public:
+    explicit HintFilter(const HintCategory& category) : m_types(category.types), m_showing(m_types.empty()) {}
+
+    void Take(std::string_view line, std::vector<std::string>& rows);
+
+private:
+    std::vector<HintType> m_types;  // none: all
+    bool m_showing;                 // the lines of the hint at hand belong to the category
+};
+
 // The text lines of the category's hints, without line breaks, out of the history as `_GetHintText` gives it.
 std::vector<std::string> HintsOfCategory(std::span<const std::string> history, const HintCategory& category);

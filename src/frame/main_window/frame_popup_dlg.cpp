@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/host_calls.h"
 #include "bus/calls/order_window_calls.h"
@@ -114,6 +115,8 @@ void CFramePopupDlg::CreatePanes() {
     m_menuBar.Create(IDC_MAIN_MENU_BAR, std::ssize(theMenus.menus), this, WS_CHILD | WS_CLIPSIBLINGS);
     BuildSysMenu(m_menuBar, theMenus);
     m_menuBar.ShowAt(0, 0);
+    // Before the login there was nobody to tell.
+    if (!theMenusDamage.empty()) SetHintText(HintType::Error, theMenusDamage);
 
     m_menuBarPane.Create(IDD_MENU_BAR_PANE, this);
     m_orderTypeBar.Create(IDD_ORDER_TYPE_BAR, this);

@@ -67,8 +67,24 @@ void CQueryOpenTriggerDlg::InitPage() {
     SetButtonRow({IDC_TRIGGERS_QUERY, IDC_TRIGGERS_MODIFY, IDC_TRIGGERS_DELETE, kRowGap, IDC_TRIGGERS_DETAIL,
                   IDC_TRIGGERS_SUMMARY, kRowGap, IDC_TRIGGERS_UNSENT_ONLY});
     CreateGrid(m_grid, IDC_TRIGGERS_GRID, "QueryOpenTrigger");
-    m_orders = LoadOpenTriggerFile(GetLoginInfo());
+    LoadedOpenTriggers loaded = LoadOpenTriggerFile(GetLoginInfo());
+    m_orders = std::move(loaded.list);
     RefreshView();
+    if (loaded.damage) TellOfDamage(loaded.damage->Text());
+}
+
+// Orders may be missing from the list, and the trader is the one who knows which: the box waits for the main window.
+void CQueryOpenTriggerDlg::TellOfDamage(const std::string& text) {
+    WriteErrorLog(LogType::Failure, text);
+    SetHintText(HintType::Error, text);
+    m_damageText = text;
+    PostMessage(kTellDamageMessage);
+}
+
+LRESULT CQueryOpenTriggerDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kTellDamageMessage) return CQueryPage::WindowProc(message, wParam, lParam);
+    ShowVXMessageBox("提示", std::exchange(m_damageText, {}));
+    return 0;
 }
 
 void CQueryOpenTriggerDlg::OnDestroy() {

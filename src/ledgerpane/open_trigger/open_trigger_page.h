@@ -15,6 +15,7 @@ public:
 protected:
     void InitPage() override;
     void OnDestroy() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void AddOrder(const BusCall& call);
@@ -22,6 +23,7 @@ private:
     void OnTradingDayInit(const BusCall& call);
     void OnSendResult(const BusCall& call);
     void TellOfPassedOpenings();
+    void TellOfDamage(const std::string& text);
     void Modify();
     void Delete();
 
@@ -32,4 +34,7 @@ private:
 
     OpenTriggerGrid m_grid;
     OpenTriggerList m_orders;
+    std::string m_damageText;  // until the box shows it
+
+    static constexpr UINT kTellDamageMessage = WM_APP + 0x120;
 };

@@ -16,11 +16,3 @@ void OpenTriggerRecord::SetPriceAndQuantity(std::string_view newPrice, std::stri
     CopyText(quantity, newQuantity);
     CopyText(quantityCopy, newQuantity);
 }
-
-void OpenTriggerRecord::TerminateFields() {
-    const std::span<char> fields[] = {number,       orderNumber, contract, buySell,     openClose,
-                                      price,        quantity,    status,   tradingCode, exchange,
-                                      exchangeName, seat,        hedge,    tradingDate, quantityCopy};
-    for (const std::span<char> field : fields) CopyText(field, std::string(FieldText(field)));
-    reserved1 = reserved2 = 0;
-}

@@ -35,8 +35,6 @@ struct OpenTriggerRecord {
     bool IsUnsent() const;
     OrderTerms Terms() const;
     void SetPriceAndQuantity(std::string_view newPrice, std::string_view newQuantity);
-    // For a record from the file, which may be damaged.
-    void TerminateFields();
 };
 static_assert(sizeof(OpenTriggerRecord) == 197 && offsetof(OpenTriggerRecord, status) == 84);
 static_assert(offsetof(OpenTriggerRecord, seat) == 140 && offsetof(OpenTriggerRecord, quantityCopy) == 181);

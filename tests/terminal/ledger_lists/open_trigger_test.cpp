@@ -1,3 +1,4 @@
+#include "bus/files.h"
 #include "ledgerpane/open_trigger/open_trigger_grid.h"
 #include "resources/ledgerpane_open_trigger_ids.h"
 #include "tests/terminal/ledger/ledger_test.h"
@@ -149,4 +150,35 @@ TEST_F(OpenTriggerPage, AnOpeningDuringACutIsToldOfAtTheReconnect) {
     EXPECT_TRUE(terminal.WaitForHint("开盘时未连接交易网关，这些开盘触发单没有发出：1"));
     WaitForColumn(ShowAll(), TriggerKey::Status, {"未发出"});
     EXPECT_THAT(gateway.Received(FunctionCode::SendOrder), IsEmpty());
+}
+
+// A damaged file costs no order that can still be read, and no file: the trader is told which file it was, and it is
+// kept as it was found.
+TEST_F(OpenTriggerPage, ADamagedFileIsNamedAndKeptAndItsReadableOrdersListed) {
+    Start();
+    for (const char* lots : {"1", "2", "3"}) Add(lots);
+    const Texts files = terminal.FilesContaining("rb2705");
+    const auto file =
+        std::ranges::find_if(files, [](const std::string& name) { return name.find("OT_") != name.npos; });
+    ASSERT_NE(file, files.end());
+    const std::string path = terminal.Path(*file);
+    terminal.Exit();
+
+    const std::string whole = ReadFileContents(path).value_or("");
+    const std::string half = whole.substr(0, whole.size() / 2);
+    ASSERT_TRUE(ReplaceFileContents(path, half));
+    terminal.Start();
+    ASSERT_TRUE(terminal.WaitUntil("the box", [&] { return !terminal.UnansweredBoxes().empty(); }));
+    terminal.Screenshot("open_trigger_damaged_file");
+    const std::string text = terminal.Answer("开盘触发单文件已损坏");
+    EXPECT_THAT(text, testing::AllOf(HasSubstr(path.substr(path.rfind('\\') + 1)), HasSubstr("能读出的1笔")));
+    EXPECT_TRUE(terminal.WaitForHint("开盘触发单文件已损坏"));
+    WaitForColumn(ShowAll(), TriggerKey::Quantity, {"1"});
+
+    Add("4");
+    WaitForColumn(ShowAll(), TriggerKey::Quantity, {"1", "4"});
+    EXPECT_EQ(ReadFileContents(path + ".damaged1"), half);
+    terminal.Restart();
+    WaitForColumn(ShowAll(), TriggerKey::Quantity, {"1", "4"});
+    EXPECT_TRUE(terminal.UnansweredBoxes().empty());
 }
