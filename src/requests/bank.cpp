@@ -6,8 +6,6 @@
 namespace {
 
 constexpr char kTransferQueryName[] = "查询银期转帐";
-// The money may have moved although the reply is lost or cannot be read.
-constexpr char kTransferUnknown[] = "请查询确认是否已经转帐！";
 constexpr char kListUndecodable[] = "接收银期转帐查询结果出错！";
 constexpr RowLayout kTransferRecordLayout = ListLayout(kTransferRecordCellCount, kListUndecodable);
 
@@ -52,7 +50,7 @@ int BankFuturesTransfer(const ReplyTarget& target, const BankTransfer& transfer,
 
 RowChain ReceiveBankFuturesTransfer(RequestRecord& record, std::string& error) {
     RowChain result = ReadReplyRow(record, RecordLayout(kTransferResultCellCount), error);
-    if (!result) NoteUnknownOutcome(record, kTransferUnknown, error);
+    if (!result) NoteUnknownOutcome(record, kCheckTransferred, error);
     return result;
 }
 
@@ -60,11 +58,11 @@ RowChain BankFuturesTransferSync(const BankTransfer& transfer, std::string& erro
     Request request = TransferRequest(transfer);
     const OwnedRequest record = request.Call(error);
     if (!record) {
-        if (request.BuildFault() == Request::Fault::None) error += kTransferUnknown;
+        if (request.BuildFault() == Request::Fault::None) error += kCheckTransferred;
         return {};
     }
     if (!CheckReplyPlainly(*record, error)) {
-        NoteUnknownOutcome(*record, kTransferUnknown, error);
+        NoteUnknownOutcome(*record, kCheckTransferred, error);
         return {};
     }
     return ReceiveBankFuturesTransfer(*record, error);

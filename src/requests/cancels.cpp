@@ -8,8 +8,6 @@
 namespace {
 
 constexpr RowLayout kCancelLayout{kFirstRecordField + 1, kCancelCellCount, "接收撤单异常错误！"};
-// A cancel whose reply cannot be read may have been carried out.
-constexpr char kCancelUnknown[] = "请查询确认是否已经撤单！";
 
 Request CancelRequest(std::string_view name, std::span<const OrderRef> orders, RequestRoute route,
                       const ReplyTarget& target = {}) {
@@ -23,7 +21,9 @@ Request CancelRequest(std::string_view name, std::span<const OrderRef> orders, R
 
 std::string DescribeCancel(const ReplyReader& reader, std::string_view) {
     std::string refusal;
-    if (reader.HasFailed(refusal)) return IsRefusal(reader.StatusLine()) ? refusal : refusal + kCancelUnknown;
+    if (reader.HasFailed(refusal)) {
+        return IsRefusal(reader.StatusLine()) ? refusal : refusal + std::string(kCheckCancelled);
+    }
     return Format("委托单：%s，撤单成功！", TrimText(GetLineField(reader.StatusLine(), kCancelLayout.firstField)));
 }
 
@@ -40,7 +40,7 @@ int CancelOrder(const ReplyTarget& target, const OrderRef& order, std::string& e
 RowChain ReceiveCancelOrder(RequestRecord& record, std::string& error) {
     const RowChain reply = ReadReplyRow(record, kCancelLayout, error);
     if (!reply) {
-        NoteUnknownOutcome(record, kCancelUnknown, error);
+        NoteUnknownOutcome(record, kCheckCancelled, error);
         return {};
     }
     RowChain order = CancelledOrderRow(*reply);
@@ -67,11 +67,11 @@ RowChain CancelOrderSync(const OrderRef& order, std::string& error, RequestRoute
     Request request = CancelRequest("撤单[同步]", {&order, 1}, route);
     const OwnedRequest record = request.Call(error);
     if (!record) {
-        if (request.BuildFault() == Request::Fault::None) error += kCancelUnknown;
+        if (request.BuildFault() == Request::Fault::None) error += kCheckCancelled;
         return {};
     }
     RowChain reply = ReadReplyRow(*record, kCancelLayout, error);
-    if (!reply) NoteUnknownOutcome(*record, kCancelUnknown, error);
+    if (!reply) NoteUnknownOutcome(*record, kCheckCancelled, error);
     return reply;
 }
 

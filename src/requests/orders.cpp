@@ -16,8 +16,6 @@
 namespace {
 
 constexpr char kAsyncOrderName[] = "异步委托发送";
-// An order without a reply may be in the market. Taken for a refusal, it would be sent again.
-constexpr char kOutcomeUnknown[] = "请查询确认是否已经发出！";
 
 Request OrderRequest(std::string_view name, const OrderTerms& order, const OrderOptions& options, RequestRoute route,
                      const ReplyTarget& target = {}) {
@@ -129,8 +127,9 @@ RowChain ReceiveSendOrder(RequestRecord& record, std::string& error) {
     RowChain order = ReadReplyRow(record, RecordLayout(kShortOrderCellCount, "接收委托发送异常错误！"), error);
     if (order) ArrangeAsyncOrderRow(*order);
     order = Believable(std::move(order), FieldText(record.name), error);
+    // An order without a readable reply may be in the market. Taken for a refusal, it would be sent again.
     if (!order) {
-        NoteUnknownOutcome(record, kOutcomeUnknown, error);
+        NoteUnknownOutcome(record, kCheckSent, error);
         ReportOrderRefused("委托错误提示信息", error);
         return {};
     }
@@ -145,14 +144,14 @@ RowChain SendOrderSync(const OrderTerms& order, const OrderOptions& options, std
     Request request = OrderRequest("委托发送", order, options, route);
     const OwnedRequest record = request.Call(error);
     if (!record) {
-        if (request.BuildFault() == Request::Fault::None) error += kOutcomeUnknown;
+        if (request.BuildFault() == Request::Fault::None) error += kCheckSent;
         return {};
     }
     RowChain row = ReadReplyRow(*record, RecordLayout(kSentOrderCellCount), error);
     if (row) ArrangeSyncOrderRow(*row);
     row = Believable(std::move(row), FieldText(record->name), error);
     if (!row) {
-        NoteUnknownOutcome(*record, kOutcomeUnknown, error);
+        NoteUnknownOutcome(*record, kCheckSent, error);
         return {};
     }
     RequestFundsRefresh();

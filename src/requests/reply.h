@@ -36,7 +36,12 @@ bool CheckReplyPlainly(RequestRecord& record, std::string& error);
 // have been carried out.
 bool IsRefusal(const RequestRecord& record);
 bool IsRefusal(std::string_view statusLine);
-// Adds `check` ("请查询确认是否已经发出！") to `error` unless the first reply is a refusal.
+// What a failure adds for a request that may have been carried out all the same.
+inline constexpr std::string_view kCheckSent = "请查询确认是否已经发出！";
+inline constexpr std::string_view kCheckCancelled = "请查询确认是否已经撤单！";
+inline constexpr std::string_view kCheckTransferred = "请查询确认是否已经转帐！";
+
+// Adds `check` to `error` unless the first reply is a refusal.
 void NoteUnknownOutcome(const RequestRecord& record, std::string_view check, std::string& error);
 
 // CheckReply, then the rows of the first reply:

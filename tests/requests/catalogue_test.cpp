@@ -15,6 +15,7 @@
 #include "requests/profit_loss_orders.h"
 #include "requests/quotes.h"
 #include "requests/reference_queries.h"
+#include "requests/reply.h"
 #include "requests/statements.h"
 #include "requests/system_requests.h"
 #include "tests/requests/scripted_server.h"
@@ -43,8 +44,7 @@ struct Entry {
     std::string check = {};
 };
 
-const std::string kSent = "请查询确认是否已经发出！", kCancelled = "请查询确认是否已经撤单！",
-                  kTransferred = "请查询确认是否已经转帐！";
+const std::string kSent(kCheckSent), kCancelled(kCheckCancelled), kTransferred(kCheckTransferred);
 
 class Catalogue : public ScriptedServerTest {
 protected:
@@ -118,7 +118,8 @@ std::vector<Entry> Catalogue::Entries() {
         {"删除预埋单", "post 2", {"5466|L|21|"}, SEND(DeletePreOrder(t, "21", error)), ReceiveDeletePreOrder},
         {"删除多条预埋单", "post 2", {"5466|L|21|", "5466|L|22|"},
          SEND(DeletePreOrders(t, numbers, error)), ReceiveDeletePreOrders, HandedOn},
-        {"发送预埋单", "post 2", {"5467|L|21|100|3|"}, SEND(SendPreOrder(t, preOrders[0], error)), ReceiveSendPreOrder},
+        {"发送预埋单", "post 2", {"5467|L|21|100|3|"}, SEND(SendPreOrder(t, preOrders[0], error)), ReceiveSendPreOrder,
+         Named, kSent},
         {"发送全部预埋单", "post 2", {"5467|L|21|100|3|", "5467|L|22|200|4|"},
          SEND(SendAllPreOrders(t, preOrders, nullptr, error)), ReceiveSendAllPreOrders, HandedOn},
 
@@ -145,9 +146,9 @@ std::vector<Entry> Catalogue::Entries() {
         {"条件单选择相应", "call 2", {"5483|L|31|a|b|"}, SEND(AnswerConditionChoice({"31", "a", "b"}, error))},
 
         {"异步组合委托发送", "post 2", {"5321|L|code|ex|seat|0|2|1|qty|-5|SP|0|time|swap|side|oc|0|a|b||||||||||"},
-         SEND(SendCombinationOrder(t, spread, error)), ReceiveSendCombinationOrder},
+         SEND(SendCombinationOrder(t, spread, error)), ReceiveSendCombinationOrder, Named, kSent},
         {"撤销组合委托", "post 2", {"5322|L|seat|oseat|11|2|"},
-         SEND(CancelCombinationOrder(t, refs[0], error)), ReceiveCancelCombinationOrder},
+         SEND(CancelCombinationOrder(t, refs[0], error)), ReceiveCancelCombinationOrder, Named, kCancelled},
         {"查询组合委托", "post 1", {"*5327|L|20261228|20261228||"},
          SEND(QueryCombinationOrders(t, error)), ReceiveQueryCombinationOrders},
         {"查询组合持仓", "post 1", {"*5326|L|||20261228||0|"},
