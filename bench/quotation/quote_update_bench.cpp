@@ -63,13 +63,15 @@ QuoteRecord QuoteAt(int step) {
     return quote;
 }
 
+// Called by Windows, so in its calling convention, which at 32 bits is not a lambda's.
+BOOL CALLBACK NoteTheFuturesGrid(HWND child, LPARAM found) {
+    if (GetDlgCtrlID(child) == IDC_FUTURES_GRID) *reinterpret_cast<HWND*>(found) = child;
+    return TRUE;
+}
+
 const CxGridBase* FindGrid(HWND mainWindow) {
     HWND grid = nullptr;
-    const auto look = [](HWND child, LPARAM found) -> BOOL {
-        if (GetDlgCtrlID(child) == IDC_FUTURES_GRID) *reinterpret_cast<HWND*>(found) = child;
-        return TRUE;
-    };
-    EnumChildWindows(mainWindow, look, reinterpret_cast<LPARAM>(&grid));
+    EnumChildWindows(mainWindow, NoteTheFuturesGrid, reinterpret_cast<LPARAM>(&grid));
     return static_cast<CxGridBase*>(CWnd::FromHandle(grid));
 }
 

@@ -48,17 +48,18 @@ std::string StepNumber(std::string_view text, StepDirection direction, const Spi
 bool HasRoomForDigit(std::string_view text, TextSelection selection, const SpinRange& range) {
     if (range.maximum <= 0) return true;
     const Remainder rest = WithoutSelection(text, selection);
-    if (range.decimals <= 0) return rest.text.size() < FormatFixed(std::trunc(range.maximum), 0).size();
-    const size_t integerWidth = FormatFixed(range.maximum, range.decimals).find('.');
+    const size_t integerWidth = range.decimals <= 0 ? FormatFixed(std::trunc(range.maximum), 0).size()
+                                                    : FormatFixed(range.maximum, range.decimals).find('.');
     return rest.IsCaretInDecimals() || std::min(rest.point, rest.text.size()) < integerWidth;
 }
 
 bool IsPriceCharacterAllowed(char character, std::string_view text, TextSelection selection,
                              const PriceFormat& format) {
     if (character == '-') return format.allowNegative;
-    if (character == '.') return format.decimals > 0 && selection.end > 0 && text.find('.') == std::string_view::npos;
+    if (character == '.') return !format.wholeNumber && selection.end > 0 && text.find('.') == std::string_view::npos;
     if (character < '0' || character > '9') return false;
     if (character == '0' && format.refuseLeadingZero && selection.start == 0) return false;
     const Remainder rest = WithoutSelection(text, selection);
-    return !rest.IsCaretInDecimals() || static_cast<int>(rest.text.size() - rest.point - 1) < format.decimals;
+    if (!rest.IsCaretInDecimals() || format.decimals <= 0) return true;
+    return static_cast<int>(rest.text.size() - rest.point - 1) < format.decimals;
 }

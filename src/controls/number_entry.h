@@ -19,14 +19,17 @@ enum class StepDirection { Down = -1, Up = 1 };
 // The number one step further, or the same number where the step would pass the bound; always in the range's format.
 std::string StepNumber(std::string_view text, StepDirection direction, const SpinRange& range);
 
-// Whether a digit typed over the selection leaves no more digits before the point than the maximum has.
+// Whether a digit typed over the selection leaves no more digits before the point than the maximum has. Those after it
+// are the price format's to judge.
 bool HasRoomForDigit(std::string_view text, TextSelection selection, const SpinRange& range);
 
 struct PriceFormat {
-    int decimals = 0;
+    int decimals = 0;  // 0: any number of them, since a price with a whole tick is still typed as the trader means it
     bool allowNegative = false;
     bool refuseLeadingZero = false;
+    bool wholeNumber = false;  // lots, seconds or times: no point
 };
 
-// Whether a printable ASCII character may be typed over the selection of a price.
+// Whether a printable ASCII character may be typed over the selection of a price. A point is never dropped while the
+// digits after it are taken: "3490.5" must not become 34905. The tick check refuses what is off the tick.
 bool IsPriceCharacterAllowed(char character, std::string_view text, TextSelection selection, const PriceFormat& format);

@@ -62,7 +62,28 @@ TEST(XEdit, FiltersWhatIsTyped) {
     price.SetRefuseLeadingZero(true);
     price.SetDecimals(0);
     TypeInto(price, "010.5");
-    EXPECT_EQ(price.GetWindowText(), "105");
+    EXPECT_EQ(price.GetWindowText(), "10.5");
+}
+
+// With a whole tick the point is taken, and every digit after it: a price never grows tenfold behind the trader's back,
+// and the tick check refuses it. Only a box of lots or times drops the point.
+TEST(XEdit, APriceWithAWholeTickKeepsItsPoint) {
+    Gallery dialog;
+    CxEditPrice& price = dialog.price;
+    const struct {
+        bool wholeNumber;
+        const char* typed;
+        const char* expected;
+    } cases[] = {
+        {false, "3490.5", "3490.5"},     {false, "3500.0", "3500.0"},  {false, "3490.55", "3490.55"},
+        {false, "999999.5", "999999.5"}, {false, "1234567", "123456"}, {true, "2.5", "25"},
+    };
+    for (const auto& c : cases) {
+        price.SetSpinRange(0, 999999, 1, 0);
+        price.SetWholeNumber(c.wholeNumber);
+        TypeInto(price, c.typed);
+        EXPECT_EQ(price.GetWindowText(), c.expected) << c.typed;
+    }
 }
 
 // A price that follows the market stops following once the trader has changed it, whichever way.

@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, OffersOnlyTheMenuItemsThatTheLoginMayUse) {
 TEST_F(MainWindowTest, MenuTreeFollowsTheCurrentModuleAndSelectsAnother) {
     ReplaceFileContents(
         host.PathOf("Menus.ini"),
-        "[MenuTree]\nItemCount=4\n[MenuTreeItem1]\nText=空\n[MenuTreeItem2]\nText=组\n"
+        "[SysMenu]\nMenuCount=0\n[MenuTree]\nItemCount=4\n[MenuTreeItem1]\nText=空\n[MenuTreeItem2]\nText=组\n"
         "[MenuTreeItem3]\nText=下单\nModelName=_Plainticket\nOperationID=_SelectMenuItem\nParentItemNo=2\n"
         "[MenuTreeItem4]\nText=设置\nModelName=_Prefdesk\nOperationID=_SelectMenuItem\nParentItemNo=2\n");
     Run([&] {

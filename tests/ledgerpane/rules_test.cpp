@@ -58,6 +58,16 @@ TEST_F(TypedPrices, ANewPriceIsANumberOnTheTick) {
     }
     EXPECT_EQ(NewPriceFault("IF", ""), "价格不能为空!");
     EXPECT_EQ(NewPriceFault("IF", "3500.3"), "您输入的触发价格不符合最小变动价位!");
+
+    // The day's limits, where they are known, are allowed themselves; 0 is at market.
+    const LimitPrices limits{3325, 3675};
+    for (const char* price : {"0", "3325", "3675", "3500.2"})
+        EXPECT_EQ(NewPriceFault("IF", price, limits), "") << price;
+    for (const char* price : {"3700", "3324.8", "3675.2"}) {
+        EXPECT_EQ(NewPriceFault("IF", price, limits), "委托价必须大于等于跌停板价(3325.0)，小于等于涨停板价(3675.0)！")
+            << price;
+    }
+    EXPECT_EQ(NewPriceFault("IF", "3700.1", limits), "您输入的触发价格不符合最小变动价位!");
 }
 
 TEST_F(TypedPrices, AReverseNeedsBothLegsComplete) {

@@ -92,7 +92,14 @@ TEST_F(WaitingOrderRules, AStopOrderIsCheckedFieldByField) {
                                          .closeOffset = c.offset,
                                          .triggerCount = c.count,
                                          .trailingStop = c.trailing}};
-        EXPECT_EQ(StopOrderFault(order, "IF", "no lots"), c.fault);
+        EXPECT_EQ(StopOrderFault(order, "IF", std::nullopt, "no lots"), c.fault);
+    }
+    // It closes: no more lots than the position holds, where that is known.
+    const StopOrder order{.quantity = "5", .levels = {.stopLoss = "3500", .triggerCount = "1"}};
+    for (const auto& [held, fault] : {std::pair<std::optional<int>, const char*>{2, "盈损单数量不能大于持仓量(2手)!"},
+                                      {5, ""},
+                                      {std::nullopt, ""}}) {
+        EXPECT_EQ(StopOrderFault(order, "IF", held, "no lots"), fault);
     }
 }
 

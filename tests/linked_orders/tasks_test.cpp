@@ -160,6 +160,21 @@ TEST(ChangePriceTask, ResendsOnlyWhatHasNotFilled) {
     }
 }
 
+TEST_F(Tasks, ARefusedNewPriceSaysThatTheOldOrderIsGone) {
+    requestsUntilCut = 1;
+    Submit(ChangePrice(2, 0, true));
+    EXPECT_EQ(questions, Lines{Asked("买入 开仓", 2, "3510")});
+    Push(900, "d");
+    EXPECT_EQ(requests, (Lines{"cancel 900", "order 0x2"}));
+    ASSERT_EQ(results.size(), 1u);
+    const LinkedOrderResult& result = results[0];
+    EXPECT_EQ(result.lines.back(), "原委托单900已撤单，新价格的委托被拒绝：断线，请重新下单！");
+    // The hint bar shows one line, so it starts with how the change ended.
+    EXPECT_TRUE(result.HintText().starts_with(result.lines.back() + "\n" + About("撤销委托单", 900)))
+        << result.HintText();
+    EXPECT_TRUE(result.Text().starts_with(About("撤销委托单", 900)));
+}
+
 TEST_F(Tasks, AnOrderIsChangedByOneTaskAtATime) {
     queriedStatus = "d";
     Submit(ChangePrice(2));
@@ -178,7 +193,8 @@ TEST_F(Tasks, AfterNoNothingIsSent) {
     Submit(ChangePrice(2, 0, true));
     Push(900, "d");
 
-    EXPECT_EQ(requests, (Lines{"lots", "cancel 900"}));
+    // The change of price asks before its cancel: a No leaves the old order working.
+    EXPECT_EQ(requests, (Lines{"lots"}));
     EXPECT_EQ(Outcome(), "-委托被取消！\t\t-委托被取消！\t\t-委托被取消！\t\t-委托被取消！\t\t");
     EXPECT_EQ(questions, (Lines{Asked("买入 开仓", 2) + "\n　　币种：人民币",
                                 "\n\n" + Asked("买入 平仓", 5) + "\n\n" + Asked("买入 开仓", 6, "3501"),

@@ -1,5 +1,7 @@
 #include "bus/calls/linked_orders.h"
 
+#include <algorithm>
+
 #include "bus/fields/field_pack.h"
 #include "bus/text.h"
 
@@ -61,6 +63,13 @@ std::string LinkedOrderResult::Text() const {
     std::string text;
     for (const std::string& line : lines) text += (&line == &lines.front() ? "" : "\n") + line;
     return std::string(CutText(text, kLongestResultText));
+}
+
+std::string LinkedOrderResult::HintText() const {
+    if (succeeded || lines.size() < 2) return Text();
+    LinkedOrderResult outcomeFirst = *this;
+    std::rotate(outcomeFirst.lines.begin(), outcomeFirst.lines.end() - 1, outcomeFirst.lines.end());
+    return outcomeFirst.Text();
 }
 
 LinkedOrderResult ReadLinkedOrderResult(const BusCall& call) {

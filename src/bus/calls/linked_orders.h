@@ -76,6 +76,9 @@ struct LinkedOrderResult {
 
     // The lines as one text for a box or the hint bar, cut to 4095 bytes.
     std::string Text() const;
+    // The same, but a failure leads with its last line, which says how it ended: the hint bar shows one line, and
+    // what runs past its end is not read.
+    std::string HintText() const;
 };
 
 // Reads the result call. Missing items read as a failure without lines.

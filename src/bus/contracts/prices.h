@@ -26,6 +26,15 @@ std::string FormatOrderPrice(double price, double tick);
 double GetPriceTick(std::string_view contract);
 
 bool IsPriceOnTick(std::string_view contract, std::string_view price);
+
+// The day's limits of a contract.
+struct LimitPrices {
+    double lower = 0;
+    double upper = 0;
+
+    // The limits themselves are allowed.
+    bool Allow(double price) const { return price >= lower && price <= upper; }
+};
 // An empty price stays empty.
 std::string FormatPriceByTick(std::string_view contract, std::string_view price);
 

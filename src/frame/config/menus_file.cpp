@@ -74,7 +74,7 @@ MenuList ReadMenusIni(const std::string& path, std::string& damage) {
     for (int number = 1; number <= entryCount; ++number) {
         const std::string name = Format("MenuTreeItem%d", number);
         const IniFile entry(path, name);
-        NoteDamage(damage, name, Missing(entry, {"Text", "OperationID"}));
+        NoteDamage(damage, name, Missing(entry, {"Text"}));  // a group of the tree has no command
         list.tree.push_back(
             {entry.Text("Text"), entry.Text("ModelName"), entry.Text("OperationID"), entry.Int("ParentItemNo")});
     }

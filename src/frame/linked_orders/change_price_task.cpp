@@ -28,6 +28,8 @@ void ChangePriceTask::Step(OrderOperations& operations) {
 }
 
 ChangePriceTask::State ChangePriceTask::StartChangePrice(OrderOperations& operations) {
+    // Once the cancel is out the old order is gone whatever the trader answers, so the question comes before it.
+    if (m_confirms && !operations.Confirm(OrderQuestion(m_replacement.terms))) return State::Failed;
     if (!operations.SendCancel(Old().order)) return State::Failed;
     m_cancel.StartWaiting(operations);
     return State::WaitingForCancel;
@@ -54,11 +56,12 @@ ChangePriceTask::State ChangePriceTask::SendChangedOrder(OrderOperations& operat
             return State::Failed;
         }
     }
-    if (m_confirms && !operations.Confirm(OrderQuestion(terms))) return State::Failed;
-
     const std::optional<OrderRef> sent = operations.SendOrder(m_replacement, m_maxLots);
     if (!sent) {
         NoteFailure(terms, operations);
+        // The trader must not take the old order for still working.
+        operations.AppendTaskMessage(Format("原委托单%s已撤单，新价格的委托被拒绝：%s，请重新下单！",
+                                            Old().order.number, operations.LastRefusal()));
         return State::Failed;
     }
     operations.AppendTaskMessage(Format("改价单发送成功：%s(委托号 = %s)", Describe(terms), sent->number));

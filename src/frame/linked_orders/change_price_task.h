@@ -3,7 +3,8 @@
 #include "frame/linked_orders/linked_order_task.h"
 #include "frame/linked_orders/pending_cancels.h"
 
-// Cancels an order and, only once the exchange has confirmed that, sends it again at a new price.
+// Asks the trader first, then cancels an order and, only once the exchange has confirmed that, sends it again at a
+// new price. A No leaves the order working.
 //
 //     Start -> WaitingForCancel -> Resend -> Done        any state -> Failed
 class ChangePriceTask : public LinkedOrderTask {

@@ -39,6 +39,7 @@ std::optional<OrderRef> OrderOperations::SendPiece(const LinkedOrder& order, std
     std::string error;
     std::optional<OrderRef> sent = m_desk.SendOrder(order, error);
     sent ? NoteOrder(kOrderSent, order.terms, sent->number) : NoteOrder(failureFormat, order.terms, error);
+    if (!sent) m_lastRefusal = error;
     return sent;
 }
 

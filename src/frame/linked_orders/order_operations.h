@@ -24,6 +24,8 @@ public:
     void NoteEvent(std::string_view event, const OrderRef& order);
     void NoteNoLots(const OrderTerms& order);
     const std::vector<std::string>& Lines() const { return m_lines; }
+    // Why the last order that failed was not taken; empty before any failed.
+    const std::string& LastRefusal() const { return m_lastRefusal; }
 
     OrderDesk& Desk() const { return m_desk; }
 
@@ -33,6 +35,7 @@ private:
 
     OrderDesk& m_desk;
     std::vector<std::string> m_lines;
+    std::string m_lastRefusal;
 };
 
 LinkedOrder WithLots(LinkedOrder order, int lots);

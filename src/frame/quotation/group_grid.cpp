@@ -201,6 +201,13 @@ void GroupGrid::OnLButtonDown(UINT keys, CPoint point) {
     if (const int row = GroupRowAt(point); row >= 0) m_drag = RowDrag{row, point.y};
 }
 
+void GroupGrid::OnRButtonDown(UINT keys, CPoint point) {
+    const int line = LineFromY(point), column = ColumnFromX(point);
+    const int row = line >= 0 && column >= 0 ? LineToRow(line) : -1;
+    if (row >= 0 && row < GetRowCount() && !IsRowSelected(row)) SetCursorCell(row, column);
+    CxConfigGrid::OnRButtonDown(keys, point);
+}
+
 void GroupGrid::InvertBand(int y) {
     CClientDC(*this).DrawDragRect({0, y, GetClientRect().right, y + kBandHeight}, kBandHeight / 2);
 }

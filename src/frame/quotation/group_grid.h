@@ -61,6 +61,8 @@ protected:
     bool OnCommand(UINT id, UINT code, HWND control) override;
     void OnLButtonDblClk(UINT keys, CPoint point) override;
     void OnLButtonDown(UINT keys, CPoint point) override;
+    // The menu's order entries act on the cursor row, so the clicked row becomes it first.
+    void OnRButtonDown(UINT keys, CPoint point) override;
     void OnMouseMove(UINT keys, CPoint point) override;
     void OnLButtonUp(UINT keys, CPoint point) override;
     void OnCaptureChanged(HWND next) override;

@@ -5,8 +5,10 @@
 #include "bus/codes/code_texts.h"
 #include "bus/contracts/contract_lookup.h"
 #include "bus/contracts/prices.h"
+#include "bus/quotation/quotes.h"
 #include "ledgerpane/page/order_results.h"
 #include "ledgerpane/page/typed_price.h"
+#include "requests/quotes.h"
 #include "resources/ledgerpane_ids.h"
 
 namespace {
@@ -14,13 +16,29 @@ namespace {
 constexpr double kPriceCeiling = 1000000;
 constexpr int kMaxPriceLength = 15;
 
+// The quotation cache, else the gateway. A contract that nobody quotes has no limits to hold the price against.
+std::optional<LimitPrices> KnownLimitPrices(std::string_view exchange, std::string_view contract) {
+    std::optional<QuoteRecord> quote = GetQuotation(exchange, contract);
+    if (!quote || IsZeroPrice(quote->upperLimit)) {
+        std::string error;  // the cancel is not held up for it
+        quote = QueryContractQuote(exchange, contract, error);
+    }
+    if (!quote || IsZeroPrice(quote->upperLimit)) return std::nullopt;
+    return LimitPrices{quote->lowerLimit, quote->upperLimit};
+}
+
 }  // namespace
 
-std::string_view NewPriceFault(std::string_view contract, std::string_view price) {
+std::string NewPriceFault(std::string_view contract, std::string_view price, const std::optional<LimitPrices>& limits) {
     if (price.empty()) return "价格不能为空!";
     const std::optional<double> value = ReadTypedPrice(price);
     if (!value || *value < 0 || *value >= kPriceCeiling) return "输入价格不合法，请重新输入!";
     if (!IsPriceOnTick(contract, price)) return "您输入的触发价格不符合最小变动价位!";
+    if (limits && !IsZeroPrice(*value) && !limits->Allow(*value)) {
+        const double tick = GetPriceTick(contract);
+        return Format("委托价必须大于等于跌停板价(%s)，小于等于涨停板价(%s)！", FormatPrice(limits->lower, tick),
+                      FormatPrice(limits->upper, tick));
+    }
     return {};
 }
 
@@ -77,7 +95,10 @@ bool CChangePriceDlg::OnCommand(UINT id, UINT code, HWND control) {
 void CChangePriceDlg::ChangePriceOrder() {
     OrderTerms& terms = m_order.rest.terms;
     terms.price = TrimText(m_price.GetWindowText());
-    if (const std::string_view fault = NewPriceFault(terms.contract, terms.price); !fault.empty()) {
+    // Checked before anything is sent: the frame cancels the old order first.
+    const std::string fault =
+        NewPriceFault(terms.contract, terms.price, KnownLimitPrices(terms.exchange, terms.contract));
+    if (!fault.empty()) {
         ShowVXMessageBox("提示", fault);
         GotoDlgCtrl(m_price);
         return;

@@ -10,7 +10,7 @@ namespace {
 void ShowResult(const WindowRef& window, const BusCall& call, bool inBox) {
     const LinkedOrderResult result = ReadLinkedOrderResult(call);
     if (result.replyKind != kLinkedOrderReply) return;
-    SetHintText(HintType::OrderResult, result.Text());
+    SetHintText(HintType::OrderResult, result.HintText());
     if (inBox) window.MessageBox(result.Text(), "信息提示", MB_SYSTEMMODAL);
 }
 

@@ -75,8 +75,9 @@ bool CReverseOrderDlg::OnInitDialog() {
         price->LimitText(kMaxPriceLength);
         price->SetWindowText(m_closing.price);
     }
-    for (CxEdit* lots : {&m_closeLots, &m_openLots}) {
+    for (CPriceStepEdit* lots : {&m_closeLots, &m_openLots}) {
         lots->SetDecimals(0);
+        lots->SetWholeNumber(true);
         lots->LimitText(kMaxLotsLength);
         lots->SetWindowText(m_closing.quantity);
     }

@@ -25,7 +25,8 @@ StopOrder StopOrder::Of(const RowBlock& profitLoss) {
     return order;
 }
 
-std::string_view StopOrderFault(const StopOrder& order, std::string_view contract, std::string_view noQuantity) {
+std::string StopOrderFault(const StopOrder& order, std::string_view contract, std::optional<int> heldLots,
+                           std::string_view noQuantity) {
     const ProfitLossLevels& levels = order.levels;
     if (IsZeroPrice(ToDouble(levels.stopLoss)) && IsZeroPrice(ToDouble(levels.takeProfit))) {
         return "止损价或止盈价不能为空!";
@@ -33,7 +34,9 @@ std::string_view StopOrderFault(const StopOrder& order, std::string_view contrac
     if (!IsUsableLevel(contract, levels.takeProfit)) return "止盈价不符合最小变动价位要求！";
     if (!IsUsableLevel(contract, levels.stopLoss)) return "止损价不符合最小变动价位要求！";
     if (!IsUsableLevel(contract, levels.trailingStop)) return "浮动止损价不符合最小变动价位要求！";
-    if (ReadTypedLots(order.quantity).value_or(0) <= 0) return noQuantity;
+    const int lots = ReadTypedLots(order.quantity).value_or(0);
+    if (lots <= 0) return std::string(noQuantity);
+    if (heldLots && lots > *heldLots) return Format("盈损单数量不能大于持仓量(%d手)!", *heldLots);
     if (levels.closeMethod != PriceMode::kMarket && !IsUsableLevel(contract, levels.closeOffset)) {
         return "平仓价格偏移不能为空！";
     }

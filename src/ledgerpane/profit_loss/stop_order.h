@@ -2,6 +2,9 @@
 // A stop order is a profit/loss order that is placed on a position. The position is given as the OrderTerms that would
 // have opened it, with its average price.
 
+#include <optional>
+#include <string>
+
 #include "bus/cell_block.h"
 #include "bus/records/order_texts.h"
 
@@ -15,8 +18,10 @@ struct StopOrder {
     static StopOrder Of(const RowBlock& profitLoss);
 };
 
-// Why the order cannot be placed; empty when it can. `noQuantity` is the text for missing lots.
-std::string_view StopOrderFault(const StopOrder& order, std::string_view contract, std::string_view noQuantity);
+// Why the order cannot be placed; empty when it can. `noQuantity` is the text for missing lots. A stop order closes,
+// so it may not have more lots than the position holds, where that is known.
+std::string StopOrderFault(const StopOrder& order, std::string_view contract, std::optional<int> heldLots,
+                           std::string_view noQuantity);
 
 // With the tick's decimals, but at least two.
 std::string RoundDownToTick(double price, double tick);

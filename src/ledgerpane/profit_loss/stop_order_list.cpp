@@ -69,6 +69,13 @@ std::optional<StopOrder> StopOrderList::OrderAt(int row) const {
     return record ? std::optional(StopOrder::Of(*record)) : std::nullopt;
 }
 
+bool StopOrderList::Lists(std::string_view number) const {
+    for (int row = 0; row < GetRowCount(); ++row) {
+        if (PeekCellText(row, Key::Number) == number) return true;
+    }
+    return false;
+}
+
 int StopOrderList::LotsInState(std::string_view state) const {
     int lots = 0;
     for (int row = 0; row < GetRowCount(); ++row) {

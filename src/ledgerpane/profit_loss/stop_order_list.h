@@ -28,6 +28,7 @@ public:
     void OnTableChange(const TableEvent& event);
 
     std::optional<StopOrder> OrderAt(int row) const;
+    bool Lists(std::string_view number) const;
     // Of the listed orders in that ProfitLossState.
     int LotsInState(std::string_view state) const;
 

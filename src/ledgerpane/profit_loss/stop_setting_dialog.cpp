@@ -1,8 +1,11 @@
 #include "ledgerpane/profit_loss/stop_setting_dialog.h"
 
 #include "bus/calls/host_calls.h"
+#include "bus/calls/table_calls.h"
+#include "bus/cells/position_cells.h"
 #include "bus/codes/code_texts.h"
 #include "bus/contracts/prices.h"
+#include "ledgerpane/positions/position.h"
 #include "resources/ledgerpane_conditions_ids.h"
 #include "winkit/app.h"
 
@@ -61,6 +64,8 @@ void CStopSettingDlg::InitFields() {
     bind(IDC_STOPS_CLOSE_OFFSET, m_closeOffset, kHighestValue, tick);
     bind(IDC_STOPS_QUANTITY, m_quantity, kHighestValue, 1);
     bind(IDC_STOPS_TRIGGER_COUNT, m_triggerCount, kMaxStopTriggerCount, 1);
+    m_quantity.SetWholeNumber(true);
+    m_triggerCount.SetWholeNumber(true);
 
     BindControl(IDC_STOPS_TRIGGER_PRICE, m_triggerPrice);
     BindControl(IDC_STOPS_CLOSE_METHOD, m_closeMethod);
@@ -102,6 +107,10 @@ void CStopSettingDlg::OnTableChange(const TableEvent& event) {
     if (!m_list.Handle()) return;
     m_list.OnTableChange(event);
     ShowLotCounts();
+    // A refill lists the order again before its batch ends; an update may have been its deletion.
+    const bool settled = event.change == TableChange::Updated || event.change == TableChange::BatchEnd;
+    const std::string number = GetDlgItemText(IDC_STOPS_NUMBER);
+    if (settled && !number.empty() && !m_list.Lists(number)) SetDlgItemText(IDC_STOPS_NUMBER, "");
 }
 
 void CStopSettingDlg::ShowLotCounts() {
@@ -129,6 +138,15 @@ void CStopSettingDlg::OnCloseMethodChange() {
     m_closeOffset.EnableWindow(!atMarket);
 }
 
+// Of the position table, as the account window shows it: the lots of the position that opens the dialog are the stop
+// order's.
+std::optional<int> CStopSettingDlg::HeldLots() const {
+    const RowChain held = GetTableRecord(kPositionTable, {{PositionCell::Contract, m_position.contract},
+                                                          {PositionCell::TradingCode, m_position.tradingCode},
+                                                          {PositionCell::Direction, m_position.buySell}});
+    return held ? std::optional(Position::Of(*held).lots) : std::nullopt;
+}
+
 std::optional<StopOrder> CStopSettingDlg::ReadCheckedOrder(std::string_view noQuantity) const {
     const StopOrder order{.number = GetDlgItemText(IDC_STOPS_NUMBER),
                           .quantity = TypedText(m_quantity),
@@ -140,7 +158,7 @@ std::optional<StopOrder> CStopSettingDlg::ReadCheckedOrder(std::string_view noQu
                                      .triggerPriceType = m_triggerPrice.Code(),
                                      .triggerCount = TypedText(m_triggerCount),
                                      .trailingStop = TypedText(m_trailingStop)}};
-    const std::string_view fault = StopOrderFault(order, m_position.contract, noQuantity);
+    const std::string fault = StopOrderFault(order, m_position.contract, HeldLots(), noQuantity);
     if (fault.empty()) return order;
     ShowVXMessageBox("提示", fault);
     return std::nullopt;

@@ -25,6 +25,7 @@ private:
 
     void Select(const StopOrder& order);
     void OnCloseMethodChange();
+    std::optional<int> HeldLots() const;
     // Nothing, after telling the trader, when the fields will not do.
     std::optional<StopOrder> ReadCheckedOrder(std::string_view noQuantity) const;
 

@@ -38,6 +38,8 @@ bool CBatchOrderPanel::OnInitDialog() {
     BindControl(IDC_BATCH_LOTS, m_lotsPerBatch);
     BindControl(IDC_BATCH_INTERVAL, m_interval);
     m_lotsPerBatch.SetSpinRange(1, kMaxLotsPerBatch, 1, 0);
+    m_lotsPerBatch.SetWholeNumber(true);
+    m_interval.SetWholeNumber(true);
     m_interval.SetSpinRange(1, kMaxBatchIntervalSeconds, 1, 0);
     m_column.SetFields({{&m_lotsPerBatch, "左右键调整：每批手数"}, {&m_interval, "左右键调整：批次间隔(最大60秒)"}});
     ResetBatchFields();

@@ -5,6 +5,8 @@
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/host_calls.h"
+#include "bus/contracts/contract_lookup.h"
+#include "bus/quotation/quotes.h"
 #include "requests/order_terms.h"
 #include "requests/quotes.h"
 #include "resources/tickets_ids.h"
@@ -96,7 +98,16 @@ void CPlainticketPanel::SetOrderInput(const OrderInputRecord& order) {
 
 int CPlainticketPanel::OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract) {
     if (isCombination) return TicketPanel::OnContractQuotation(isCombination, exchange, contract);
-    if (FieldText(m_input.GetOrderInput().contract) == contract) return true;
+    const std::string shown(FieldText(m_input.GetOrderInput().contract));
+    if (shown == contract) return true;
+    if (contract.empty()) {
+        // A special-order window gives the contract up as it closes, after this area took it again. The depth
+        // quotation hears only the current contract, so the one shown here must become it once more.
+        if (!shown.empty() && IsWindowVisible()) {
+            SetCurrentContract(false, GetContractExchange(shown), shown);
+        }
+        return true;
+    }
     // Asked for only so that the hint bar tells of a contract that has no quote.
     std::string hinted;
     if (!exchange.empty() && !contract.empty()) UpdatePositionPrice(exchange, contract, hinted);

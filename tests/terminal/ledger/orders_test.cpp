@@ -127,6 +127,44 @@ TEST_F(OrderPage, ChangesThePriceOfWhatIsLeftAndFishes) {
     terminal.Find(IDC_ORDER_PRICE).WaitForText("3899.8");
 }
 
+// The old order is cancelled first, so whatever can stop the new one must do so before that.
+TEST_F(OrderPage, AChangeOfPriceIsCheckedAndConfirmedBeforeTheOrderIsCancelled) {
+    PlaceOrder("S|rb2705|0|0|0|2|3450|");
+    terminal.Ini("OrderSettings.ini", "Sending").SetInt("ConfirmOrders", 1);
+    terminal.Start();
+    const GridControl orders = terminal.Grid(IDC_ORDERS_GRID);
+    orders.WaitForRowCount(1);
+    const auto changeTo = [&](const char* price) {
+        orders.ClickCell(0, OrderKey::Number);
+        terminal.Find(IDC_ORDERS_CHANGE_PRICE).Click();
+        const Control dialog = terminal.Window("改价下单");
+        dialog.Find(IDC_CHANGE_PRICE).Enter(price);
+        dialog.Find(IDC_CHANGE_CONFIRM).Click();
+    };
+    // A whole tick takes a point, and the tick check refuses what is off it.
+    changeTo("3490.5");
+    terminal.Answer("您输入的触发价格不符合最小变动价位!");
+    terminal.Find(IDC_CHANGE_CANCEL).Click();
+    changeTo("3700");
+    EXPECT_EQ(terminal.Answer("涨停板价"), "委托价必须大于等于跌停板价(3325)，小于等于涨停板价(3675)！");
+    terminal.Find(IDC_CHANGE_CANCEL).Click();
+
+    changeTo("3460");
+    EXPECT_THAT(terminal.Answer("价格：3460", IDNO), HasSubstr("数量：2"));
+    terminal.WaitForHint("委托被取消！");
+    EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), IsEmpty());
+    EXPECT_EQ(orders.Cell(0, OrderKey::Status), "已经报入");
+
+    gateway.Refuse(FunctionCode::SendOrder, "系统忙");
+    changeTo("3460");
+    terminal.Answer("价格：3460");
+    terminal.WaitForHint("原委托单1001已撤单，新价格的委托被拒绝：委托发送时未成功：系统忙，请重新下单！");
+    terminal.Main().Screenshot("ledger_change_price_refused");
+    // First, where the one line of the hint bar shows it.
+    EXPECT_THAT(terminal.Hints(), HasSubstr("-原委托单1001已撤单"));
+    WaitForColumn(orders, OrderKey::Status, {"已经撤销"});
+}
+
 TEST_F(OrderPage, AQueryKeepsThePlaceAndAFailedOneHidesNoOrder) {
     const GridControl orders = StartWithThreeOrders();
     orders.ClickCell(2, OrderKey::Number);

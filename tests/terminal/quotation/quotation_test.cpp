@@ -124,10 +124,13 @@ TEST_F(Quotations, RowsOpenTheSpecialOrderWindowsFilledIn) {
         terminal.Screenshot("quotations_special_order");
         window.Close();
     };
-    Futures().ClickCell(ShowRow("上期所", "rb2705"), FuturesKey::Last);
-    Futures().RightClick();
+    // The menu acts on the row that it was opened on, not on the one selected before.
+    const int steel = ShowRow("上期所", "rb2705");
+    Futures().ClickCell(ShowRow("上期所", "cu2703"), FuturesKey::Last);
+    Futures().RightClickCell(steel, FuturesKey::Last);
     terminal.PopupMenu().Choose("下条件单");
     expectFilledIn("条件单", "rb2705", "3501");
+    EXPECT_EQ(Futures().CursorRow(), steel);
 
     terminal.Find(IDC_COMBINATION_TAB).Click();
     const GridControl grid = terminal.Grid(IDC_COMBINATION_GRID);
@@ -137,4 +140,23 @@ TEST_F(Quotations, RowsOpenTheSpecialOrderWindowsFilledIn) {
     main.Screenshot("quotations_combinations");
     grid.DoubleClickCell(1, CombinationKey::Ask);
     expectFilledIn("交易所组合", "m2705&m2709", "-38");
+}
+
+// The order area's depth quotation hears only the quotation library's current contract, which a special-order window
+// gives up when it closes.
+TEST_F(Quotations, TheOrderAreasDepthFollowsItsContractWhenASpecialOrderWindowCloses) {
+    const Control main = terminal.Start();
+    Futures().RightClickCell(ShowRow("上期所", "rb2705"), FuturesKey::Last);
+    terminal.PopupMenu().Choose("下条件单");
+    const Control window = terminal.Window("条件单");
+    window.Find(IDC_ORDER_PRICE).WaitForText("3501");
+    window.Close();
+    window.WaitUntilGone();
+    main.Find(IDC_ORDER_CONTRACT).WaitForText("rb2705");
+
+    gateway.SetQuote("rb2705", 3506, 3505, 3507);
+    Futures().WaitForCell(Futures().WaitForRow(FuturesKey::Contract, "rb2705"), FuturesKey::Ask, "3507");
+    main.Find(IDC_DEPTH_ASK1).WaitForText("3507");
+    main.Find(IDC_DEPTH_ASK1).Click();
+    main.Find(IDC_ORDER_PRICE).WaitForText("3507");
 }

@@ -55,6 +55,7 @@ TEST_F(NormalArea, AnOrderIsCheckedAndGoesOutOnce) {
     } faults[] = {{"", "", "", "合约不能为空!"},
                   {"xx", "1", "1", "合约不合法!"},
                   {"if2703", "3.5", "1", "您输入的价格不符合最小变动价位!"},
+                  {"rb2705", "3490.5", "1", "您输入的价格不符合最小变动价位!"},
                   {"IF2703", "3900.2", "0", "手数不能为空或零!"}};
     for (const auto& [contract, price, lots, refusal] : faults) {
         EnterOrder(contract, price, lots);
@@ -63,6 +64,9 @@ TEST_F(NormalArea, AnOrderIsCheckedAndGoesOutOnce) {
     }
     EXPECT_EQ(SentCount(), 0u);
 
+    // A whole tick takes a point, but the price keeps its size.
+    EnterOrder("rb2705", "3490.0", "2");
+    EXPECT_EQ(Shown(), "rb2705 买入 投机 开仓 3490.0x2");
     EnterOrder("rb2705", "3490", "2");
     gateway.SpoilReply(FunctionCode::SendOrder, Fault::Hold);
     order.Click();

@@ -78,8 +78,18 @@ TEST_F(WaitingOrders, DeletingAStopOrderPlacesNoOther) {
     terminal.Answer("删除止盈止损单成功！止盈止损单号：4001");
     const GridControl stops = dialog.Grid(IDC_STOPS_GRID);
     stops.WaitForRowCount(0);
+    // The dialog follows the table: the deleted order is named no more, and cannot be changed.
+    dialog.Find(IDC_STOPS_NUMBER).WaitForText("");
+    dialog.Find(IDC_STOPS_MODIFY).Click();
+    terminal.Answer("止盈止损单号为空，无法修改！");
+    EXPECT_THAT(gateway.Received(FunctionCode::DeleteProfitLossOrder), SizeIs(2));
 
+    // A stop order closes, so it cannot have more lots than the position.
     dialog.Find(IDC_STOPS_CLOSE_METHOD).Choose("市价");
+    dialog.Find(IDC_STOPS_QUANTITY).Enter("5");
+    dialog.Find(IDC_STOPS_ADD).Click();
+    terminal.Answer("盈损单数量不能大于持仓量(2手)!");
+    dialog.Find(IDC_STOPS_QUANTITY).Enter("2");
     dialog.Find(IDC_STOPS_ADD).Click();
     EXPECT_THAT(terminal.Answer("平仓方式：市价", IDYES), HasSubstr("投机  卖出  平仓"));
     terminal.Answer("查持仓补下止盈止损单成功！止盈止损单号：4002");
