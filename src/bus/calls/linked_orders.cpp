@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kLongestResultText = 4095;
 
 namespace ResultItem {
-enum { ReplyKind, Succeeded, Lines, Reference };
+enum { ReplyKind, Succeeded, Lines, Reference, WentOut };
 }
 
 ParamTable OrderItems(const LinkedOrderSender& sender, const LinkedOrder& order, std::initializer_list<BusItem> more) {
@@ -28,6 +28,11 @@ bool SendLinkedOrder(const LinkedOrderSender& sender, const LinkedOrder& order, 
     ParamTable items = OrderItems(sender, order, {oneKey});
     if (!order.options.minQuantity.empty()) items.AddString(CutText(order.options.minQuantity, kMaxCellText));
     return SendBus(kFrameWindow, kRelatedOrderPlain, items);
+}
+
+bool SendLinkedExchangeOrder(const LinkedOrderSender& sender, const LinkedOrder& order) {
+    return SendBus(kFrameWindow, kRelatedOrderPlain,
+                   OrderItems(sender, order, {OneKeyMode::Off, order.options.minQuantity}));
 }
 
 bool SendLinkedProfitLossOrder(const LinkedOrderSender& sender, const LinkedOrder& opening,
@@ -75,7 +80,8 @@ std::string LinkedOrderResult::HintText() const {
 LinkedOrderResult ReadLinkedOrderResult(const BusCall& call) {
     LinkedOrderResult result{.replyKind = static_cast<std::uint16_t>(call.Int(ResultItem::ReplyKind)),
                              .succeeded = call.Int(ResultItem::Succeeded) != 0,
-                             .reference = std::string(call.Text(ResultItem::Reference))};
+                             .reference = std::string(call.Text(ResultItem::Reference)),
+                             .wentOut = call.Int(ResultItem::WentOut) != 0};
     const BorrowedFieldPack lines(call.Pointer<FieldPackImage>(ResultItem::Lines));
     for (int line = 0; line < lines->GetCount(); ++line) result.lines.emplace_back(lines->GetString(line));
     return result;
@@ -84,5 +90,5 @@ LinkedOrderResult ReadLinkedOrderResult(const BusCall& call) {
 void SendLinkedOrderResult(const char* module, const char* command, const LinkedOrderResult& result) {
     FieldPack lines;
     for (const std::string& line : result.lines) lines.AddString(line);
-    SendBus(module, command, {result.replyKind, result.succeeded, lines.Image(), result.reference});
+    SendBus(module, command, {result.replyKind, result.succeeded, lines.Image(), result.reference, result.wentOut});
 }

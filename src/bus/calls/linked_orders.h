@@ -57,6 +57,8 @@ struct OpeningLeg {
 };
 
 bool SendLinkedOrder(const LinkedOrderSender& sender, const LinkedOrder& order, OneKeyMode oneKey = OneKeyMode::Off);
+// An order with the exchange's own attributes: its minimum quantity is always the last item, also when it is empty.
+bool SendLinkedExchangeOrder(const LinkedOrderSender& sender, const LinkedOrder& order);
 // The opening order, and at once the profit/loss order that guards it.
 bool SendLinkedProfitLossOrder(const LinkedOrderSender& sender, const LinkedOrder& opening,
                                const ProfitLossLevels& levels);
@@ -73,6 +75,9 @@ struct LinkedOrderResult {
     bool succeeded = false;
     std::vector<std::string> lines;  // what was done, step by step
     std::string reference;
+    // An order, or a piece of one, reached the server, even where the task failed later. A window that sent it must
+    // not offer it again as it stands.
+    bool wentOut = false;
 
     // The lines as one text for a box or the hint bar, cut to 4095 bytes.
     std::string Text() const;

@@ -31,6 +31,12 @@ int QuickOrderTicks() {
     return QueryAvailableMenuItem(MenuItem::QuickOrderTicks) ? GetOrderConfigParam().quickOrderTicks : 0;
 }
 
+std::optional<OrderTerms> OrderOrTell(const Position& position, std::string_view openClose, std::string_view price) {
+    std::optional<OrderTerms> order = QuickOrderAgainst(position, openClose, price);
+    if (!order) TellNoRowSelected();
+    return order;
+}
+
 void QuickOrder(const Position& position, CWnd& owner, std::string_view openClose, std::string_view logText) {
     const std::optional<QuoteRecord> quote = QuoteOrTell(position);
     if (!quote) return;
@@ -38,10 +44,10 @@ void QuickOrder(const Position& position, CWnd& owner, std::string_view openClos
     if (!price) price = CManualPriceDlg(position, &owner).Ask();
     if (!price) return;
 
-    LinkedOrder order{OrderAgainst(position, openClose)};
-    order.terms.price = *price;
+    const std::optional<OrderTerms> order = OrderOrTell(position, openClose, *price);
+    if (!order) return;
     WriteErrorLog(LogType::Operation, logText);
-    SendLinkedOrder(ChangePriceSender(), order);
+    SendLinkedOrder(ChangePriceSender(), {*order});
 }
 
 LinkedOrder MarketCloseOf(const Position& position) {
@@ -62,6 +68,8 @@ void CloseAtDayLimit(const Position& position) {
     order.terms.price = FormatPrice(limit, position.tick);
     SendLinkedOrder(ChangePriceSender(), order);
 }
+
+constexpr char kCannotBeWipedOut[] = "-（价格跌至零也不会穿仓）";
 
 std::string_view ForecastFault(const Position& position) {
     if (position.multiplier <= 0) return "每手吨数异常!";
@@ -92,13 +100,14 @@ void MarketClose(const Position& position, CWnd& owner) {
 void ReverseWithDialog(const Position& position, CWnd& owner) {
     const std::optional<QuoteRecord> quote = QuoteOrTell(position);
     if (!quote) return;
-    OrderTerms closing = OrderAgainst(position, OpenClose::kClose);
-    closing.price = QuickOrderPrice(position, *quote, QuickOrderTicks()).value_or("");
-    if (closing.price.empty()) {
+    const std::string price = QuickOrderPrice(position, *quote, QuickOrderTicks()).value_or("");
+    const std::optional<OrderTerms> closing = OrderOrTell(position, OpenClose::kClose, price);
+    if (!closing) return;
+    if (price.empty()) {
         SetHintText(HintType::Warning,
                     position.IsLong() ? "买一价为0，请手工设置下单价格" : "卖一价为0，请手工设置下单价格");
     }
-    CReverseOrderDlg(closing, &owner).DoModal();
+    CReverseOrderDlg(*closing, &owner).DoModal();
 }
 
 void MarketReverse(const Position& position, CWnd&) {
@@ -130,8 +139,9 @@ void ShowLiquidationForecast(const Position& position, double availableFunds) {
         AppMessageBox(fault);
         return;
     }
-    ShowVXMessageBox("穿仓预测", Format("合    约： %s\n买    卖： %s\n持仓手数： %d\n持仓均价： %s\n穿仓价格： %.2f\n",
+    const std::optional<double> price = LiquidationPrice(position, availableFunds);
+    const std::string priceText = price ? Format("%.2f", *price) : position.IsLong() ? kCannotBeWipedOut : "-";
+    ShowVXMessageBox("穿仓预测", Format("合    约： %s\n买    卖： %s\n持仓手数： %d\n持仓均价： %s\n穿仓价格： %s\n",
                                         position.id.contract, BuySellText(position.id.direction), position.lots,
-                                        FormatOrderPrice(position.openAverage, position.tick),
-                                        LiquidationPrice(position, availableFunds)));
+                                        FormatOrderPrice(position.openAverage, position.tick), priceText));
 }

@@ -27,6 +27,9 @@ protected:
 
 TEST_F(PreOrderPage, SendsTheCheckedOnesInTheOrderShown) {
     const GridControl list = StartWithThreePreOrders();
+    // Nothing to move before a row is chosen.
+    ASSERT_EQ(list.CursorRow(), -1);
+    EXPECT_FALSE(terminal.Find(IDC_PRE_ORDERS_UP).IsEnabled() || terminal.Find(IDC_PRE_ORDERS_DOWN).IsEnabled());
     terminal.Find(IDC_PRE_ORDERS_SEND).Click();
     terminal.Answer("请选中一条或多条预埋单!");
     Check(list, 0);
@@ -78,6 +81,7 @@ TEST_F(PreOrderPage, GroupsEstimatesModifiesAndDeletes) {
     list.DoubleClickCell(0, PreOrderKey::Contract);
     for (const UINT key : {'A', 'S', 'G', 'D'}) terminal.Press(key, VK_CONTROL);
     EXPECT_THAT(terminal.Windows(), SizeIs(1));
+    terminal.Main().Screenshot("ledger_pre_orders_grouped");
 
     terminal.Press(VK_F12);
     const Control estimate = terminal.Window("预计冻结保证金");
