@@ -1,5 +1,6 @@
 #include "requests/account_queries.h"
 
+#include "bus/calls/frame_calls.h"
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/order_cells.h"
 #include "bus/cells/position_cells.h"
@@ -7,6 +8,7 @@
 #include "bus/records/global_tables.h"
 #include "bus/wire_line.h"
 #include "requests/request.h"
+#include "requests/row_checks.h"
 
 namespace {
 
@@ -26,6 +28,20 @@ void ReadFundsLine(std::string_view line, FundsBlock& funds) {
 
     int field = kFirstListField;
     for (auto& text : (isRenminbi ? funds.renminbi : funds.usDollar).texts) CopyText(text, GetLineField(line, ++field));
+}
+
+// One damaged row would stand beside the order's own: the list is not taken, and the table stays as it was.
+bool AreBelievableOrders(RequestRecord& record, std::string& error) {
+    const std::optional<RowChain> rows = ReadReplyRows(record, ListLayout(kOrderCellCount), error);
+    if (!rows) return true;  // RefillTable says why
+    for (const RowBlock& order : *rows) {
+        if (const std::optional<std::string> fault = FaultOfOrderRow(order)) {
+            error = Format("%s时，应答无法读取（%s）。", FieldText(record.name), *fault);
+            WriteErrorLog(LogType::Failure, error);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -50,7 +66,7 @@ int QueryOrders(const ReplyTarget& target, std::string& error, RequestRoute rout
 }
 
 bool ReceiveQueryOrders(RequestRecord& record, std::string& error) {
-    return RefillTable(record, kOrderTable, kOrderCellCount, error);
+    return AreBelievableOrders(record, error) && RefillTable(record, kOrderTable, kOrderCellCount, error);
 }
 
 int QueryDeals(const ReplyTarget& target, std::string& error, RequestRoute route) {

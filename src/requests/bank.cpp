@@ -49,12 +49,22 @@ int BankFuturesTransfer(const ReplyTarget& target, const BankTransfer& transfer,
 }
 
 RowChain ReceiveBankFuturesTransfer(RequestRecord& record, std::string& error) {
-    return ReadReplyRow(record, RecordLayout(kTransferResultCellCount), error);
+    RowChain result = ReadReplyRow(record, RecordLayout(kTransferResultCellCount), error);
+    if (!result) NoteUnknownOutcome(record, kCheckTransferred, error);
+    return result;
 }
 
 RowChain BankFuturesTransferSync(const BankTransfer& transfer, std::string& error) {
-    const OwnedRequest record = TransferRequest(transfer).Call(error);
-    if (!record || !CheckReplyPlainly(*record, error)) return {};
+    Request request = TransferRequest(transfer);
+    const OwnedRequest record = request.Call(error);
+    if (!record) {
+        if (request.BuildFault() == Request::Fault::None) error += kCheckTransferred;
+        return {};
+    }
+    if (!CheckReplyPlainly(*record, error)) {
+        NoteUnknownOutcome(*record, kCheckTransferred, error);
+        return {};
+    }
     return ReceiveBankFuturesTransfer(*record, error);
 }
 

@@ -21,7 +21,9 @@ Request CancelRequest(std::string_view name, std::span<const OrderRef> orders, R
 
 std::string DescribeCancel(const ReplyReader& reader, std::string_view) {
     std::string refusal;
-    if (reader.HasFailed(refusal)) return refusal;
+    if (reader.HasFailed(refusal)) {
+        return IsRefusal(reader.StatusLine()) ? refusal : refusal + std::string(kCheckCancelled);
+    }
     return Format("委托单：%s，撤单成功！", TrimText(GetLineField(reader.StatusLine(), kCancelLayout.firstField)));
 }
 
@@ -37,7 +39,10 @@ int CancelOrder(const ReplyTarget& target, const OrderRef& order, std::string& e
 
 RowChain ReceiveCancelOrder(RequestRecord& record, std::string& error) {
     const RowChain reply = ReadReplyRow(record, kCancelLayout, error);
-    if (!reply) return {};
+    if (!reply) {
+        NoteUnknownOutcome(record, kCheckCancelled, error);
+        return {};
+    }
     RowChain order = CancelledOrderRow(*reply);
     if (!order) {
         error = Format("撤单返回时发现委托单：%s，不存在！", (*reply)[CancelCell::Number]);
@@ -59,7 +64,15 @@ RowChain ReceiveCancelAllOrders(RequestRecord& record, std::string& error) {
 }
 
 RowChain CancelOrderSync(const OrderRef& order, std::string& error, RequestRoute route) {
-    return CancelRequest("撤单[同步]", {&order, 1}, route).CallForRow(kCancelLayout, error);
+    Request request = CancelRequest("撤单[同步]", {&order, 1}, route);
+    const OwnedRequest record = request.Call(error);
+    if (!record) {
+        if (request.BuildFault() == Request::Fault::None) error += kCheckCancelled;
+        return {};
+    }
+    RowChain reply = ReadReplyRow(*record, kCancelLayout, error);
+    if (!reply) NoteUnknownOutcome(*record, kCheckCancelled, error);
+    return reply;
 }
 
 RowChain CancelledOrderRow(const RowBlock& cancelReply) {

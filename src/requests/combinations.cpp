@@ -61,6 +61,7 @@ int SendCombinationOrder(const ReplyTarget& target, const CombinationTerms& orde
 RowChain ReceiveSendCombinationOrder(RequestRecord& record, std::string& error) {
     RowChain order = ReadReplyRow(record, OrderLayout(kFirstRecordField, "接收组合委托发送异常错误！"), error);
     if (!order) {
+        NoteUnknownOutcome(record, kCheckSent, error);
         ReportOrderRefused("组合委托错误提示信息", error);
         return {};
     }
@@ -78,6 +79,10 @@ int CancelCombinationOrder(const ReplyTarget& target, const OrderRef& order, std
 
 RowChain ReceiveCancelCombinationOrder(RequestRecord& record, std::string& error) {
     RowChain order = ReadReplyRow(record, OrderLayout(kFirstRecordField, "接收组合撤单异常错误！"), error);
+    if (!order) {
+        NoteUnknownOutcome(record, kCheckCancelled, error);
+        return {};
+    }
     if (!StoreCombinationOrders(order, KnownOrder::Replace, error)) return {};
     return order;
 }

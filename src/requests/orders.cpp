@@ -10,13 +10,12 @@
 #include "requests/lots.h"
 #include "requests/order_prompts.h"
 #include "requests/request.h"
+#include "requests/row_checks.h"
 #include "requests/sent_order_row.h"
 
 namespace {
 
 constexpr char kAsyncOrderName[] = "异步委托发送";
-// An order without a reply may be in the market. Taken for a refusal, it would be sent again.
-constexpr char kOutcomeUnknown[] = "请查询确认是否已经发出！";
 
 Request OrderRequest(std::string_view name, const OrderTerms& order, const OrderOptions& options, RequestRoute route,
                      const ReplyTarget& target = {}) {
@@ -81,6 +80,17 @@ int PostPieces(const ReplyTarget& target, const OrderTerms& order, const OrderOp
     return requestNo;
 }
 
+// A row that says "sent" but cannot be told from others must not enter the table: it would stand beside the order that
+// its push brings. The order may be in the market all the same.
+RowChain Believable(RowChain order, std::string_view requestName, std::string& error) {
+    if (!order) return order;
+    const std::optional<std::string> fault = FaultOfOrderRow(*order);
+    if (!fault) return order;
+    error = Format("%s时，应答无法读取（%s）。", requestName, *fault);
+    WriteErrorLog(LogType::Error, error);
+    return {};
+}
+
 }  // namespace
 
 int SendOrder(const ReplyTarget& target, const OrderTerms& order, const OrderOptions& options, std::string& error,
@@ -115,13 +125,15 @@ int SendOrderDirect(const ReplyTarget& target, const OrderTerms& order, const Or
 
 RowChain ReceiveSendOrder(RequestRecord& record, std::string& error) {
     RowChain order = ReadReplyRow(record, RecordLayout(kShortOrderCellCount, "接收委托发送异常错误！"), error);
+    if (order) ArrangeAsyncOrderRow(*order);
+    order = Believable(std::move(order), FieldText(record.name), error);
+    // An order without a readable reply may be in the market. Taken for a refusal, it would be sent again.
     if (!order) {
-        if (record.failed) error += kOutcomeUnknown;
+        NoteUnknownOutcome(record, kCheckSent, error);
         ReportOrderRefused("委托错误提示信息", error);
         return {};
     }
     RequestFundsRefresh();
-    ArrangeAsyncOrderRow(*order);
     ModifyOrderRecord(*order);
     const OrderConfigParam settings = GetOrderConfigParam();
     ReportOrderAccepted((*order)[OrderCell::Number], !settings.alternativeMode && settings.showResultBox);
@@ -132,13 +144,16 @@ RowChain SendOrderSync(const OrderTerms& order, const OrderOptions& options, std
     Request request = OrderRequest("委托发送", order, options, route);
     const OwnedRequest record = request.Call(error);
     if (!record) {
-        if (request.BuildFault() == Request::Fault::None) error += kOutcomeUnknown;
+        if (request.BuildFault() == Request::Fault::None) error += kCheckSent;
         return {};
     }
     RowChain row = ReadReplyRow(*record, RecordLayout(kSentOrderCellCount), error);
-    if (row) {
-        RequestFundsRefresh();
-        ArrangeSyncOrderRow(*row);
+    if (row) ArrangeSyncOrderRow(*row);
+    row = Believable(std::move(row), FieldText(record->name), error);
+    if (!row) {
+        NoteUnknownOutcome(*record, kCheckSent, error);
+        return {};
     }
+    RequestFundsRefresh();
     return row;
 }

@@ -119,7 +119,10 @@ int SendPreOrder(const ReplyTarget& target, const PreOrderToSend& preOrder, std:
 }
 
 std::optional<SentPreOrder> ReceiveSendPreOrder(RequestRecord& record, std::string& error) {
-    if (!CheckReply(record, error)) return std::nullopt;
+    if (!CheckReply(record, error)) {
+        NoteUnknownOutcome(record, kCheckSent, error);
+        return std::nullopt;
+    }
     RequestFundsRefresh();
     // The order is out even when there is no memory for its row.
     if (const RowChain order = ReadReplyRow(record, RecordLayout(kShortOrderCellCount), error)) {

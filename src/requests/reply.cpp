@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bus/calls/frame_calls.h"
 #include "bus/calls/table_calls.h"
 #include "bus/wire_line.h"
 
@@ -32,6 +33,19 @@ bool CheckReply(RequestRecord& record, std::string& error) {
 bool CheckReplyPlainly(RequestRecord& record, std::string& error) {
     const ReplyReader reader(record);
     return !reader.HasNoReply(error) && IsReplySuccess(reader.StatusLine(), error);
+}
+
+bool IsRefusal(const RequestRecord& record) {
+    return !record.failed && record.results && IsRefusal(record.results->StatusLine());
+}
+
+bool IsRefusal(std::string_view statusLine) {
+    const std::string status = GetLineField(statusLine, kStatusField);
+    return status == "N" || status == "n";
+}
+
+void NoteUnknownOutcome(const RequestRecord& record, std::string_view check, std::string& error) {
+    if (!IsRefusal(record) && !error.ends_with(check)) error += check;
 }
 
 std::optional<RowChain> ReadReplyRows(RequestRecord& record, const RowLayout& layout, std::string& error) {
@@ -72,7 +86,15 @@ std::vector<std::string_view> ReplyDataLines(const RequestRecord& record) {
 bool RefillTable(RequestRecord& record, std::string_view table, int cellCount, std::string& error,
                  OnEmptyList onEmptyList) {
     if (!CheckReply(record, error)) return false;
-    if (ReplyField(record, kRecordCountField) != "0") {
+    // A garbled count brings no records: the list is not believed empty.
+    const std::string count = ReplyField(record, kRecordCountField);
+    const bool countable = !count.empty() && count.find_first_not_of("0123456789") == count.npos;
+    if (!countable || ToInt(count) != record.results->DataLineCount()) {
+        error = Format("%s时，返回的记录数无法识别：%s", FieldText(record.name), count);
+        WriteErrorLog(LogType::Failure, error);
+        return false;
+    }
+    if (count != "0") {
         return ReceiveTableQuery(table, kFirstListField, cellCount, record, error);
     }
     const std::string message = ReplyField(record, kMessageField);

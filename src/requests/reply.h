@@ -32,6 +32,18 @@ bool CheckReply(RequestRecord& record, std::string& error);
 // The same, but the text of a refusal is the server's message alone, without the request's name.
 bool CheckReplyPlainly(RequestRecord& record, std::string& error);
 
+// Whether the first reply says no. Only that is a refusal: a request whose reply is lost, cut short or unreadable may
+// have been carried out.
+bool IsRefusal(const RequestRecord& record);
+bool IsRefusal(std::string_view statusLine);
+// What a failure adds for a request that may have been carried out all the same.
+inline constexpr std::string_view kCheckSent = "请查询确认是否已经发出！";
+inline constexpr std::string_view kCheckCancelled = "请查询确认是否已经撤单！";
+inline constexpr std::string_view kCheckTransferred = "请查询确认是否已经转帐！";
+
+// Adds `check` to `error` unless the first reply is a refusal.
+void NoteUnknownOutcome(const RequestRecord& record, std::string_view check, std::string& error);
+
 // CheckReply, then the rows of the first reply:
 //     ReadReplyRows(*record, ListLayout(kExchangeCellCount), error)
 std::optional<RowChain> ReadReplyRows(RequestRecord& record, const RowLayout& layout, std::string& error);

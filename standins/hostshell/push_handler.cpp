@@ -10,17 +10,36 @@
 #include "bus/cells/order_cells.h"
 #include "bus/cells/profit_loss_cells.h"
 #include "bus/codes/trade_codes.h"
+#include "bus/dates.h"
 #include "bus/function_code.h"
 #include "bus/tables/combinations.h"
 #include "bus/wire_line.h"
 #include "requests/combination_store.h"
+#include "requests/reference_queries.h"
 #include "requests/reply.h"
 #include "requests/request.h"
+#include "requests/row_checks.h"
 #include "standins/gateway/revision_cells.h"
 
 namespace {
 
 enum PushField { KindField = 2, FirstField, SecondField };
+// An order push and a deal push both name their order here.
+constexpr int kOrderNumberField = FirstField + static_cast<int>(OrderCell::Number);
+static_assert(OrderCell::Number == OrderCell{static_cast<int>(DealCell::OrderNumber)});
+
+// Holidays keep the next trading day at most this far away.
+constexpr int kMaxDaysToNextTradingDay = 14;
+
+bool IsDate(std::string_view text) {
+    return text.size() == 8 && text.find_first_not_of("0123456789") == text.npos && IsValidMonthDay(text);
+}
+
+bool IsPlausibleNextDay(std::string_view today, std::string_view day) {
+    if (!IsDate(day) || !IsDate(today)) return false;
+    const int days = DaysBetweenDates(ToInt(today), ToInt(day));
+    return days >= 1 && days <= kMaxDaysToNextTradingDay;
+}
 
 std::vector<int> Cells(auto... cells) {
     return {static_cast<int>(cells)...};
@@ -99,14 +118,31 @@ void PushHandler::Apply(std::string_view line) {
     } else if (kind == "MARKET") {
         ApplyMarketState(GetLineField(line, FirstField), GetLineField(line, SecondField));
     } else if (kind == "DAY") {
-        StartTradingDay(GetLineField(line, FirstField));
+        ApplyDay(GetLineField(line, FirstField));
     } else {
+        // Perhaps of a newer gateway; what is left of a push that was split is caught by its first part.
         WriteErrorLog(LogType::Error, Format("无法识别的推送：%s", kind));
     }
 }
 
+// A push that was cut, split or damaged on its way would leave its order as it was, with no word: the trader is told,
+// and the lists are queried again.
+void PushHandler::Refuse(std::string_view line, std::string_view reason) {
+    WriteErrorLog(LogType::Error, Format("%s，已丢弃：%s", reason, line));
+    const std::string order = GetLineField(line, kOrderNumberField);
+    const bool namesOrder = line.starts_with("P|ORDER|") || line.starts_with("P|DEAL|");
+    m_unreadable = namesOrder && !order.empty()
+                       ? Format("委托%s的推送无法读取（%s），委托、成交和持仓已重新查询。", order, reason)
+                       : Format("收到无法读取的推送（%s），委托、成交和持仓已重新查询。", reason);
+}
+
 void PushHandler::ApplyOrder(std::string_view line) {
     using enum OrderCell;
+    if (const RowChain pushed = RowOfPush(line, kOrderCellCount); !pushed) {
+        return Refuse(line, "委托推送不完整");
+    } else if (const std::optional<std::string> fault = FaultOfOrderRow(*pushed)) {
+        return Refuse(line, *fault);
+    }
     const RowChain row = m_tables[Orders].Store(line);
     if (!row) return;
     const RowBlock& order = *row;
@@ -146,6 +182,11 @@ std::string PushHandler::KeyOfDeal(const RowBlock& deal) {
 
 void PushHandler::ApplyDeal(std::string_view line) {
     using enum DealCell;
+    if (const RowChain pushed = RowOfPush(line, kDealCellCount); !pushed) {
+        return Refuse(line, "成交推送不完整");
+    } else if (const std::optional<std::string> fault = FaultOfDealRow(*pushed)) {
+        return Refuse(line, *fault);
+    }
     const RowChain row = m_tables[Deals].Store(line);
     if (!row || !m_countedDeals.insert(KeyOfDeal(*row)).second) return;
     const RowBlock& deal = *row;
@@ -178,6 +219,24 @@ void PushHandler::ApplyMarketState(const std::string& seat, const std::string& s
     if (state.empty() || std::exchange(m_marketStates[seat], state) == state) return;
     SendBus(kFrameWindow, "_TradeStatus_Changed", {seat, state});
     if (state == SessionState::kTrading) SendBus(kLedgerpane, "_TradeStatus_Open", {seat});
+}
+
+// A day that cannot be the next one would clear the day's lists and be carried by every request: the gateway is asked.
+void PushHandler::ApplyDay(const std::string& date) {
+    const std::string today = LoginTradingDate();
+    // A late or doubled push of a day that has begun.
+    if (IsDate(date) && date <= today) return;
+    if (IsPlausibleNextDay(today, date)) return StartTradingDay(date);
+    WriteErrorLog(LogType::Error, Format("推送的交易日%s不可信，已向服务器查询。", date));
+    std::string error;
+    const std::optional<SystemDate> asked = QuerySystemDate(error);
+    if (!asked) {
+        return SetHintText(HintType::Error, Format("推送的交易日%s不可信，查询交易日失败：%s", date, error));
+    }
+    if (IsDate(asked->tradingDate)) StartTradingDay(asked->tradingDate);
+    if (asked->tradingDate != date) {
+        SetHintText(HintType::Error, Format("推送的交易日%s不可信，服务器的交易日为%s。", date, asked->tradingDate));
+    }
 }
 
 void PushHandler::StartTradingDay(std::string_view date) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     void StartTradingDay(std::string_view date);
     // Whether a day has started since this was last asked.
     bool TakeNewDay() { return std::exchange(m_newDay, false); }
+    // What to tell the trader once the lists are queried again, when a push could not be read since this was last
+    // asked.
+    std::optional<std::string> TakeUnreadable() { return std::exchange(m_unreadable, std::nullopt); }
     // For when pushes may have been missed, and the queries are to be believed.
     void ForgetPushes();
     void ForgetDay();
@@ -50,12 +54,15 @@ private:
     void ApplyCombination(std::string_view kind, std::string_view line);
     void RepairCombinations();
     void ApplyMarketState(const std::string& seat, const std::string& state);
+    void ApplyDay(const std::string& date);
+    void Refuse(std::string_view line, std::string_view reason);
 
     std::array<PushedTable, TableCount> m_tables;
     std::map<std::string, std::string> m_combinationPushes;  // the latest line of each order
     std::set<std::string> m_countedDeals;
     std::map<std::string, std::string> m_marketStates;  // by seat, as last pushed
     bool m_newDay = false;
+    std::optional<std::string> m_unreadable;
     bool m_watchingDeals = false;
     std::vector<RowChain> m_watchedDeals;
 };

@@ -73,7 +73,12 @@ void Session::Poll() {
     while (const std::optional<LinkEvent> event = TakeLinkEvent()) {
         event->state ? OnLinkChange(event->connection, *event->state) : m_pushes.Apply(event->push);
     }
-    if (m_pushes.TakeNewDay()) m_refresh.Start();
+    const bool newDay = m_pushes.TakeNewDay();
+    if (std::optional<std::string> unreadable = m_pushes.TakeUnreadable()) {
+        m_refresh.Start(std::move(*unreadable));
+    } else if (newDay) {
+        m_refresh.Start();
+    }
     m_refresh.Poll();
 }
 

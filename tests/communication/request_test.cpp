@@ -140,7 +140,8 @@ TEST_F(Requests, ListsAreFetchedRecordByRecord) {
         gateway.Answer(QueryOrders, Format("Y|%s|x|", count));
         record = list();
         EXPECT_EQ(Do(record), "ok");
-        EXPECT_THAT(std::string(record->results->StatusLine()), EndsWith("|Y|0|x|"));
+        // None are fetched, and the count stays, so that no reader takes the reply for an empty list.
+        EXPECT_THAT(std::string(record->results->StatusLine()), EndsWith(Format("|Y|%s|x|", count)));
         EXPECT_EQ(record->results->DataLineCount(), 0);
     }
 

@@ -15,6 +15,7 @@
 #include "requests/profit_loss_orders.h"
 #include "requests/quotes.h"
 #include "requests/reference_queries.h"
+#include "requests/reply.h"
 #include "requests/statements.h"
 #include "requests/system_requests.h"
 #include "tests/requests/scripted_server.h"
@@ -39,7 +40,11 @@ struct Entry {
     Outcome<> send;
     Outcome<RequestRecord&, std::string&> read;
     Refusal refusal = Refusal::Named;
+    // What a failure other than a refusal adds, for a request that may have been carried out all the same.
+    std::string check = {};
 };
+
+const std::string kSent(kCheckSent), kCancelled(kCheckCancelled), kTransferred(kCheckTransferred);
 
 class Catalogue : public ScriptedServerTest {
 protected:
@@ -79,15 +84,17 @@ std::vector<Entry> Catalogue::Entries() {
     // clang-format off
     return {
         {"异步委托发送", "post 2", {"5011|L|S|cu2703|0|0|1|5|68000|code|S001|type|time|stop||||src|||||min|"},
-         SEND(SendOrder(t, kOrder, options, error)), ReceiveSendOrder},
+         SEND(SendOrder(t, kOrder, options, error)), ReceiveSendOrder, Named, kSent},
         {"异步委托发送", "post 2", {"5011|L|Z|SR705|1|1|0|5|6000|code|Z001|||||||||||||"},
-         SEND(SendOrderDirect(t, czceClose, {}, error)), ReceiveSendOrder},
+         SEND(SendOrderDirect(t, czceClose, {}, error)), ReceiveSendOrder, Named, kSent},
         {"委托发送", "call 2", {"5011|L|S|cu2703|0|0|1|5|68000|code|S001|type|time|stop||||src|||||min|"},
-         SEND(SendOrderSync(kOrder, options, error))},
-        {"撤销委托", "post 2", {"5012|L||||||||11|||seat|oseat|"}, SEND(CancelOrder(t, refs[0], error)), ReceiveCancelOrder},
+         SEND(SendOrderSync(kOrder, options, error)), {}, Named, kSent},
+        {"撤销委托", "post 2", {"5012|L||||||||11|||seat|oseat|"}, SEND(CancelOrder(t, refs[0], error)), ReceiveCancelOrder,
+         Named, kCancelled},
         {"撤销全部委托", "post 2", {"5012|L||||||||11|||seat|oseat|", "5012|L||||||||12|||seat2|oseat2|"},
          SEND(CancelAllOrders(t, refs, error)), ReceiveCancelAllOrders, HandedOn},
-        {"撤单[同步]", "call 2", {"5012|L||||||||11|||seat|oseat|"}, SEND(CancelOrderSync(refs[0], error))},
+        {"撤单[同步]", "call 2", {"5012|L||||||||11|||seat|oseat|"}, SEND(CancelOrderSync(refs[0], error)), {},
+         Named, kCancelled},
         {"查询委托单状态[同步]", "call 1", {"5010|L|11|oseat|ex|"}, SEND(QueryOrderState("11", "ex", "oseat", error))},
 
         {"查询持仓", "post 1", {"*5004|L|20261228|||1||||0|"}, SEND(QueryPositions(t, {}, error)), ReceiveQueryPositions},
@@ -111,7 +118,8 @@ std::vector<Entry> Catalogue::Entries() {
         {"删除预埋单", "post 2", {"5466|L|21|"}, SEND(DeletePreOrder(t, "21", error)), ReceiveDeletePreOrder},
         {"删除多条预埋单", "post 2", {"5466|L|21|", "5466|L|22|"},
          SEND(DeletePreOrders(t, numbers, error)), ReceiveDeletePreOrders, HandedOn},
-        {"发送预埋单", "post 2", {"5467|L|21|100|3|"}, SEND(SendPreOrder(t, preOrders[0], error)), ReceiveSendPreOrder},
+        {"发送预埋单", "post 2", {"5467|L|21|100|3|"}, SEND(SendPreOrder(t, preOrders[0], error)), ReceiveSendPreOrder,
+         Named, kSent},
         {"发送全部预埋单", "post 2", {"5467|L|21|100|3|", "5467|L|22|200|4|"},
          SEND(SendAllPreOrders(t, preOrders, nullptr, error)), ReceiveSendAllPreOrders, HandedOn},
 
@@ -138,9 +146,9 @@ std::vector<Entry> Catalogue::Entries() {
         {"条件单选择相应", "call 2", {"5483|L|31|a|b|"}, SEND(AnswerConditionChoice({"31", "a", "b"}, error))},
 
         {"异步组合委托发送", "post 2", {"5321|L|code|ex|seat|0|2|1|qty|-5|SP|0|time|swap|side|oc|0|a|b||||||||||"},
-         SEND(SendCombinationOrder(t, spread, error)), ReceiveSendCombinationOrder},
+         SEND(SendCombinationOrder(t, spread, error)), ReceiveSendCombinationOrder, Named, kSent},
         {"撤销组合委托", "post 2", {"5322|L|seat|oseat|11|2|"},
-         SEND(CancelCombinationOrder(t, refs[0], error)), ReceiveCancelCombinationOrder},
+         SEND(CancelCombinationOrder(t, refs[0], error)), ReceiveCancelCombinationOrder, Named, kCancelled},
         {"查询组合委托", "post 1", {"*5327|L|20261228|20261228||"},
          SEND(QueryCombinationOrders(t, error)), ReceiveQueryCombinationOrders},
         {"查询组合持仓", "post 1", {"*5326|L|||20261228||0|"},
@@ -152,9 +160,9 @@ std::vector<Entry> Catalogue::Entries() {
         {"查询组合合约", "call 2", {"*5325|L|||"}, SEND(QueryCombinationContracts(error)), {}, HandedOn},
 
         {"银期转帐", "post 2", {"5301|ses|usr|acc|fpwd|bpwd|amount|01|bank|card|cur|"},
-         SEND(BankFuturesTransfer(t, transfer, error)), ReceiveBankFuturesTransfer},
+         SEND(BankFuturesTransfer(t, transfer, error)), ReceiveBankFuturesTransfer, Named, kTransferred},
         {"银期转帐", "call 2", {"5301|ses|usr|acc|fpwd|bpwd|amount|01|bank|card|cur|"},
-         SEND(BankFuturesTransferSync(transfer, error)), {}, Plain},
+         SEND(BankFuturesTransferSync(transfer, error)), {}, Plain, kTransferred},
         {"查询银期转帐", "post 1", {"*5303|L||||cur|"},
          SEND(QueryBankFuturesTransfers(t, "cur", error)), ReceiveQueryBankFuturesTransfers},
         {"查询银期转帐", "call 1", {"*5303|L|a|b|c||"}, SEND(QueryBankFuturesTransfersSync({"a", "b", "c"}, error))},
@@ -235,7 +243,9 @@ TEST_F(Catalogue, OnlyAYesIsASuccessAndARefusalChangesNothing) {
             script = {{status + "|-1|no|"}};
             EXPECT_EQ(Run(entry), entry.refusal == Refusal::HandedOn);
             if (entry.refusal == Refusal::HandedOn) continue;
-            EXPECT_EQ(error, entry.refusal == Refusal::Plain ? "no" : entry.name + "时未成功：no");
+            // Only a "no" is a refusal; an empty status may belong to a request that was carried out.
+            const std::string check = status.empty() ? entry.check : "";
+            EXPECT_EQ(error, (entry.refusal == Refusal::Plain ? "no" : entry.name + "时未成功：no") + check);
         }
     }
     EXPECT_EQ(TableWrites(), 0u);
@@ -246,7 +256,7 @@ TEST_F(Catalogue, NoReplyIsAFailureAndChangesNothing) {
         if (entry.refusal == Refusal::HandedOn && !entry.read) continue;
         SCOPED_TRACE(entry.lines[0]);
         EXPECT_FALSE(Run(entry));
-        EXPECT_EQ(error, entry.name + "时，没有返回！");
+        EXPECT_EQ(error, entry.name + "时，没有返回！" + entry.check);
     }
     EXPECT_EQ(TableWrites(), 0u);
 }
@@ -257,8 +267,8 @@ TEST_F(Catalogue, ARequestThatIsNotAcceptedFailsAndIsFreed) {
     for (const Entry& entry : Entries()) {
         SCOPED_TRACE(entry.lines[0]);
         EXPECT_FALSE(Run(entry));
-        // An order whose call fails may have gone out, and its text goes on to say so.
-        EXPECT_THAT(error, testing::AnyOf("网络连接中断！", "网络连接中断！请查询确认是否已经发出！"));
+        // A request whose call fails may have gone out, and its text goes on to say so.
+        EXPECT_THAT(error, testing::AnyOf("网络连接中断！", "网络连接中断！" + entry.check));
         EXPECT_EQ(bus.OutstandingBlocks(), blocks);
     }
 }

@@ -137,6 +137,19 @@ TEST_F(GatewayServices, MoneyMovesOnlyWithTheRightPassword) {
     EXPECT_EQ(Table(kMoneyHistoryTable, {HistoryMoneyCell::Direction}), (Texts{"0", "1"}));
 }
 
+// The money may have moved.
+TEST_F(GatewayServices, ATransferWhoseReplyCannotBeReadIsToBeChecked) {
+    const BankTransfer transfer{
+        PracticeGateway::kFundPassword, PracticeGateway::kBankPassword, "500", "02", "1", "6222000011112222", "1"};
+    gateway.RewriteReply(FunctionCode::BankTransfer, 4, "?");
+    EXPECT_FALSE(BankFuturesTransferSync(transfer, error));
+    EXPECT_TRUE(error.ends_with("请查询确认是否已经转帐！")) << error;
+    gateway.ShortenReply(FunctionCode::BankTransfer, 3);
+    EXPECT_FALSE(Await(BankFuturesTransfer(kTarget, transfer, error), ReceiveBankFuturesTransfer));
+    EXPECT_TRUE(error.ends_with("请查询确认是否已经转帐！")) << error;
+    EXPECT_EQ(Describe(QueryBankFuturesTransfersSync({}, error), {TransferRecordCell::Kind}).size(), 2u);
+}
+
 TEST_F(GatewayServices, AWithdrawalIsBookedAndCancelled) {
     const Texts cards =
         List(QueryBookedWithdrawalBankAccounts(error), kBankAccountCellCount, {BankAccountCell::BankAccount});

@@ -1,4 +1,6 @@
 // Every kind of order, from the request to the gateway's books and back into the tables.
+#include <gmock/gmock.h>
+
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/table_calls.h"
 #include "bus/cells/combination_cells.h"
@@ -7,6 +9,7 @@
 #include "bus/cells/pre_order_cells.h"
 #include "bus/cells/profit_loss_cells.h"
 #include "bus/tables/combinations.h"
+#include "bus/wire_line.h"
 #include "requests/account_queries.h"
 #include "requests/cancels.h"
 #include "requests/combinations.h"
@@ -50,6 +53,73 @@ TEST_F(GatewayTrading, AnOrderWhoseLinkIsCutIsNotShownAsSent) {
     EXPECT_EQ(orderFinishes, std::vector{0});
     EXPECT_EQ(Orders(), Texts{});
     EXPECT_EQ(gateway.Received(FunctionCode::SendOrder).size(), 1u);
+}
+
+// Only a reply that says no is a refusal. A damaged one may belong to an order in the market, which a trader told
+// "failed" would send again; a row made of it would stand beside the order's own.
+TEST_F(GatewayTrading, AnOrderWhoseReplyCannotBeReadIsToBeChecked) {
+    constexpr int kNumberField = 5;
+    const struct {
+        const char* damage;
+        std::function<void(PracticeGateway&)> spoil;
+    } cases[] = {
+        {"cut after its number", [](PracticeGateway& g) { g.ShortenReply(FunctionCode::SendOrder, 3); }},
+        {"an unknown status", [](PracticeGateway& g) { g.RewriteReply(FunctionCode::SendOrder, 4, "?"); }},
+        {"its tail cut off", [](PracticeGateway& g) { g.ShortenReply(FunctionCode::SendOrder, 24); }},
+        {"a number that is none",
+         [](PracticeGateway& g) { g.RewriteReply(FunctionCode::SendOrder, kNumberField, "1O0Z"); }},
+    };
+    std::size_t booked = 0;
+    for (const auto& [damage, spoil] : cases) {
+        bus.ForgetCalls();
+        orderFinishes.clear();
+        spoil(gateway);
+        EXPECT_FALSE(Send(kRestingBuy)) << damage;
+        EXPECT_TRUE(error.ends_with("请查询确认是否已经发出！")) << damage << ": " << error;
+        EXPECT_EQ(bus.Calls(kHostshell, "_ShowMessageBox"), (std::vector<Items>{{"委托错误提示信息", error}}))
+            << damage;
+        EXPECT_EQ(orderFinishes, std::vector{0}) << damage;
+        EXPECT_EQ(Orders(), Texts{}) << damage;
+        EXPECT_EQ(gateway.Orders().size(), ++booked) << damage;
+    }
+
+    gateway.ShortenReply(FunctionCode::SendOrder, 24);
+    EXPECT_FALSE(SendOrderSync(kRestingBuy, {}, error));
+    EXPECT_TRUE(error.ends_with("请查询确认是否已经发出！")) << error;
+}
+
+TEST_F(GatewayTrading, ACancelWhoseReplyCannotBeReadIsToBeChecked) {
+    const RowChain order = Send(kRestingBuy);
+    ASSERT_TRUE(order) << error;
+    gateway.RewriteReply(FunctionCode::CancelOrder, 4, "");
+    EXPECT_FALSE(Await(CancelOrder(kTarget, OrderRefOf(*order), error), ReceiveCancelOrder));
+    EXPECT_TRUE(error.ends_with("请查询确认是否已经撤单！")) << error;
+
+    const OrderRef one[] = {OrderRefOf(*order)};
+    gateway.ShortenReply(FunctionCode::CancelOrder, 3);
+    const Texts outcomes = Outcomes(Await(CancelAllOrders(kTarget, one, error), ReceiveCancelAllOrders));
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_TRUE(outcomes[0].ends_with("请查询确认是否已经撤单！")) << outcomes[0];
+    // The one that is refused stays a refusal.
+    EXPECT_FALSE(CancelOrderSync(OrderRefOf(*order), error));
+    EXPECT_THAT(error, testing::Not(testing::HasSubstr("请查询")));
+}
+
+// An empty list would be taken for the books, and a damaged row would stand beside the order's own.
+TEST_F(GatewayTrading, AListThatCannotBeReadFailsAndKeepsTheTable) {
+    ASSERT_TRUE(Send(kRestingBuy)) << error;
+    for (const char* count : {"abc", "-1", "99999", "1O"}) {
+        gateway.RewriteReply(FunctionCode::QueryOrders, kRecordCountField, count);
+        EXPECT_FALSE(Await(QueryOrders(kTarget, error), ReceiveQueryOrders)) << count;
+        EXPECT_EQ(error, Format("查询委托时，返回的记录数无法识别：%s", count));
+        EXPECT_EQ(Orders(), Texts{"1001 S901 a"}) << count;
+    }
+    // A record that lost its tail on the way.
+    gateway.ShortenReply(FunctionCode::NextRecord, 24);
+    EXPECT_FALSE(Await(QueryOrders(kTarget, error), ReceiveQueryOrders));
+    EXPECT_EQ(error, "查询委托时，应答无法读取（席位为空）。");
+    EXPECT_EQ(Orders(), Texts{"1001 S901 a"});
+    EXPECT_TRUE(Await(QueryOrders(kTarget, error), ReceiveQueryOrders)) << error;
 }
 
 TEST_F(GatewayTrading, CancellingOneOfTwoOrdersOnASeatChangesOnlyItsRow) {

@@ -147,10 +147,11 @@ TEST_F(Orders, EachWayOfSendingArrangesItsRowInItsOwnWay) {
     const auto expectRow = [](const RowChain& row, const Texts& fromCell27) {
         ASSERT_TRUE(row);
         const Texts cells = CellsOf(*row);
-        EXPECT_EQ(Texts(cells.begin(), cells.begin() + 4), (Texts{"c1", "c2", "c0", "c3"}));
+        EXPECT_EQ(Texts(cells.begin(), cells.begin() + 4), (Texts{"c1", "c2", "1001", "c3"}));
         EXPECT_EQ(Texts(cells.begin() + 27, cells.begin() + 27 + fromCell27.size()), fromCell27);
     };
-    script.assign(3, {"Y|" + NumberedCells(44)});
+    // A number and a quantity, without which no row is believed.
+    script.assign(3, {"Y|" + NumberedCells(44, {{0, "1001"}, {13, "2"}})});
 
     expectRow(SendOrderSync(order, {}, error), {"c27", "c28", "", "", "", "c29", "c30", "c31", "c32", "c33", "c34",
                                                 "c35", "c36", "c37", "c40", "c41", "c42"});
@@ -162,15 +163,16 @@ TEST_F(Orders, EachWayOfSendingArrangesItsRowInItsOwnWay) {
 
     SendPreOrder(kTarget, {"21", "100", "3"}, error);
     const auto numbers = ReceiveSendPreOrder(NextReply(), error).value();
-    EXPECT_EQ(numbers.preOrderNumber + numbers.orderNumber, "21c0");
-    expectRow(GetOrderRecord("c0", "c1", "c29"), {"c27", "c28", "", "", "", "c29", "c30", "c31", "c32", "c33", "c34"});
+    EXPECT_EQ(numbers.preOrderNumber + numbers.orderNumber, "211001");
+    expectRow(GetOrderRecord("1001", "c1", "c29"),
+              {"c27", "c28", "", "", "", "c29", "c30", "c31", "c32", "c33", "c34"});
     EXPECT_EQ(bus.Calls(kLedgerpane, "_IDF_LedgerpaneAccountRefreshFund"), std::vector<Items>(3, {"1"}));
 }
 
 TEST_F(Orders, TheResultBoxFollowsTheSettings) {
     for (const bool alternative : {false, true}) {
         SetOrderConfigParam({.showResultBox = true, .alternativeMode = alternative});
-        script = {{"Y|1001|S|"}};
+        script = {{"Y|" + NumberedCells(kShortOrderCellCount, {{0, "1001"}, {13, "2"}})}};
         SendOrder(kTarget, order, {}, error);
         EXPECT_TRUE(ReceiveSendOrder(NextReply(), error));
     }

@@ -229,6 +229,30 @@ void PracticeGateway::SpoilReply(FunctionCode function, Fault fault, int times) 
     Command(Format("fault|%d|%s|%d", function, kFaultNames[static_cast<int>(fault)], times));
 }
 
+namespace {
+
+std::string PushTarget(std::string_view kind) {
+    return kind.empty() ? "push" : "push:" + std::string(kind);
+}
+
+}  // namespace
+
+void PracticeGateway::RewriteReply(FunctionCode function, int field, std::string_view value, int times) {
+    Command(Format("fault|%d|rewrite|%d|%d|", function, times, field) + Escaped(value));
+}
+
+void PracticeGateway::ShortenReply(FunctionCode function, int fields, int times) {
+    Command(Format("fault|%d|shorten|%d|%d", function, times, fields));
+}
+
+void PracticeGateway::RewritePush(std::string_view kind, int field, std::string_view value, int times) {
+    Command(PushTarget(kind).insert(0, "fault|") + Format("|rewrite|%d|%d|", times, field) + Escaped(value));
+}
+
+void PracticeGateway::ShortenPush(std::string_view kind, int fields, int times) {
+    Command(PushTarget(kind).insert(0, "fault|") + Format("|shorten|%d|%d", times, fields));
+}
+
 void PracticeGateway::DelayPush(int milliseconds, int times) {
     Command(Format("fault|push|delay|%d|%d", times, milliseconds));
 }

@@ -93,6 +93,13 @@ public:
     void Answer(FunctionCode function, std::string_view fromStatusField, int times = 1);
     void DelayReply(FunctionCode function, int milliseconds, int times = 1);
     void SpoilReply(FunctionCode function, Fault fault, int times = 1);
+    // Damage to one field of a message that is otherwise sent as it is: field `field` (from 1) becomes `value`, which
+    // may hold any byte, or the message ends after `fields` fields. A push damage with a kind ("ORDER") waits for a
+    // push of that kind; without one it meets the next push.
+    void RewriteReply(FunctionCode function, int field, std::string_view value, int times = 1);
+    void ShortenReply(FunctionCode function, int fields, int times = 1);
+    void RewritePush(std::string_view kind, int field, std::string_view value, int times = 1);
+    void ShortenPush(std::string_view kind, int fields, int times = 1);
     void DelayPush(int milliseconds, int times = 1);
     void SpoilPush(Fault fault, int times = 1);
     void Release();

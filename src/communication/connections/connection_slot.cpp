@@ -193,10 +193,8 @@ bool CConnectionSlot::RunCommand(RequestRecord& record, const RequestLineBlock& 
 
 bool CConnectionSlot::FetchRecords(RequestRecord& record, const RequestLineBlock& command, std::string statusLine) {
     int count = GetReplyRecordCount(statusLine);
-    if (count < 0 || count > kMaxRecordsPerReply) {
-        count = 0;
-        statusLine = ReplaceSeparatedField(statusLine, "0", kFieldSeparator, kRecordCountField).value_or(statusLine);
-    }
+    // None are fetched, but the count stays as it came: read as 0, it would pass for an empty list.
+    if (count < 0 || count > kMaxRecordsPerReply) count = 0;
     ResultSet* result = AddResult(record, statusLine, count);
     if (!result) return false;
     result->multiRecord = true;

@@ -5,11 +5,14 @@ namespace gateway {
 void Faults::Add(const Fields& arguments) {
     using enum Fault::Action;
     static const std::map<std::string, Fault::Action> kActions{
-        {"pass", Pass}, {"refuse", Refuse}, {"answer", Answer}, {"delay", Delay}, {"hold", Hold},
-        {"drop", Drop}, {"double", Double}, {"garble", Garble}, {"cut", Cut}};
+        {"pass", Pass}, {"refuse", Refuse},   {"answer", Answer},  {"delay", Delay},
+        {"hold", Hold}, {"drop", Drop},       {"double", Double},  {"garble", Garble},
+        {"cut", Cut},   {"rewrite", Rewrite}, {"shorten", Shorten}};
     const auto [target, name, times, text, code] = Take<5>(arguments);
     const auto action = kActions.find(name);
-    if (action == kActions.end() || ToInt(times) == 0 || (action->second == Delay && ToInt(text) < 0)) {
+    const bool damages = action != kActions.end() && (action->second == Rewrite || action->second == Shorten);
+    if (action == kActions.end() || ToInt(times) == 0 || (action->second == Delay && ToInt(text) < 0) ||
+        (damages && ToInt(text) < 1)) {
         throw Refusal{"bad fault"};
     }
     m_queued[target].push_back({action->second, ToInt(times), text, code});
@@ -24,6 +27,28 @@ Fault Faults::Next(const std::string& target) {
     return fault;
 }
 
+Fault Faults::NextForPush(const std::string& line) {
+    const auto [prefix, kind] = Take<2>(Split(line));
+    const auto found = m_queued.find("push:" + kind);
+    return found != m_queued.end() && !found->second.empty() ? Next(found->first) : Next("push");
+}
+
+// On the raw line, so that a value may hold any byte, a separator or a line break included.
+std::string Fault::Damaged(const std::string& message) const {
+    const std::size_t field = static_cast<std::size_t>(ToInt(text));
+    std::vector<std::size_t> ends;  // of each field, at its separator
+    for (std::size_t end = message.find('|'); end != message.npos; end = message.find('|', end + 1))
+        ends.push_back(end);
+    if (action == Action::Shorten) return field < ends.size() ? message.substr(0, ends[field - 1] + 1) : message;
+    std::string damaged = message;
+    while (ends.size() < field) {
+        damaged += '|';
+        ends.push_back(damaged.size() - 1);
+    }
+    const std::size_t begin = field == 1 ? 0 : ends[field - 2] + 1;
+    return damaged.replace(begin, ends[field - 1] - begin, code);
+}
+
 void Faults::Send(const std::shared_ptr<Link>& link, const std::string& message, const Fault& fault) {
     const std::string bytes = link->Frame(message);
     switch (fault.action) {
@@ -36,6 +61,8 @@ void Faults::Send(const std::shared_ptr<Link>& link, const std::string& message,
         case Double: link->Send(bytes + bytes); break;
         case Garble: link->Send(link->Garble(message)); break;
         case Cut: link->Close(); break;
+        case Rewrite:
+        case Shorten: link->Send(link->Frame(fault.Damaged(message))); break;
         default: link->Send(bytes);
     }
 }

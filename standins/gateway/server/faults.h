@@ -15,9 +15,16 @@ namespace gateway {
 using Clock = std::chrono::steady_clock;
 
 struct Fault {
-    enum class Action { Pass, Refuse, Answer, Delay, Hold, Drop, Double, Garble, Cut };
+    enum class Action { Pass, Refuse, Answer, Delay, Hold, Drop, Double, Garble, Cut, Rewrite, Shorten };
 
-    bool LosesMessage() const { return action == Action::Drop || action == Action::Garble || action == Action::Cut; }
+    // A damaged message is counted with the lost ones: the damages that tests choose leave it unreadable.
+    bool LosesMessage() const {
+        return action == Action::Drop || action == Action::Garble || action == Action::Cut ||
+               action == Action::Rewrite || action == Action::Shorten;
+    }
+
+    // Rewrite: field `text` (from 1) becomes `code`, byte for byte. Shorten: the message ends after `text` fields.
+    std::string Damaged(const std::string& message) const;
 
     Action action = Action::Pass;
     int times = 1;  // negative: for ever
@@ -33,6 +40,8 @@ public:
 
     // The fault for the next message of a function code or of "push"; Pass when none is queued.
     Fault Next(const std::string& target);
+    // Faults queued for "push:KIND" come before those for any push.
+    Fault NextForPush(const std::string& line);
     void Send(const std::shared_ptr<Link>& link, const std::string& message, const Fault& fault);
 
     // Sends the messages that are due at that time; Clock::time_point::max() includes the held ones.

@@ -128,7 +128,8 @@ Fields Server::RunCommand(const std::string& command, const Fields& arguments) {
 void Server::SendPushes() {
     for (const Push& push : std::exchange(m_books.pushes, {})) {
         for (const auto& link : m_links) {
-            if (link->IsOpen() && link->GetSession().Wants(push)) m_faults.Send(link, push.line, m_faults.Next("push"));
+            if (link->IsOpen() && link->GetSession().Wants(push))
+                m_faults.Send(link, push.line, m_faults.NextForPush(push.line));
         }
     }
 }

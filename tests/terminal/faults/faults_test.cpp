@@ -4,6 +4,7 @@
 #include "bus/cells/order_cells.h"
 #include "bus/codes/trade_codes.h"
 #include "bus/records/messages.h"
+#include "bus/wire_line.h"
 #include "tests/terminal/driver/page_comparison.h"
 #include "tests/terminal/faults/trader.h"
 
@@ -40,6 +41,30 @@ std::vector<FunctionCode> VictimsOf(Move move) {
         case Move::Release:
         case Move::Cut: return {Login, QuerySystemDate, QueryOrders, QueryDeals, QueryPositions, NextRecord};
         default: return {SendOrder, SendOrder, kPush};
+    }
+}
+
+// Damage that leaves a message unreadable, chosen by a step. A reply: cut after its request number, a status that is
+// neither yes nor no, its tail gone, or a number (of an order, or of the records to come) that is none. A push: the
+// same, too long to be taken whole, a zero byte inside, or a deal of lots that cannot be.
+void Damage(PracticeGateway& gateway, FunctionCode victim, unsigned pick) {
+    constexpr int kNumberField = 5, kTailField = 24;
+    if (victim != kPush) {
+        switch (pick % 4) {
+            case 0: return gateway.ShortenReply(victim, kRequestNoField);
+            case 1: return gateway.RewriteReply(victim, kStatusField, "?");
+            case 2: return gateway.ShortenReply(victim, kTailField);
+            default: return gateway.RewriteReply(victim, kNumberField, "1O0Z");
+        }
+    }
+    constexpr int kOrderMessageField = 32, kStatusTextField = 9, kDealLotsField = 14;
+    switch (pick % 6) {
+        case 0: return gateway.ShortenPush("", kTailField);
+        case 1: return gateway.RewritePush("", kNumberField, "1O0Z");
+        case 2: return gateway.RewritePush("ORDER", kOrderMessageField, std::string(1100, 'x'));
+        case 3: return gateway.RewritePush("", kStatusTextField, std::string("部分\0成交", 9));
+        case 4: return gateway.RewritePush("DEAL", kDealLotsField, "-5");
+        default: return gateway.RewritePush("DEAL", kDealLotsField, "12345678901234567890");
     }
 }
 
@@ -90,6 +115,7 @@ protected:
             case Mishap::Dropped: return spoil(Fault::Drop);
             case Mishap::Garbled: return spoil(Fault::Garble);
             case Mishap::Cut: return spoil(Fault::Cut);
+            case Mishap::Damaged: ++damages; return Damage(gateway, victim, step.pick);
         }
     }
 
@@ -150,6 +176,7 @@ protected:
 
     const Script script{static_cast<unsigned>(GetParam())};
     Trader trader{terminal, script.showsResultBoxes};
+    int damages = 0;  // queued; one for a kind of push waits for such a push
 
 private:
     std::string m_steps;
@@ -178,8 +205,8 @@ TEST_P(Faults, NoOrderIsDoubledOrMisreportedAndThePagesRecover) {
     const Diary diary = trader.Leave();
     const GatewayRecord record = GatewayRecord::Of(gateway);
     for (const std::string& wrong : Judge(diary, record)) ADD_FAILURE() << wrong;
-    std::printf("%zu orders and %zu cancels arrived; %zu orders lost their reply\n", record.orderRequests.size(),
-                record.cancelRequests.size(), record.lostNumbers.size());
+    std::printf("%zu orders and %zu cancels arrived; %zu orders lost their reply; %d damages\n",
+                record.orderRequests.size(), record.cancelRequests.size(), record.lostNumbers.size(), damages);
     if (HasFailure()) std::printf("The trader was told:\n%s\n", diary.told.c_str());
 }
 

@@ -15,8 +15,9 @@ constexpr Move kStormMoves[] = {Move::Order,   Move::Order,  Move::Order,       
                                 Move::Reverse, Move::Fill,   Move::ChangePrice, Move::Reverse,
                                 Move::Fill,    Move::Fill,   Move::Release,     Move::Cut};
 constexpr Move kCalmMoves[] = {Move::Order, Move::Fill, Move::Fill, Move::QuickClose, Move::Cancel};
-constexpr Mishap kMishaps[] = {Mishap::None,    Mishap::None,    Mishap::Late,    Mishap::Late, Mishap::Held,
-                               Mishap::Doubled, Mishap::Dropped, Mishap::Garbled, Mishap::Cut};
+constexpr Mishap kMishaps[] = {Mishap::None, Mishap::None,    Mishap::Late,    Mishap::Late,
+                               Mishap::Held, Mishap::Doubled, Mishap::Dropped, Mishap::Garbled,
+                               Mishap::Cut,  Mishap::Damaged, Mishap::Damaged};
 
 // No distribution of the standard library: their results differ between implementations.
 class Dice {
@@ -42,7 +43,8 @@ std::string Step::Describe() const {
     constexpr const char* kMoveNames[] = {"order",       "pop-up order", "cancel", "change of price",
                                           "quick close", "reverse",      "fill",   "release",
                                           "cut",         "kill"};
-    constexpr const char* kMishapNames[] = {"no mishap", "late", "held", "doubled", "dropped", "garbled", "cut"};
+    constexpr const char* kMishapNames[] = {"no mishap", "late",    "held", "doubled",
+                                            "dropped",   "garbled", "cut",  "damaged"};
     return Format("%s, %s", kMoveNames[static_cast<int>(move)], kMishapNames[static_cast<int>(mishap)]);
 }
 

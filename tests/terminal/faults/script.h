@@ -20,7 +20,8 @@ enum class Move {
     Kill,
 };
 
-enum class Mishap { None, Late, Held, Doubled, Dropped, Garbled, Cut };
+// Damaged: one field rewritten, or the message cut short, so that it cannot be read.
+enum class Mishap { None, Late, Held, Doubled, Dropped, Garbled, Cut, Damaged };
 
 struct Step {
     Move move;

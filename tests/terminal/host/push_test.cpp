@@ -1,3 +1,4 @@
+#include "bus/cells/deal_cells.h"
 #include "bus/cells/order_cells.h"
 #include "tests/terminal/host/host_test.h"
 
@@ -32,6 +33,94 @@ TEST_F(Pushes, LateDoubledAndBrokenOnesDoNoHarm) {
     EXPECT_TRUE(OrdersEqualTheBooks());
     EXPECT_EQ(CellsOf(terminal.Table(kDealTable)), CellsOf(gateway.Deals()));
     EXPECT_EQ(CountInLog("ledger _LedgerpaneFocus 1 rb2705 81000001 0 1 0;"), 2);
+}
+
+// The field of a push that carries a cell.
+int FieldOf(auto cell) {
+    constexpr int kFirstCellField = 3;
+    return kFirstCellField + static_cast<int>(cell);
+}
+
+// What is cut, split or damaged on its way enters no table: it is logged, the trader is told once the lists are in
+// again, and they then equal the books. Each damage meets the pushes of a fill of the same order.
+TEST_F(Pushes, ADamagedOrderOrDealPushIsRefusedToldAndQueriedAgain) {
+    terminal.Start();
+    gateway.Ask(FunctionCode::SendOrder, "S|rb2705|0|0|0|20|3450|");
+    WaitForStatus("a");
+    using enum OrderCell;
+    const std::string zeroInside("部分\0成交", 9);
+    const struct {
+        const char* damage;
+        std::function<void()> spoil;
+        std::string reason;
+    } cases[] = {
+        {"an order cut to half", [&] { gateway.ShortenPush("ORDER", 24); }, "委托1001的推送无法读取（委托推送不完整）"},
+        {"its last 20 fields gone", [&] { gateway.ShortenPush("ORDER", 26); },
+         "委托1001的推送无法读取（委托推送不完整）"},
+        {"a number that is none", [&] { gateway.RewritePush("ORDER", FieldOf(Number), "1O0Z"); },
+         "委托1O0Z的推送无法读取（委托号“1O0Z”不是数字）"},
+        {"no exchange", [&] { gateway.RewritePush("ORDER", FieldOf(Exchange), ""); },
+         "委托1001的推送无法读取（交易所为空）"},
+        {"a message too long", [&] { gateway.RewritePush("ORDER", FieldOf(Message), std::string(1100, 'x')); },
+         "委托1001的推送无法读取（委托推送不完整）"},
+        {"a zero byte inside", [&] { gateway.RewritePush("ORDER", FieldOf(StatusText), zeroInside); },
+         "委托1001的推送无法读取（委托推送不完整）"},
+        {"lots below zero", [&] { gateway.RewritePush("DEAL", FieldOf(DealCell::Quantity), "-5"); },
+         "委托1001的推送无法读取（成交数量“-5”无效）"},
+        {"lots that are no number", [&] { gateway.RewritePush("DEAL", FieldOf(DealCell::Quantity), "x"); },
+         "委托1001的推送无法读取（成交数量“x”无效）"},
+        {"lots beyond counting",
+         [&] { gateway.RewritePush("DEAL", FieldOf(DealCell::Quantity), "12345678901234567890"); },
+         "委托1001的推送无法读取（成交数量“12345678901234567890”无效）"},
+        {"a price of nothing", [&] { gateway.RewritePush("DEAL", FieldOf(DealCell::Price), "0"); },
+         "委托1001的推送无法读取（成交价格“0”无效）"},
+    };
+    const auto timesShown = [&](const std::string& text) {
+        const std::string hints = terminal.Hints();
+        int count = 0;
+        for (std::size_t at = 0; (at = hints.find(text, at)) != hints.npos; ++at) ++count;
+        return count;
+    };
+    for (const auto& [damage, spoil, reason] : cases) {
+        const int shown = timesShown(reason);
+        gateway.ForgetReceived();
+        spoil();
+        gateway.Fill("1001", 1);
+        EXPECT_TRUE(terminal.WaitUntil(damage, [&] { return timesShown(reason) > shown; })) << damage;
+        EXPECT_EQ(gateway.Received(FunctionCode::QueryOrders).size(), 1u) << damage;
+        EXPECT_TRUE(OrdersEqualTheBooks()) << damage;
+        EXPECT_EQ(CellsOf(terminal.Table(kDealTable)), CellsOf(gateway.Deals())) << damage;
+    }
+    EXPECT_EQ(CountInLog("成交数量“-5”无效，已丢弃"), 1);
+    EXPECT_THAT(terminal.Hints(), Not(AnyOf(HasSubstr("-5手"), HasSubstr(" x手"), HasSubstr("1O0Z成交"))));
+
+    // An order that the terminal does not know, without its exchange and seat.
+    GatewayRow stranger = gateway.Orders().at(0);
+    stranger.cells[static_cast<int>(Number)] = "1999";
+    stranger.cells[static_cast<int>(Exchange)] = stranger.cells[static_cast<int>(Seat)] = "";
+    std::string line = "P|ORDER|";
+    for (const std::string& cell : stranger.cells) line += cell + '|';
+    gateway.Push(line);
+    EXPECT_TRUE(terminal.WaitForHint("委托1999的推送无法读取（交易所为空）"));
+    EXPECT_TRUE(OrdersEqualTheBooks());
+}
+
+// A day that cannot be the next one is asked of the gateway: the day's lists stay, and requests carry the day as it is.
+TEST_F(Pushes, AnImplausibleTradingDayIsCheckedByAQuery) {
+    terminal.Start();
+    PlaceOrder();
+    WaitForStatus("a");
+    for (const char* day : {"99991231", "20261331", "2026122x"}) {
+        gateway.ForgetReceived();
+        gateway.Push(Format("P|DAY|%s|", day));
+        EXPECT_TRUE(terminal.WaitForHint(Format("推送的交易日%s不可信，服务器的交易日为20261228。", day))) << day;
+        EXPECT_EQ(gateway.Received(FunctionCode::QuerySystemDate).size(), 1u) << day;
+    }
+    EXPECT_EQ(CountInLog("_TradeStatus_Initialize"), 0);
+    EXPECT_TRUE(OrdersEqualTheBooks());
+    gateway.ForgetReceived();
+    terminal.Bus(kLedgerpane, "QueryOrders");
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryOrders).at(0), StartsWith("20261228|"));
 }
 
 TEST_F(Pushes, ALateReplyDoesNotRollAnOrderBack) {
