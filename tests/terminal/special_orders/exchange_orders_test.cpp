@@ -76,12 +76,8 @@ TEST_F(SingleLegWindow, ClosesOnlyOnceTheOrderWentOut) {
         if (!refusal.empty()) gateway.Refuse(FunctionCode::SendOrder, refusal);
         send(answer);
         terminal.WaitForHint(hint);
-        terminal.WaitUntil(what, [&] { return window.Find(IDC_SINGLE_SEND).IsEnabled(); });
-        EXPECT_TRUE(window.IsVisible()) << what;
-        EXPECT_EQ(window.Find(IDC_ORDER_CONTRACT).Text() + "|" + window.Find(IDC_ORDER_PRICE).Text() + "|" +
-                      window.Find(IDC_ORDER_QUANTITY).Text(),
-                  "m2705|3000|1")
-            << what;
+        ExpectKeptOpen(what, IDC_SINGLE_SEND, {IDC_ORDER_CONTRACT, IDC_ORDER_PRICE, IDC_ORDER_QUANTITY},
+                       "m2705|3000|1");
     }
 
     send(IDYES);

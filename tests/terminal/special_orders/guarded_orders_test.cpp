@@ -135,12 +135,8 @@ TEST_F(ProfitLossWindow, ClosesOnlyOnceTheOrderWentOut) {
         terminal.Answer("委托确认", answer);
     };
     const auto expectKept = [&](std::string_view what) {
-        terminal.WaitUntil(what, [&] { return window.Find(IDC_WIN_LOSS_SEND).IsEnabled(); });
-        EXPECT_TRUE(window.IsVisible()) << what;
-        EXPECT_EQ(window.Find(IDC_ORDER_CONTRACT).Text() + "|" + window.Find(IDC_ORDER_PRICE).Text() + "|" +
-                      window.Find(IDC_LEVELS_STOP).Text(),
-                  "m2705|3000|10")
-            << what;
+        ExpectKeptOpen(what, IDC_WIN_LOSS_SEND, {IDC_ORDER_CONTRACT, IDC_ORDER_PRICE, IDC_LEVELS_STOP},
+                       "m2705|3000|10");
     };
 
     send(IDNO);

@@ -13,6 +13,16 @@ protected:
         terminal.Answer(text);
     }
 
+    // An order that has not gone out leaves the window open, its button free again and the fields as they were.
+    void ExpectKeptOpen(std::string_view what, int sendButton, std::initializer_list<int> fields,
+                        std::string_view texts) {
+        terminal.WaitUntil(what, [&] { return window.Find(sendButton).IsEnabled(); });
+        EXPECT_TRUE(window.IsVisible()) << what;
+        std::string shown;
+        for (const int field : fields) shown += (shown.empty() ? "" : "|") + window.Find(field).Text();
+        EXPECT_EQ(shown, texts) << what;
+    }
+
     // For a command that takes a record by its address, which must be one in the terminal's process.
     void SendByAddress(const char* command, std::string_view record) {
         DWORD id = 0;
