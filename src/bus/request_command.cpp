@@ -1,6 +1,7 @@
 #include "bus/request_command.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "bus/bus_call.h"
 #include "bus/wire_line.h"
@@ -31,9 +32,17 @@ int RequestCommand::AddCommand(const ParamTable& items, ReplyShape shape) {
     return requestNo;
 }
 
+namespace {
+
+std::string LineHead(int requestNo) {
+    return Format("R|%s|%d|", GetLocalMacAddress(), requestNo);
+}
+
+}  // namespace
+
 int BuildRequestLine(const ParamTable& items, std::string& line) {
     const int requestNo = NextRequestNo();
-    std::string built = Format("R|%s|%d|", GetLocalMacAddress(), requestNo);
+    std::string built = LineHead(requestNo);
     for (int index = 0; index < items.GetCount(); ++index) {
         const std::string_view item = items.GetText(index);
         if (item.find(kFieldSeparator) != std::string_view::npos) return 0;
@@ -42,6 +51,12 @@ int BuildRequestLine(const ParamTable& items, std::string& line) {
     if (requestNo == 0 || built.size() > kMaxCellText) return 0;
     line = std::move(built);
     return requestNo;
+}
+
+std::size_t RoomAfterItems(const ParamTable& items) {
+    std::size_t length = LineHead(INT_MIN).size();
+    for (int index = 0; index < items.GetCount(); ++index) length += items.GetText(index).size() + 1;
+    return length < kMaxCellText ? kMaxCellText - length : 0;
 }
 
 int NextRequestNo() {

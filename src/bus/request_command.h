@@ -39,6 +39,8 @@ private:
 // Builds "R|<MAC address>|<request number>|<item>|..." and returns the request number. Returns 0 when there is no
 // number to be had, an item holds a "|", or the line would not fit its block: the server would read another request.
 int BuildRequestLine(const ParamTable& items, std::string& line);
+// How many more bytes, separators included, a line of these items holds whatever its request number.
+std::size_t RoomAfterItems(const ParamTable& items);
 
 // Both are asked of the communication module: 0 and empty when it does not answer.
 int NextRequestNo();

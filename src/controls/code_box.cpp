@@ -24,6 +24,10 @@ std::string_view CodeBox::Code() const {
     return index >= 0 && index < std::ssize(m_choices) ? m_choices[index].code : "";
 }
 
+bool CodeBox::Offers(std::string_view code) const {
+    return std::ranges::find(m_choices, code, &CodeChoice::code) != m_choices.end();
+}
+
 void CodeBox::SelectCode(std::string_view code) {
     const auto choice = std::ranges::find(m_choices, code, &CodeChoice::code);
     SetCurSel(choice == m_choices.end() ? 0 : static_cast<int>(choice - m_choices.begin()));

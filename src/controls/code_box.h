@@ -21,6 +21,7 @@ public:
 
     // Empty when the list is.
     std::string_view Code() const;
+    bool Offers(std::string_view code) const;
     // A code that is not offered selects the first entry.
     void SelectCode(std::string_view code);
 

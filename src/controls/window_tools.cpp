@@ -10,6 +10,18 @@ bool SetWindowAlpha(WindowRef window, int transparencyPercent, int faintestAlpha
     return ::SetLayeredWindowAttributes(window.Handle(), 0, static_cast<BYTE>(alpha), LWA_ALPHA);
 }
 
+WindowRef DroppedComboBox(HWND window) {
+    constexpr char kComboBoxClass[] = "ComboBox";
+    for (const HWND candidate : {window, ::GetParent(window)}) {
+        char className[16] = {};
+        if (candidate && ::GetClassNameA(candidate, className, sizeof className) &&
+            ::lstrcmpiA(className, kComboBoxClass) == 0 && ::SendMessageA(candidate, CB_GETDROPPEDSTATE, 0, 0)) {
+            return WindowRef(candidate);
+        }
+    }
+    return {};
+}
+
 WindowRef GetTopParent(WindowRef window) {
     while (window.ParentWindow().Handle()) window = window.ParentWindow();
     return window;

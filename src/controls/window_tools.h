@@ -7,6 +7,9 @@ inline constexpr int kMostTransparent = 100;
 // By default a fifth of the window still shows at kMostTransparent. For top-level windows.
 bool SetWindowAlpha(WindowRef window, int transparencyPercent, int faintestAlpha = 51);
 
+// The combo box whose list is open, when a key for `window` goes to one: the box itself or the edit inside it.
+WindowRef DroppedComboBox(HWND window);
+
 // The outermost window reached through parents and owners.
 WindowRef GetTopParent(WindowRef window);
 // The window just above `window` (above the owner, when none is given), provided that it belongs to that owner.

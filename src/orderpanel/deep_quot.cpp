@@ -20,9 +20,9 @@ constexpr COLORREF kRiseColor = RGB(255, 0, 0);
 constexpr COLORREF kFallColor = RGB(0, 128, 0);
 constexpr COLORREF kFallHoverColor = RGB(0, 123, 0);
 
-constexpr int kTitleFontHeight = 18;
+constexpr int kTitleFontHeight = 22;
 constexpr int kChangeFontHeight = 11;
-constexpr int kHoverFontHeight = 13;
+constexpr int kHoverFontHeight = 14;
 
 constexpr UINT_PTR kPollTimer = 1;
 constexpr UINT kRowTipDelayMs = 1000;

@@ -13,8 +13,8 @@ constexpr COLORREF kBuyBackColor = RGB(255, 208, 255);
 constexpr COLORREF kSellBackColor = RGB(186, 255, 196);
 constexpr COLORREF kFollowPriceColor = RGB(255, 0, 0);
 
-constexpr int kLabelFontHeight = 12;
-constexpr int kFieldFontHeight = 14;
+constexpr int kLabelFontHeight = 13;  // at 14 the substitute font cuts "指定价" in its 40 pixels
+constexpr int kFieldFontHeight = 16;
 constexpr int kRowCount = 6;
 constexpr int kLabelWidth = 40;
 constexpr int kDroppedHeight = 220;

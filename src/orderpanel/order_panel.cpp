@@ -20,7 +20,7 @@
 namespace {
 
 constexpr CSize kInputInGroupBox(2, 7);
-constexpr int kEmphasizedHeight = 14;
+constexpr int kEmphasizedHeight = 16;
 
 int TargetOf(const KeyRoute& route, WPARAM key) {
     switch (key) {
@@ -147,13 +147,14 @@ void CvxOrderPanel::OnQuantityReply(const BuySellTradeLots& lots) {
 }
 
 void CvxOrderPanel::ShowQuantities(const SideQuantities& quantities) {
-    m_hints.ShowQuantities(quantities.available, quantities.openable,
+    m_hints.ShowQuantities(Format("%s%s", quantities.available, m_traits.afterAvailable), quantities.openable,
                            Format("%s：%s/%s", m_traits.closableLabel, quantities.closable, quantities.closableToday));
 }
 
 void CvxOrderPanel::OnFieldFocusLost() {
     const HWND focus = ::GetFocus();
-    if (focus && !HasFocus() && !m_input.ContainsFocus() && !IsOwnPushButton(focus)) OnOrderInputChanged(nullptr);
+    if (!focus && !m_traits.forgetsQuantitiesWithoutFocus) return;
+    if (!HasFocus() && !m_input.ContainsFocus() && !IsOwnPushButton(focus)) OnOrderInputChanged(nullptr);
 }
 
 // The quotation library.

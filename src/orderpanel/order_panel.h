@@ -21,6 +21,10 @@ struct OrderPanelTraits {
     std::uint16_t quantityReplyKind;
     ZeroPriceHint zeroPriceHint = ZeroPriceHint::NamesOwnSide;
     std::string_view closableLabel = "可平/今";
+    std::string_view afterAvailable;  // what follows the available quantity on its line
+    // Also when the focus leaves the terminal, as the trader goes to another program: fills made meanwhile would
+    // otherwise come back from the cache. The special-order panels keep them then.
+    bool forgetsQuantitiesWithoutFocus = false;
 };
 
 // Where the keys lead from one control of a panel: to a control's id, or as one of the constants says.
@@ -71,7 +75,8 @@ public:
     void OnDirectionChanged(std::string_view) override {}
     // Moves a price that follows the market. The quote of another contract is ignored.
     void OnQuotationUpdate(const QuoteRecord& quote) override;
-    // Forgets the quantities once the focus has left the input and the panel's push buttons.
+    // Forgets the quantities once the focus has left the input and the panel's push buttons, for another window of the
+    // terminal or, where the traits say so, for none.
     void OnFieldFocusLost() override;
 
     // A quote of the current contract goes to the depth quotation and to OnQuotationUpdate.

@@ -1,6 +1,7 @@
 #include "requests/quotes.h"
 
 #include <cmath>
+#include <vector>
 
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
@@ -28,6 +29,21 @@ void StoreLastPrice(std::string_view contract, std::string_view tradingCode, std
 double CutToSixDecimals(double price) {
     constexpr double kMillion = 1e6;
     return std::floor(RoundToDecimals(price * kMillion, 3)) / kMillion;
+}
+
+// Appends the last prices of the `count` contracts of the list, in their order.
+bool AskLastPrices(std::string_view contracts, std::size_t count, std::vector<double>& prices, std::string& error,
+                   RequestRoute route) {
+    const RowChain reply = Request("查询网关行情最新价[同步]", route)
+                               .Add(FunctionCode::QueryLastPrices, kOneRecord, {contracts})
+                               .CallForRow(RecordLayout(1), error);
+    if (!reply) return false;
+    // The last price need not be followed by a separator.
+    const std::string texts = std::string(reply->Text(0)) + ';';
+    for (std::size_t place = 1; place <= count; ++place) {
+        prices.push_back(CutToSixDecimals(ToDouble(GetSeparatedField(texts, ';', static_cast<int>(place)))));
+    }
+    return true;
 }
 
 Request SubscriptionRequest(const QuoteSubscription& subscription, RequestRoute route, const ReplyTarget& target = {}) {
@@ -82,21 +98,23 @@ std::optional<QuoteRecord> UpdatePositionPrice(std::string_view exchange, std::s
 
 bool QueryGatewayLastPrices(std::span<QuoteRecord> quotes, std::string& error, RequestRoute route) {
     if (quotes.empty()) return false;
-    std::string contracts;
-    for (const QuoteRecord& quote : quotes) {
-        contracts += Format("%s,%s;", FieldText(quote.exchange), FieldText(quote.contract));
+    std::vector<double> prices;
+    prices.reserve(quotes.size());
+    // One request line holds some ninety contracts; a longer list goes out in as many requests as it needs.
+    const std::size_t room = RoomForLastItem(FunctionCode::QueryLastPrices);
+    for (std::size_t first = 0; first < quotes.size();) {
+        std::string contracts;
+        std::size_t end = first;
+        for (; end < quotes.size(); ++end) {
+            const std::string entry =
+                Format("%s,%s;", FieldText(quotes[end].exchange), FieldText(quotes[end].contract));
+            if (end > first && contracts.size() + entry.size() > room) break;
+            contracts += entry;
+        }
+        if (!AskLastPrices(contracts, end - first, prices, error, route)) return false;
+        first = end;
     }
-    const RowChain reply = Request("查询网关行情最新价[同步]", route)
-                               .Add(FunctionCode::QueryLastPrices, kOneRecord, {contracts})
-                               .CallForRow(RecordLayout(1), error);
-    if (!reply) return false;
-
-    // The last price need not be followed by a separator.
-    const std::string prices = std::string(reply->Text(0)) + ';';
-    int place = 0;
-    for (QuoteRecord& quote : quotes) {
-        quote.lastPrice = CutToSixDecimals(ToDouble(GetSeparatedField(prices, ';', ++place)));
-    }
+    for (std::size_t place = 0; place < quotes.size(); ++place) quotes[place].lastPrice = prices[place];
     return true;
 }
 

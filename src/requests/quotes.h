@@ -24,8 +24,8 @@ std::optional<QuoteRecord> QueryContractQuote(std::string_view exchange, std::st
 std::optional<QuoteRecord> UpdatePositionPrice(std::string_view exchange, std::string_view contract, std::string& error,
                                                std::string_view tradingCode = {}, std::string_view direction = {});
 
-// Fills in the last price of each record, whose exchange and contract the caller has set. The whole list must fit one
-// request line. An empty list sends nothing and gives false; after a failure the records are unchanged.
+// Fills in the last price of each record, whose exchange and contract the caller has set, whatever the length of the
+// list. An empty list sends nothing and gives false; after a failure the records are unchanged.
 bool QueryGatewayLastPrices(std::span<QuoteRecord> quotes, std::string& error,
                             RequestRoute route = {kRoutineRequest.priority, kQuoteConnection});
 

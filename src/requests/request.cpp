@@ -15,6 +15,13 @@ bool AddIdentity(ParamTable& line, Identity identity) {
 
 }  // namespace
 
+std::size_t RoomForLastItem(FunctionCode function, Identity identity) {
+    ParamTable line;
+    if (!line.Add(function) || !AddIdentity(line, identity)) return 0;
+    const std::size_t room = RoomAfterItems(line);
+    return room > 0 ? room - 1 : 0;  // its separator
+}
+
 std::string LoginTradingDate() {
     return std::string(FieldText(GetLoginInfo().tradingDate));
 }

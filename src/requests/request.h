@@ -33,6 +33,9 @@ std::array<ItemText, Count> Blanks() {
     return {};
 }
 
+// The longest text that one item after the function code and the identity may have, for a list that is cut to fit.
+std::size_t RoomForLastItem(FunctionCode function, Identity identity = Identity::Full);
+
 // The login's trading date, YYYYMMDD.
 std::string LoginTradingDate();
 

@@ -50,5 +50,5 @@ void ArrangeSentPreOrderRow(RowBlock& row) {
 }
 
 void RequestFundsRefresh() {
-    SendBus(kLedgerpane, "_IDF_LedgerpaneAccountRefreshFund", {"1"});
+    SendBus(kLedgerpane, "_IDF_LedgerpaneAccountRefreshFund", {"1"});  // also from the threads that send orders
 }

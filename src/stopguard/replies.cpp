@@ -7,6 +7,7 @@
 #include "orderpanel/order_replies.h"
 #include "requests/cancels.h"
 #include "requests/orders.h"
+#include "requests/pre_orders.h"
 #include "requests/profit_loss_orders.h"
 #include "stopguard/common/reply_kinds.h"
 #include "stopguard/special_order_windows.h"
@@ -19,10 +20,10 @@ int Finish(SpecialOrderPanel& panel, bool sent) {
     return sent;
 }
 
+// The reader tells the trader in the hint bar.
 int OnPreOrderReply(SpecialOrderPanel& panel, RequestRecord& reply) {
-    const PreOrderOutcome outcome = ReadPreOrderOutcome(reply);
-    SetHintText(outcome.placed ? HintType::OrderResult : HintType::Error, outcome.text);
-    return Finish(panel, outcome.placed);
+    std::string told;
+    return Finish(panel, static_cast<bool>(ReceivePlacePreOrder(reply, told)));
 }
 
 int OnModifyProfitLossReply(SpecialOrderPanel& panel, RequestRecord& reply) {

@@ -4,6 +4,7 @@
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/host_calls.h"
+#include "bus/calls/linked_orders.h"
 #include "bus/calls/login_calls.h"
 #include "bus/calls/order_window_calls.h"
 #include "bus/files.h"
@@ -77,6 +78,26 @@ TEST(FrameCalls, AnswersComeBackThroughAddresses) {
     EXPECT_EQ(QueryShortcutKey(ShortcutKeyOf(0x813F0001), ShortcutGroup::Orders), 0x813F + 2);
     EXPECT_EQ(QueryShortcutKeyName(2001, ShortcutGroup::Orders), "F5");
     EXPECT_THAT(GetHintText(), ElementsAre("6\n"));
+}
+
+TEST(LinkedOrderCalls, AnExchangeOrderAlwaysEndsWithItsMinimumQuantity) {
+    FakeBus bus;
+    bus.On(kFrameWindow, kRelatedOrderPlain);
+    const LinkedOrderSender sender{kStopguard, kRelatedOrderPlain, kSingleLegOrderReply};
+    LinkedOrder order{.terms = {"S", "rb2705", "0", "0", "0", "2", "3500", "81000001", "S001"}};
+    ASSERT_TRUE(SendLinkedOrder(sender, order));
+    ASSERT_TRUE(SendLinkedExchangeOrder(sender, order));
+    order.options.minQuantity = "2";
+    ASSERT_TRUE(SendLinkedExchangeOrder(sender, order));
+
+    const Items head{kStopguard, kRelatedOrderPlain, "36870", "S", "rb2705", "0", "0", "0", "2",
+                     "3500",     "81000001",         "S001",  "0", "0",      "",  "0"};
+    const auto with = [&](std::initializer_list<std::string> last) {
+        Items items = head;
+        items.insert(items.end(), last);
+        return items;
+    };
+    EXPECT_THAT(bus.Calls(kFrameWindow, kRelatedOrderPlain), ElementsAre(head, with({""}), with({"2"})));
 }
 
 TEST(GlobalDataCalls, SettingsThatCannotBeReadAreNotOverwritten) {

@@ -41,8 +41,8 @@ protected:
 TEST_F(CommandLineTest, AConfirmedOrderGoesOutOnceAndABrokenOneNever) {
     Run([&] {
         Send(1001, &order, sizeof order);
-        EXPECT_THAT(
-            sent, ElementsAre(testing::AllOf(HasSubstr("|5011|"), HasSubstr("|S|cu2703|1|0|0|2|68250|880001|0101|"))));
+        EXPECT_THAT(sent, ElementsAre(testing::AllOf(HasSubstr("|5011|"),
+                                                     HasSubstr("|S|cu2703|1|0|0|2|68250|880001|0101|||0||||A|"))));
 
         sent.clear();
         Send(1001, &order, sizeof order - 1);

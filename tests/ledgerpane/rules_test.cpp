@@ -46,6 +46,36 @@ TEST(Positions, AQuickOrderGoesBeyondTheQuoteButNotBeyondTheLimits) {
     EXPECT_EQ(QuickOrderPrice(sold, quote, 2), std::nullopt);
 }
 
+TEST(Positions, AQuickOrderReadsThePositionAsTheHostsOrderInputHoldsIt) {
+    const auto order = [](Position position) -> std::string {
+        const std::optional<OrderTerms> terms = QuickOrderAgainst(position, OpenClose::kClose, "3498");
+        if (!terms) return "none";
+        return Format("%s %s %s %s %s %s %s %s %s", terms->exchange, terms->contract, terms->buySell, terms->openClose,
+                      terms->hedge, terms->quantity, terms->price, terms->tradingCode, terms->seat);
+    };
+    const Position held{.id = {.contract = "rb2705",
+                               .direction = BuySell::kBuy,
+                               .hedge = Hedge::kHedge,
+                               .tradingCode = "81000001",
+                               .seat = "S001"},
+                        .exchange = "S",
+                        .lots = 3};
+    EXPECT_EQ(order(held), "S rb2705 1 1 1 3 3498 81000001 S001");
+    Position other = held;
+    other.id.direction = BuySell::kSell;
+    other.id.seat = " S001\t";
+    other.exchange = "S ";
+    EXPECT_EQ(order(other), "S rb2705 0 1 1 3 3498 81000001 S001");
+
+    // What does not fit the order input would be another order.
+    other = held;
+    other.id.contract = "rb2705rb2705rb2705";
+    EXPECT_EQ(order(other), "none");
+    other = held;
+    other.lots = 123456789;
+    EXPECT_EQ(order(other), "none");
+}
+
 TEST(Positions, TheFundsAreUsedUpBelowALongAndAboveAShortPosition) {
     EXPECT_EQ(LiquidationPrice(Held(BuySell::kBuy), 10000), 3500);
     EXPECT_EQ(LiquidationPrice(Held(BuySell::kSell), 10000), 4500);

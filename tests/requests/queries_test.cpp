@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "bus/cells/position_cells.h"
+#include "bus/separated_text.h"
 #include "requests/account_queries.h"
 #include "requests/bank.h"
 #include "requests/condition_orders.h"
@@ -112,6 +115,48 @@ TEST_F(Queries, LastPricesKeepTheOrderOfTheList) {
     EXPECT_EQ(quotes[2].lastPrice, 4096.4);
     EXPECT_FALSE(QueryGatewayLastPrices({}, error));
     EXPECT_EQ(sent.size(), 1u);
+}
+
+// Each request names as many whole contracts as one item holds, and each price goes to the contract that it was asked
+// for. One refusal leaves every record as it was.
+TEST_F(Queries, ALongListOfLastPricesIsAskedForInAsManyRequestsAsItNeeds) {
+    std::vector<QuoteRecord> quotes(300);
+    for (int place = 0; QuoteRecord & quote : quotes) {
+        CopyText(quote.exchange, "S");
+        CopyText(quote.contract, Format("rb%04d", place++));
+    }
+    const auto pricesOfReply = [](int reply) {
+        std::string prices;
+        for (int place = 1; place <= 200; ++place) prices += Format("%d;", reply * 1000 + place);
+        return "Y|" + prices + "|";
+    };
+    script = {{pricesOfReply(1)}, {pricesOfReply(2)}, {pricesOfReply(3)}, {pricesOfReply(4)}};
+    ASSERT_TRUE(QueryGatewayLastPrices(quotes, error)) << error;
+    ASSERT_GT(sent.size(), 1u);
+    ASSERT_LT(sent.size(), 5u);
+
+    std::size_t next = 0;
+    for (int reply = 1; const SentRequest& request : sent) {
+        ASSERT_EQ(request.lines.size(), 1u);
+        const std::string_view line = request.lines[0];
+        const std::string item = GetSeparatedField(line, '|', static_cast<int>(std::ranges::count(line, '|')));
+        const int entries = static_cast<int>(std::ranges::count(item, ';'));
+        for (int place = 1; place <= entries; ++place) {
+            ASSERT_LT(next, quotes.size());
+            EXPECT_EQ(GetSeparatedField(item, ';', place), Format("S,rb%04d", static_cast<int>(next)));
+            EXPECT_EQ(quotes[next++].lastPrice, reply * 1000 + place);
+        }
+        ++reply;
+    }
+    EXPECT_EQ(next, quotes.size());
+
+    for (QuoteRecord& quote : quotes) quote.lastPrice = 0;
+    sent.clear();
+    script = {{pricesOfReply(1)}, {"N|-1|行情忙|"}};
+    EXPECT_FALSE(QueryGatewayLastPrices(quotes, error));
+    EXPECT_THAT(error, testing::EndsWith("行情忙"));
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(std::ranges::all_of(quotes, [](const QuoteRecord& quote) { return quote.lastPrice == 0; }));
 }
 
 TEST_F(Queries, TheVersionQueryKnowsOneRefusalFromTheOthers) {

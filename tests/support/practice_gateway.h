@@ -74,6 +74,7 @@ public:
 
     void EnterSampleData();
     void SetBalance(double amount);
+    // Without lots: a position closed earlier in the day, which a list of positions still shows.
     void AddPosition(std::string_view contract, Side side, int olderLots, int todayLots, double price);
     void SetQuote(std::string_view contract, double last, double bid, double ask, int lotsOnOffer = 50);
     void StepQuotes();

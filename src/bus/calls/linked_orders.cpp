@@ -30,6 +30,11 @@ bool SendLinkedOrder(const LinkedOrderSender& sender, const LinkedOrder& order, 
     return SendBus(kFrameWindow, kRelatedOrderPlain, items);
 }
 
+bool SendLinkedExchangeOrder(const LinkedOrderSender& sender, const LinkedOrder& order) {
+    return SendBus(kFrameWindow, kRelatedOrderPlain,
+                   OrderItems(sender, order, {OneKeyMode::Off, order.options.minQuantity}));
+}
+
 bool SendLinkedProfitLossOrder(const LinkedOrderSender& sender, const LinkedOrder& opening,
                                const ProfitLossLevels& levels) {
     return SendBus(kFrameWindow, kRelatedOrderProfitLoss,

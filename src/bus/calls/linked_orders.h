@@ -57,6 +57,8 @@ struct OpeningLeg {
 };
 
 bool SendLinkedOrder(const LinkedOrderSender& sender, const LinkedOrder& order, OneKeyMode oneKey = OneKeyMode::Off);
+// An order with the exchange's own attributes: its minimum quantity is always the last item, also when it is empty.
+bool SendLinkedExchangeOrder(const LinkedOrderSender& sender, const LinkedOrder& order);
 // The opening order, and at once the profit/loss order that guards it.
 bool SendLinkedProfitLossOrder(const LinkedOrderSender& sender, const LinkedOrder& opening,
                                const ProfitLossLevels& levels);

@@ -32,7 +32,8 @@ void SendAtOnce(const CommandLineOrder& order, const TradingCode& code) {
         .tradingCode = order.tradingCode,
         .seat = code.seat,
     };
-    const OrderOptions options{.timeCondition = Validity::kGoodForDay, .source = OrderSource::kNormal};
+    // Without a time condition the order is good for the day; a limit order's stop price is 0.
+    const OrderOptions options{.stopPrice = "0", .source = OrderSource::kNormal};
     std::string error;
     if (!SendOrder({kPlainticket, kReceiveComData, kLinkedOrderReply}, terms, options, error, Confirmation::Skip)) {
         theLog.WriteAlways(error);

@@ -6,20 +6,22 @@
 #include "ledgerpane/page/page_grid.h"
 
 void ActionPane::UpdateShortcutCaptions() {
+    if (!m_shortcutGroup) return;
     for (const auto& [id, shortcut] : m_captionsById) {
-        const std::string key = QueryShortcutKeyName(shortcut.number, m_shortcutGroup);
+        const std::string key = QueryShortcutKeyName(shortcut.number, *m_shortcutGroup);
         if (!key.empty()) SetDlgItemText(id, Format(shortcut.caption, key));
     }
 }
 
 bool ActionPane::PreTranslateMessage(MSG& message) {
-    if (message.message == WM_KEYDOWN) {
-        const auto found = m_shortcuts.find(QueryShortcutKey(ShortcutKeyOf(message.lParam), m_shortcutGroup));
-        if (found != m_shortcuts.end()) {
+    if (message.message == WM_KEYDOWN && m_shortcutGroup) {
+        const int number = QueryShortcutKey(ShortcutKeyOf(message.lParam), *m_shortcutGroup);
+        if (const auto found = m_shortcuts.find(number); found != m_shortcuts.end()) {
             // A key that is held down must not send its order again and again.
             if (!(HIWORD(message.lParam) & KF_REPEAT)) found->second();
             return true;
         }
+        if (number > 0 && !m_handsOnOtherShortcuts) return true;
     }
     return CxDialog::PreTranslateMessage(message);
 }

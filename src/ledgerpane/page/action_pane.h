@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bus/records/shortcut_records.h"
@@ -32,6 +33,9 @@ protected:
     // For a dialog, which has no shortcuts.
     ActionPane(UINT templateId, CWnd* parent) : CxDialog(templateId, parent) {}
 
+    // A key of the pane's group that it has no action for is used up all the same, unless the pane hands it on.
+    void HandOnOtherShortcuts() { m_handsOnOtherShortcuts = true; }
+
     // While the button is disabled, its shortcut does nothing.
     CxButton& AddButton(int id, Action action, Shortcut shortcut = {});
     // Button and shortcut refuse a query that comes sooner than the broker allows.
@@ -58,7 +62,8 @@ protected:
 private:
     void AddButtonShortcut(int id, Shortcut shortcut, Action action);
 
-    ShortcutGroup m_shortcutGroup{};
+    std::optional<ShortcutGroup> m_shortcutGroup;
+    bool m_handsOnOtherShortcuts = false;
     std::vector<std::unique_ptr<CWnd>> m_controls;
     std::map<std::pair<int, UINT>, Action> m_notifications;
     std::map<int, Action> m_shortcuts;

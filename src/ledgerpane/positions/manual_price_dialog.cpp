@@ -53,7 +53,8 @@ void CManualPriceDlg::Confirm() {
     } else if (!IsPriceOnTick(m_position.id.contract, text)) {
         ShowVXMessageBox("提示", "您输入的价格不符合最小变动价位!");
     } else {
-        m_answer = FormatPrice(price, m_position.tick);
+        // A sell order for a long position goes at the price as typed; a buy order gets the tick's decimals.
+        m_answer = m_position.IsLong() ? std::string(TrimText(text)) : FormatPrice(price, m_position.tick);
         return EndDialog(IDOK);
     }
     GotoDlgCtrl(m_price);

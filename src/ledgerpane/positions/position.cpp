@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "bus/cells/position_cells.h"
+#include "bus/codes/code_texts.h"
 #include "bus/contracts/contract_lookup.h"
 #include "bus/contracts/prices.h"
-#include "bus/records/order_input_record.h"
+#include "bus/contracts/trading_codes.h"
+#include "ledgerpane/page/order_params.h"
 
 namespace {
 
@@ -68,6 +70,21 @@ OrderTerms OrderAgainst(const Position& position, std::string_view openClose) {
             .quantity = std::to_string(position.lots),
             .tradingCode = position.id.tradingCode,
             .seat = position.id.seat};
+}
+
+std::optional<OrderTerms> QuickOrderAgainst(const Position& position, std::string_view openClose,
+                                            std::string_view price) {
+    const TradingCode codes{position.id.seat, position.id.tradingCode, position.exchange};
+    HostOrderInput input{.hedge = ToInt(position.id.hedge)};
+    const bool whole = CopyText(input.contract, position.id.contract) && CopyText(input.codes, codes.Item()) &&
+                       CopyText(input.buySell, BuySellText(position.id.direction)) &&
+                       CopyText(input.openClose, OpenCloseText(openClose)) &&
+                       CopyText(input.quantity, std::to_string(position.lots)) && CopyText(input.price, price);
+    if (!whole) return std::nullopt;
+    const COrderParams params = COrderParams::Parse(input);
+    OrderTerms order = params.Terms();
+    order.buySell = BuySellCode(params.buySell, true);
+    return order;
 }
 
 std::optional<std::string> QuickOrderPrice(const Position& position, const QuoteRecord& quote, int ticks) {

@@ -53,5 +53,11 @@ double LiquidationPrice(const Position& position, double availableFunds);
 // For all its lots and on the other side, without a price: a close, or with OpenClose::kOpen a lock.
 OrderTerms OrderAgainst(const Position& position, std::string_view openClose);
 
+// OrderAgainst for a quick close, lock or reverse, which hand the position on in the words of the host's order input
+// and read it back from there. Nothing when a text does not fit its field whole: cut, it would name another contract
+// or another quantity.
+std::optional<OrderTerms> QuickOrderAgainst(const Position& position, std::string_view openClose,
+                                            std::string_view price);
+
 // `ticks` beyond the best price of the other side, within the day's limits. Nothing when that side has no price.
 std::optional<std::string> QuickOrderPrice(const Position& position, const QuoteRecord& quote, int ticks);

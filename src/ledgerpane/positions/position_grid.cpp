@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "bus/calls/frame_calls.h"
 #include "bus/cells/position_cells.h"
@@ -43,7 +44,9 @@ void CPositionGrid::OnTableChange(const TableEvent& event) {
     if (event.change == TableChange::BatchEnd) return FinishRefill();
     if (!event.row || IsTotalRow(*event.row)) return;
 
-    if (HasLots(*event.row)) {
+    // A list shows every position that it has, those closed today too; only a change that leaves no lots takes one
+    // away.
+    if (event.change == TableChange::Inserted || HasLots(*event.row)) {
         Show(*event.row, event.index);
     } else {
         Remove(event.index);
@@ -158,8 +161,14 @@ void CPositionGrid::RefreshLastPrices() {
         CopyText(quote.exchange, position.exchange);
         CopyText(quote.contract, position.id.contract);
     }
-    std::string error;  // the figures stay until the next attempt, a second later
-    if (!QueryGatewayLastPrices(quotes, error)) return;
+    if (quotes.empty()) return;
+    std::string error;
+    if (!QueryGatewayLastPrices(quotes, error)) {
+        // The figures stay until the next attempt, a second later. A spell of failures is told once.
+        if (!std::exchange(m_pricesFailed, true)) SetHintText(HintType::Error, "持仓最新价刷新失败：" + error);
+        return;
+    }
+    m_pricesFailed = false;
 
     for (Position& position : m_positions | std::views::values) {
         const auto quote = FindQuote(quotes, position.id.contract);

@@ -38,7 +38,8 @@ public:
     void AwaitRefill();
     void AbandonRefill();
 
-    // Asks the gateway for the last prices of all listed contracts, and shows what they make. Blocks.
+    // Asks the gateway for the last prices of all listed contracts, and shows what they make. Blocks. A failure goes to
+    // the hint bar.
     void RefreshLastPrices();
     // In the colours that the system settings have now: the directions, and the figures with their subtotals.
     void RecolorBuySell();
@@ -61,4 +62,5 @@ private:
     std::map<int, Position> m_positions;  // by item data, which is the index in the table
     std::optional<PositionId> m_selectedBeforeRefill;
     SystemConfigParam m_colors;
+    bool m_pricesFailed = false;  // since the last prices that arrived
 };

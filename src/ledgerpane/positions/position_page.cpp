@@ -70,18 +70,18 @@ enum { IsFill, Contract, TradingCode, BuySell, Quantity, OpenClose };
 
 CQueryAccountDlg::CQueryAccountDlg(CQueryMainDlg& window)
     : CQueryPage(window, PageKind::Positions), m_view([this] { Query(); }) {
+    HandOnOtherShortcuts();
     OnBusCommand(kQueryPositionsCommand, [this] { OnQueryAccount(); });
     OnBusCommand(kConnectedCommand, [this] { m_firstRefresh = true; });
     OnBusCommand("_OnChangeViewDeleteOrderInPosition", [this] { m_view.ApplyLayout(); });
     OnBusCommand("_IDF_LedgerpaneAccountRefreshBSColor", [this] { m_grid.RecolorBuySell(); });
     OnBusCommand("_IDF_LedgerpaneAccountRefreshProfitLossColor", [this] { m_grid.RecolorProfitLoss(); });
-    Routes().OnCommand("_IDF_LedgerpaneAccountRefreshFund",
-                       [this](const BusCall& call) { SetFundRefreshFlag(call.Int(0)); });
     Routes().OnCommand(kAccountChangedCommand, [this](const BusCall& call) { AddPendingChange(call); });
     Routes().OnReply(ReplyKind::Positions, [this](RequestRecord& record) { OnPositionsReply(record); });
     Routes().OnReply(ReplyKind::ForecastFunds, [this](RequestRecord& record) { OnForecastFund(record); });
     Watch(TableWatch::Positions, [this](const TableEvent& event) { OnPositionTableChange(event); });
     Watch(TableWatch::Orders, [this](const TableEvent& event) { OnOrderTableChange(event); });
+    SetFundRefreshFlag(true);  // a new login's funds
 }
 
 void CQueryAccountDlg::InitPage() {
@@ -162,7 +162,9 @@ bool CQueryAccountDlg::OnPageActivate(int activate, int) {
 void CQueryAccountDlg::OnTimer(UINT_PTR id) {
     if (id == kPricesTimer && IsCurrent()) m_grid.RefreshLastPrices();
     // The fund page has no timer of its own.
-    if (id == kFundsTimer && ((m_fundsStale && IsCurrent()) || MainWindow().CurrentPage() == PageKind::Funds)) {
+    if (id != kFundsTimer) return;
+    const bool fundsPage = MainWindow().CurrentPage() == PageKind::Funds;
+    if ((IsCurrent() && TakeFundRefreshFlag()) || fundsPage) {
         SetFundRefreshFlag(false);
         QueryFunds();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledgerpane/page/query_page.h"
+#include "ledgerpane/positions/fund_refresh.h"
 #include "ledgerpane/positions/position_patch.h"
 #include "ledgerpane/positions/position_view.h"
 #include "ledgerpane/positions/quick_orders.h"
@@ -35,8 +36,6 @@ private:
     void QueryPositions();
     void OnPositionsReply(RequestRecord& record);
     void QueryFunds();
-    // Whether the next tick of the funds timer on this page fetches the funds.
-    void SetFundRefreshFlag(bool refresh) { m_fundsStale = refresh; }
     void AddPendingChange(const BusCall& call);
     void OnQueryAccount();
     void ApplyPendingChanges();
@@ -54,6 +53,5 @@ private:
     bool m_firstRefresh = true;  // since the link came up
     bool m_tableStale = false;   // a query or a patch failed, so the next refresh fetches everything
     int m_queriesUnderWay = 0;
-    bool m_fundsStale = true;
     std::optional<PositionId> m_forecastFor;
 };

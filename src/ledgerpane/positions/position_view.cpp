@@ -22,7 +22,9 @@ constexpr int kButtonGap = 2;
 }  // namespace
 
 CPositionViewDlg::CPositionViewDlg(Action queryPositions)
-    : ActionPane(ShortcutGroup::Positions), m_queryPositions(std::move(queryPositions)) {}
+    : ActionPane(ShortcutGroup::Positions), m_queryPositions(std::move(queryPositions)) {
+    HandOnOtherShortcuts();  // to the page, which holds the view
+}
 
 bool CPositionViewDlg::OnInitDialog() {
     ActionPane::OnInitDialog();

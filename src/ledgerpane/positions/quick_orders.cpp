@@ -31,6 +31,12 @@ int QuickOrderTicks() {
     return QueryAvailableMenuItem(MenuItem::QuickOrderTicks) ? GetOrderConfigParam().quickOrderTicks : 0;
 }
 
+std::optional<OrderTerms> OrderOrTell(const Position& position, std::string_view openClose, std::string_view price) {
+    std::optional<OrderTerms> order = QuickOrderAgainst(position, openClose, price);
+    if (!order) TellNoRowSelected();
+    return order;
+}
+
 void QuickOrder(const Position& position, CWnd& owner, std::string_view openClose, std::string_view logText) {
     const std::optional<QuoteRecord> quote = QuoteOrTell(position);
     if (!quote) return;
@@ -38,10 +44,10 @@ void QuickOrder(const Position& position, CWnd& owner, std::string_view openClos
     if (!price) price = CManualPriceDlg(position, &owner).Ask();
     if (!price) return;
 
-    LinkedOrder order{OrderAgainst(position, openClose)};
-    order.terms.price = *price;
+    const std::optional<OrderTerms> order = OrderOrTell(position, openClose, *price);
+    if (!order) return;
     WriteErrorLog(LogType::Operation, logText);
-    SendLinkedOrder(ChangePriceSender(), order);
+    SendLinkedOrder(ChangePriceSender(), {*order});
 }
 
 LinkedOrder MarketCloseOf(const Position& position) {
@@ -92,13 +98,14 @@ void MarketClose(const Position& position, CWnd& owner) {
 void ReverseWithDialog(const Position& position, CWnd& owner) {
     const std::optional<QuoteRecord> quote = QuoteOrTell(position);
     if (!quote) return;
-    OrderTerms closing = OrderAgainst(position, OpenClose::kClose);
-    closing.price = QuickOrderPrice(position, *quote, QuickOrderTicks()).value_or("");
-    if (closing.price.empty()) {
+    const std::string price = QuickOrderPrice(position, *quote, QuickOrderTicks()).value_or("");
+    const std::optional<OrderTerms> closing = OrderOrTell(position, OpenClose::kClose, price);
+    if (!closing) return;
+    if (price.empty()) {
         SetHintText(HintType::Warning,
                     position.IsLong() ? "买一价为0，请手工设置下单价格" : "卖一价为0，请手工设置下单价格");
     }
-    CReverseOrderDlg(closing, &owner).DoModal();
+    CReverseOrderDlg(*closing, &owner).DoModal();
 }
 
 void MarketReverse(const Position& position, CWnd&) {

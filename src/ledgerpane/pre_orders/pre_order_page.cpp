@@ -99,10 +99,10 @@ void CQueryPreOrderDlg::SetGrouped(bool grouped) {
 }
 
 void CQueryPreOrderDlg::UpdateMoveButtons() {
-    const int row = m_grid.GetCursorRow();
-    if (row < 0) return;
-    GetDlgItem(IDC_PRE_ORDERS_UP).EnableWindow(row > 0);
-    GetDlgItem(IDC_PRE_ORDERS_DOWN).EnableWindow(row + 1 < m_grid.GetRowCount());
+    const int row = m_grid.GetCursorRow(), rows = m_grid.GetRowCount();
+    const bool movable = row >= 0 && rows > 1;
+    GetDlgItem(IDC_PRE_ORDERS_UP).EnableWindow(movable && row > 0);
+    GetDlgItem(IDC_PRE_ORDERS_DOWN).EnableWindow(movable && row + 1 < rows);
 }
 
 std::vector<PreOrderItem> CQueryPreOrderDlg::CheckedItems(std::string_view refusal) const {

@@ -6,20 +6,6 @@
 #include "bus/text.h"
 #include "resources/stopguard_ids.h"
 
-namespace {
-
-std::string PriceText(const BatchOrderParams& params) {
-    switch (params.price) {
-        case BatchPrice::FirstBid: return "买一价";
-        case BatchPrice::FirstAsk: return "卖一价";
-        case BatchPrice::OtherSide: return "对手价";
-        case BatchPrice::Last: return "最新价";
-        default: return params.order.price;
-    }
-}
-
-}  // namespace
-
 CBatchOrderProgressDlg::CBatchOrderProgressDlg(const BatchOrderParams& params, BatchCommitQueue& queue)
     : m_sender(params, NextBatchOrderSequence(), queue) {}
 
@@ -45,7 +31,8 @@ bool CBatchOrderProgressDlg::OnInitDialog() {
     SetDlgItemText(IDC_PROGRESS_BUY_SELL, BuySellText(params.order.buySell));
     SetDlgItemText(IDC_PROGRESS_OPEN_CLOSE, OpenCloseText(params.order.openClose));
     SetDlgItemText(IDC_PROGRESS_HEDGE, HedgeText(params.order.hedge));
-    SetDlgItemText(IDC_PROGRESS_PRICE, PriceText(params));
+    // A price from the quote is known only as each batch leaves.
+    SetDlgItemText(IDC_PROGRESS_PRICE, params.price == BatchPrice::Entered ? params.order.price : "");
     SetDlgItemText(IDC_PROGRESS_TOTAL, std::to_string(params.totalLots));
     SetDlgItemText(IDC_PROGRESS_BATCHES, std::to_string(params.BatchCount()));
     SetDlgItemText(IDC_PROGRESS_LOTS, std::to_string(params.lotsPerBatch));
@@ -69,8 +56,8 @@ LRESULT CBatchOrderProgressDlg::WindowProc(UINT message, WPARAM wParam, LPARAM l
 void CBatchOrderProgressDlg::ShowProgress() {
     const BatchProgress progress = m_sender.TakeProgress();
     m_bar.SetPos(progress.ticks);
-    for (const auto& [failed, text] : progress.reports) {
-        m_messages.EnsureVisible(m_messages.AppendItem(text));
+    for (const auto& [failed, text, listed] : progress.reports) {
+        if (listed) m_messages.EnsureVisible(m_messages.AppendItem(text));
         if (failed) SetHintText(HintType::Error, text);
     }
     if (progress.batchesDone != m_shownBatches) ShowCounts(progress.batchesDone, progress.lotsDone);

@@ -54,14 +54,14 @@ std::optional<std::string> BatchSender::CurrentPrice() {
     const OwnedRequest reply = QueryQuote(m_params.order.exchange, m_params.order.contract, error);
     const std::optional<QuoteRecord> quote = reply ? ReadQuote(*reply, error) : std::nullopt;
     std::optional<std::string> price = quote ? BatchPriceFromQuote(m_params, *quote) : std::nullopt;
-    if (reply && !quote) Report(true, error);
+    if (reply && !quote) Report(true, error, false);  // the list says below what it means for the batch
     if (!price) Report(true, "批量下单采用非指定价，查询行情失败！");
     return price;
 }
 
-void BatchSender::Report(bool failed, std::string text) {
+void BatchSender::Report(bool failed, std::string text, bool listed) {
     const std::lock_guard lock(m_lock);
-    m_published.reports.push_back({failed, std::move(text)});
+    m_published.reports.push_back({failed, std::move(text), listed});
 }
 
 void BatchSender::Publish() {

@@ -15,6 +15,7 @@ struct BatchProgress {
     struct Report {
         bool failed;
         std::string text;
+        bool listed = true;  // else it goes to the hint bar alone
     };
 
     int ticks = 0;        // of the current interval
@@ -52,7 +53,7 @@ private:
     bool IsDue();
     void SendDueBatch();
     std::optional<std::string> CurrentPrice();
-    void Report(bool failed, std::string text);
+    void Report(bool failed, std::string text, bool listed = true);
     void Publish();
 
     const BatchOrderParams m_params;

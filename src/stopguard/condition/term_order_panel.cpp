@@ -79,7 +79,8 @@ void CTermOrderPanel::BeginModify(const ConditionModifyRecord& record) {
     m_sendButton.SetWindowText(Format("修改条件单：%s", m_modifyNumber));
 
     const Condition condition = ConditionOf(record);
-    m_watchedPrice.SelectCode(condition.watchedPrice);
+    // A code that the box does not offer leaves it as it was.
+    if (m_watchedPrice.Offers(condition.watchedPrice)) m_watchedPrice.SelectCode(condition.watchedPrice);
     m_count.SelectCode(condition.count);
     m_comparison.SelectCode(condition.greaterOrEqual ? kAtLeast : kAtMost);
     m_triggerPrice.SetWindowText(FormatPriceByTick(FieldText(record.order.contract), condition.price));

@@ -37,9 +37,13 @@ std::string DescribeForLog(const ProfitLossLevels& levels) {
 }  // namespace
 
 CWinLossOrderPanel::CWinLossOrderPanel(COrderWindowDlg& window)
-    : SpecialOrderPanel(
-          window, {OrderWindow::ProfitLoss, kStopguard, kProfitLossQuantityReply, ZeroPriceHint::NamesMissingSide},
-          {IDD_WIN_LOSS_PANEL, IDC_SPECIAL_INPUT_GROUP, IDC_WIN_LOSS_SEND, IDC_SPECIAL_RESET}) {}
+    : SpecialOrderPanel(window,
+                        {.window = OrderWindow::ProfitLoss,
+                         .module = kStopguard,
+                         .quantityReplyKind = kProfitLossQuantityReply,
+                         .zeroPriceHint = ZeroPriceHint::NamesMissingSide,
+                         .afterAvailable = " "},
+                        {IDD_WIN_LOSS_PANEL, IDC_SPECIAL_INPUT_GROUP, IDC_WIN_LOSS_SEND, IDC_SPECIAL_RESET}) {}
 
 bool CWinLossOrderPanel::OnInitDialog() {
     SpecialOrderPanel::OnInitDialog();

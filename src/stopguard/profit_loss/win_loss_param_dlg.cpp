@@ -112,7 +112,8 @@ void CWinLossParamDlg::FillParams(const WinLossModifyRecord& record) {
     ShowNumber(m_trailingStop, ToDouble(FieldText(record.trailingStop)));
     m_trigger.SelectCode(FieldText(record.triggerPriceType));
     m_count.SelectCode(FieldText(record.triggerCount));
-    m_method.SelectCode(FieldText(record.closeMethod));
+    const std::string_view method = FieldText(record.closeMethod);
+    m_method.SelectCode(m_method.Offers(method) ? method : PriceMode::kOffsetFromLast);
     m_offset.EnableWindow(!ClosesAtMarket());
     ClosesAtMarket() ? m_offset.SetWindowText("") : ShowNumber(m_offset, ToDouble(FieldText(record.closeOffset)));
     SetDlgItemText(IDC_LEVELS_NUMBER, Format("止损止盈单号：%s", FieldText(record.number)));

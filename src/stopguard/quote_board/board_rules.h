@@ -24,9 +24,10 @@ constexpr int BoardCellId(int row, BoardColumn column) {
     return 16 * row + static_cast<int>(column);
 }
 
-inline constexpr COLORREF kBoardHeaderColor = RGB(208, 0, 96);
+// Dark enough, like the captions' brown, for small text on the board's light background.
+inline constexpr COLORREF kBoardHeaderColor = RGB(200, 50, 100);
 inline constexpr COLORREF kBoardUpColor = RGB(224, 0, 0);
-inline constexpr COLORREF kBoardDownColor = RGB(0, 128, 0);
+inline constexpr COLORREF kBoardDownColor = RGB(0, 128, 64);
 inline constexpr COLORREF kBoardNeutralColor = RGB(32, 32, 32);
 
 struct BoardCell {

@@ -13,13 +13,17 @@ namespace {
 
 constexpr CSize kBoardSize(240, 334);
 constexpr COLORREF kLineColor = RGB(64, 64, 64);
-constexpr COLORREF kCaptionColor = kBlack;
+constexpr COLORREF kCaptionColor = RGB(150, 100, 50);
 constexpr int kHeaderId = BoardCellId(BoardRow::Header, BoardColumn::Price);
 constexpr UINT_PTR kRefreshTimer = 3;
 
 // In pixels. A line and a gap stand above each section.
 constexpr int kGap = 4;
 constexpr int kRowHeight = 14;
+constexpr int kHeaderHeight = 20;
+constexpr int kHeaderWidth = 208;
+constexpr int kEdgeWidth = 2;
+constexpr int kVolumeWidth = 38;  // five digits of the substitute font, which is wider than 宋体
 constexpr int kSections[] = {BoardRow::FirstAsk, BoardRow::Last, BoardRow::FirstBid, BoardRow::FirstDay};
 
 int RowTop(int row) {
@@ -49,9 +53,9 @@ std::optional<QuoteRecord> FetchCombinationQuote(std::string_view code) {
 
 bool CxQuotationLabelPanel::Create(CPoint at) {
     if (!CxLabelPanel::Create({at, kBoardSize}, m_panel, kDialogBackColor)) return false;
-    m_font = CFont(VaryFont(m_panel, 12));
-    m_boldFont = CFont(VaryFont(m_panel, 12, FW_BOLD));
-    m_headerFont = CFont(VaryFont(m_panel, 17, FW_BOLD));
+    m_font = CFont(VaryFont(m_panel, kRowHeight));
+    m_boldFont = CFont(VaryFont(m_panel, kRowHeight, FW_BOLD));
+    m_headerFont = CFont(VaryFont(m_panel, kHeaderHeight, FW_BOLD));
     AddCells();
     if (const int seconds = GetLoginInfo().QuotePollSeconds(); seconds > 0 && !GetQuotationStatus()) {
         SetTimer(kRefreshTimer, seconds * 1000);
@@ -75,11 +79,11 @@ void CxQuotationLabelPanel::AddCells() {
     };
     const auto addLevel = [&](int row, const std::string& caption) {
         beginRow(row, caption);
-        add(row, Volume, 124, 47, "", false);
+        add(row, Volume, 124, kVolumeWidth, "", false);
         add(row, Total, 175, 50, "", true);
     };
 
-    AddLabel({{kGap, kGap}, CSize(kBoardSize.cx - 2 * kGap, 20)}, kHeaderId, "",
+    AddLabel({{kGap, kGap}, CSize(kHeaderWidth, kHeaderHeight)}, kHeaderId, "",
              {kBoardHeaderColor, m_headerFont.Handle(), m_headerFont.Handle()});
     for (int level = 0; level < kQuoteLevelCount; ++level) {
         addLevel(BoardRow::Last - 1 - level, Format("卖%s", kLevelNames[level]));
@@ -96,7 +100,9 @@ void CxQuotationLabelPanel::AddCells() {
 
 void CxQuotationLabelPanel::Draw(CDC& dc) {
     const CRect client = GetClientRect();
-    dc.Draw3dRect(client, kLineColor, kLineColor);
+    for (int edge = 0; edge < kEdgeWidth; ++edge) {
+        dc.Draw3dRect(client.Deflated(edge, edge), kLineColor, kLineColor);
+    }
     for (const int first : kSections) {
         dc.DrawLine({client.left, RowTop(first) - kGap}, {client.right, RowTop(first) - kGap}, kLineColor);
     }

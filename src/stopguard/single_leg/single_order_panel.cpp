@@ -92,7 +92,7 @@ void CSingleOrderPanel::OnSend() {
     const std::optional<LinkedOrder> order = ReadOrder();
     if (!order) return;
     WriteErrorLog(LogType::Operation, "操作：交易所单腿下单。");
-    if (!SendLinkedOrder({kStopguard, kRelatedOrderPlain, kSingleLegOrderReply}, *order)) return;
+    if (!SendLinkedExchangeOrder({kStopguard, kRelatedOrderPlain, kSingleLegOrderReply}, *order)) return;
     m_sendButton.EnableWindow(false);
     m_window.CloseUnlessKept();
 }

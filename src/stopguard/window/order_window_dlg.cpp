@@ -99,7 +99,12 @@ bool COrderWindowDlg::CloseUnlessKept() {
 
 bool COrderWindowDlg::PreTranslateMessage(MSG& message) {
     if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE) return CDialog::PreTranslateMessage(message);
-    SaveAndHide();
+    // With a list open, Esc closes only the list, as in any dialog; the order that is typed stays.
+    if (const WindowRef list = DroppedComboBox(message.hwnd); list.Handle()) {
+        list.SendMessage(WM_KEYDOWN, VK_ESCAPE, message.lParam);
+    } else {
+        SaveAndHide();
+    }
     return true;
 }
 

@@ -15,7 +15,10 @@ constexpr int kGap = 4;
 }  // namespace
 
 TicketPanel::TicketPanel(const TicketTraits& traits)
-    : CvxOrderPanel({.window = traits.window, .module = traits.module, .quantityReplyKind = kQuantityReply}),
+    : CvxOrderPanel({.window = traits.window,
+                     .module = traits.module,
+                     .quantityReplyKind = kQuantityReply,
+                     .forgetsQuantitiesWithoutFocus = true}),
       m_ticket(traits) {}
 
 bool TicketPanel::OnInitDialog() {

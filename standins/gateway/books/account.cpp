@@ -44,7 +44,8 @@ PositionTotals Total(const Position& position) {
         totals.openAverage += holding.openPrice * holding.lots;
         totals.holdAverage += holding.holdPrice * holding.lots;
     }
-    totals.openAverage /= totals.lots;  // a position without lots is removed at once
+    if (totals.lots == 0) return totals;  // closed earlier in the day
+    totals.openAverage /= totals.lots;
     totals.holdAverage /= totals.lots;
     return totals;
 }

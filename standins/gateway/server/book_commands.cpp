@@ -21,7 +21,9 @@ void AddPosition(Books& books, const Fields& arguments) {
     const int older = ToInt(olderText), today = ToInt(todayText);
     const double price = ToNumber(priceText);
     SideWording(side);
-    if (older > 0) AddHolding(books, instrument, side, kSpeculation, {older, price, instrument.settlement, false});
+    // Without any lots it is a position closed earlier in the day, which the list still shows.
+    if (older > 0 || today == 0)
+        AddHolding(books, instrument, side, kSpeculation, {older, price, instrument.settlement, false});
     if (today > 0) AddHolding(books, instrument, side, kSpeculation, {today, price, price, true});
 }
 

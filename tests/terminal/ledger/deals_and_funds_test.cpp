@@ -64,3 +64,16 @@ TEST_F(FundPage, FollowsTheBooksAndWordsTheRisk) {
     EXPECT_EQ(funds.Cell(6, Middle), Format("%.2f%%", ToDouble(books[FundsCell::BrokerRisk]) * 100));
     EXPECT_EQ(funds.Cell(5, Middle), "追加");
 }
+
+TEST_F(FundPage, AShortcutOfThePageUsesUpItsKeyAlsoWithoutAnAction) {
+    // Unless a shortcut takes it, F4 opens a drop-down list.
+    terminal.Ini("Chordmap.ini", "Group0").SetText("4", "Ctrl+Shift+F4");
+    terminal.Ini("Chordmap.ini", "Group6").SetText("6003", "F4");
+    Start();
+    ClickTab("查资金");
+    const Control currency = terminal.Find(IDC_FUNDS_CURRENCY);
+    currency.Focus();
+    terminal.Press(VK_F4);
+    terminal.Settle();
+    EXPECT_FALSE(currency.Send(CB_GETDROPPEDSTATE));
+}

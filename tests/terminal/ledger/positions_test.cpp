@@ -69,6 +69,34 @@ TEST_F(PositionPage, ShowsTheProfitAndClosesWithOneClick) {
     orders.WaitForRowCount(0);
 }
 
+// The server lists a position closed earlier in the day with no lots, and the page shows it as listed.
+TEST_F(PositionPage, AListedPositionWithoutLotsIsShown) {
+    gateway.AddPosition("m2705", Side::Sell, 0, 0, 3000);
+    gateway.AddPosition("rb2705", Side::Buy, 2, 0, 3500);
+    const GridControl positions = Open();
+    const int closed = positions.WaitForRow(PositionKey::Contract, "m2705");
+    EXPECT_EQ(positions.Cell(closed, PositionKey::SellLots), "0");
+    positions.WaitForRow(PositionKey::Contract, "rb2705");
+}
+
+// While the gateway refuses them the prices stand still, and the trader is told once; then they move again.
+TEST_F(PositionPage, LastPricesThatCannotBeRefreshedAreTold) {
+    gateway.AddPosition("rb2705", Side::Buy, 2, 0, 3500);
+    const GridControl positions = Open();
+    gateway.SetQuote("rb2705", 3512, 3511, 3513);
+    positions.WaitForCell(0, PositionKey::LastPrice, "3512");
+
+    gateway.Refuse(FunctionCode::QueryLastPrices, "行情服务忙", PracticeGateway::kForEver);
+    EXPECT_TRUE(terminal.WaitForHint("持仓最新价刷新失败"));
+    terminal.WaitForRequests(FunctionCode::QueryLastPrices, gateway.Received(FunctionCode::QueryLastPrices).size() + 2);
+    const std::string hints = terminal.Hints();
+    EXPECT_EQ(hints.find("行情服务忙"), hints.rfind("行情服务忙")) << hints;
+
+    gateway.ClearFaults();
+    gateway.SetQuote("rb2705", 3520, 3519, 3521);
+    positions.WaitForCell(0, PositionKey::LastPrice, "3520");
+}
+
 TEST_F(PositionPage, LocksReversesAndClosesAtMarket) {
     gateway.AddPosition("m2705", Side::Buy, 2, 0, 3000);
     gateway.AddPosition("SR705", Side::Sell, 3, 0, 6000);
@@ -170,6 +198,18 @@ TEST_F(PositionPage, ADoubleClickFillsTheClosingOrderAndTheForecastFindsItsPosit
     terminal.Answer("系统忙");
     terminal.Settle();
     EXPECT_THAT(terminal.Boxes(), IsEmpty());
+
+    // Without a bid, a long position is sold at the price as the trader typed it.
+    gateway.SetQuote("IF2703", 3900, 0, 3900.2);
+    terminal.WaitForPushes();
+    gateway.ForgetReceived();
+    Select(positions, "IF2703");
+    terminal.Find(IDC_POSITIONS_CLOSE).Click();
+    const Control manual = terminal.Window("设置下单价格");
+    EXPECT_THAT(manual.AllText(), HasSubstr("合约:IF2703 的买一价为0"));
+    manual.Find(IDC_MANUAL_PRICE).Enter("3899");
+    manual.Find(IDC_MANUAL_CONFIRM).Click();
+    EXPECT_THAT(SentOrders(1), ElementsAre(StartsWith("J|IF2703|1|1|0|3|3899|")));
 }
 
 TEST_F(PositionPage, StaysTrueToTheBooks) {

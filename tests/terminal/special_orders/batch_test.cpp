@@ -141,9 +141,14 @@ TEST_F(BatchWindow, WaitsForAQuotedPriceAndStopsWhenTheTerminalExits) {
     terminal.Press(VK_LEFT);
     EXPECT_TRUE(window.Find(IDC_BATCH_OTHER_SIDE_PRICE).IsChecked());
     EXPECT_FALSE(window.Find(IDC_ORDER_PRICE).IsEnabled());
-    StartBatch();
+    gateway.Refuse(FunctionCode::QueryQuote, "行情服务忙", 2);
+    const Control progress = StartBatch();
+    EXPECT_EQ(progress.Find(IDC_PROGRESS_PRICE).Text(), "");
+    terminal.WaitForHint("行情服务忙");
     terminal.WaitForHint("批量下单采用非指定价，查询行情失败！");
     EXPECT_THAT(LotsInTheBooks(), IsEmpty());
+    // The server's reason goes to the hint bar; the list tells what it means for the batch.
+    EXPECT_THAT(Messages(progress), testing::Each("批量下单采用非指定价，查询行情失败！"));
 
     gateway.SpoilReply(FunctionCode::SendOrder, Fault::Hold);
     gateway.SetQuote("rb2705", 3500, 3499, 3502);

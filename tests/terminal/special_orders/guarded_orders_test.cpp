@@ -3,7 +3,9 @@
 
 #include "bus/cells/condition_cells.h"
 #include "bus/cells/profit_loss_cells.h"
+#include "bus/records/messages.h"
 #include "bus/records/special_order_records.h"
+#include "bus/separated_text.h"
 #include "tests/terminal/special_orders/special_order_test.h"
 
 using testing::HasSubstr;
@@ -53,6 +55,11 @@ TEST_F(ProfitLossWindow, SendsTheOpeningOrderAndThenItsGuard) {
     window.Find(IDC_WINDOW_DEPTH).SetChecked(true);
     EnterOrder("m2705", "0", "1");
     EXPECT_FALSE(window.Find(IDC_ORDER_OPEN_CLOSE).IsEnabled());
+    // The quantities' lines are the window's only grid.
+    EXPECT_TRUE(terminal.WaitUntil("the available lots", [&] {
+        const std::string line = window.Grid().Cell(0, 0);
+        return line.starts_with("可用：") && line.ends_with(" ") && line != "可用： ";
+    }));
     window.Find(IDC_LEVELS_BASE).Choose("委托价");
     ExpectRefusal(IDC_WIN_LOSS_SEND, "委托价以0价格发出时必须按成交价偏移设置！");
     window.Find(IDC_ORDER_PRICE).Enter("3000");
@@ -131,6 +138,12 @@ TEST_F(ProfitLossWindow, OpensForAnOfferedOrderAndSendsACloseAsAPlainOne) {
     gateway.Refuse(FunctionCode::PlacePreOrder, "预埋已满");
     window.Find(IDC_WIN_LOSS_PRE_ORDER).Click();
     terminal.WaitForHint("预埋已满");
+    // The reader's word stands alone, as an order result.
+    terminal.Settle();
+    const std::vector<std::string> hints = SplitLines(terminal.Hints());
+    ASSERT_GE(hints.size(), 2);
+    EXPECT_EQ(hints[hints.size() - 2], std::to_string(static_cast<int>(HintType::OrderResult)));
+    EXPECT_THAT(hints.back(), testing::EndsWith("-预埋下单时未成功：预埋已满"));
     window.Screenshot("profit_loss_plain");
 }
 
@@ -139,15 +152,20 @@ TEST_F(ConditionWindow, ChangesTheOrderThatItIsGivenWhateverIsLocked) {
     terminal.ChangeOrderSettings([](OrderConfigParam& settings) {
         settings.Locks(OrderWindow::Condition) = {.contract = true, .buySell = true, .quantity = true};
     });
-    const ConditionModifyRecord record{
+    // A price type that the box does not know leaves it as the trader set it.
+    Open(IDC_OPEN_CONDITION_ORDER, "条件单");
+    window.Find(IDC_TERM_WATCHED).Choose("卖出价");
+    ConditionModifyRecord record{
         .order = {"S", "S001", "81000001", "rb2705", "1", "0", "0", "3400", "4", "", OrderField::All},
         .number = "3001",
-        .watchedPrice = "1",
+        .watchedPrice = "7",
         .lessOrEqualPrice = "3410.00",
         .greaterOrEqualPrice = "0",
         .triggerCount = "2"};
     SendByAddress("_ModifyTermOdd", BytesOf(record));
-    window = terminal.Window("条件单");
+    EXPECT_EQ(window.Find(IDC_TERM_WATCHED).Text(), "卖出价");
+    CopyText(record.watchedPrice, "1");
+    SendByAddress("_ModifyTermOdd", BytesOf(record));
     EXPECT_EQ(window.Find(IDC_TERM_SEND).Text(), "修改条件单：3001");
     const OrderInputRecord other{.contract = "m2705", .price = "3000", .fieldMask = OrderField::Price};
     terminal.Bus(kStopguard, "_SetOrderInput", {}, BytesOf(other));
@@ -185,4 +203,13 @@ TEST_F(ProfitLossWindow, ChangesLevelsAndForgetsAChangeThatWasAbandoned) {
     EXPECT_THAT(terminal.WaitForRequests(FunctionCode::ModifyProfitLossOrder)[0],
                 StartsWith("4001|2985||0|0|0|0|3|0|"));
     EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+
+    // A close method that the box does not know is taken for the last price.
+    CopyText(record.closeMethod, "5");
+    CopyText(record.closeOffset, "2");
+    SendByAddress("_ModifyYSOrder", BytesOf(record));
+    EXPECT_EQ(window.Find(IDC_LEVELS_METHOD).Text(), "加减最新价");
+    window.Find(IDC_WIN_LOSS_SEND).Click();
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::ModifyProfitLossOrder, 2)[1],
+                StartsWith("4001|2990||2|2|0|0|3|0|"));
 }

@@ -63,3 +63,31 @@ TEST_F(OrderWindows, TheOptionsActAtOnce) {
         EXPECT_EQ(alpha, transparent ? 50 : 255);
     }
 }
+
+// Esc with a list open closes only the list, and what the trader has typed stays; the next Esc closes the window.
+TEST_F(OrderWindows, EscClosesAnOpenListBeforeTheWindow) {
+    const struct {
+        int button;
+        const char* title;
+        int list;
+    } kLists[] = {{IDC_OPEN_CONDITION_ORDER, "条件单", IDC_TERM_WATCHED},
+                  {IDC_OPEN_BATCH_ORDER, "批量下单", IDC_ORDER_BUY_SELL},
+                  {IDC_OPEN_PROFIT_LOSS_ORDER, "盈损单", IDC_ORDER_CONTRACT}};
+    terminal.Start();
+    for (const auto& [button, title, list] : kLists) {
+        SCOPED_TRACE(title);
+        Open(button, title);
+        window.Find(IDC_ORDER_QUANTITY).Enter("3");
+        const Control box = window.Find(list);
+        box.Focus();
+        box.Send(CB_SHOWDROPDOWN, TRUE);
+        ASSERT_TRUE(box.Send(CB_GETDROPPEDSTATE));
+        terminal.Press(VK_ESCAPE);
+        terminal.Settle();
+        EXPECT_FALSE(box.Send(CB_GETDROPPEDSTATE));
+        EXPECT_NE(OpenWindow(), OpenOrderWindow::None);
+        EXPECT_EQ(window.Find(IDC_ORDER_QUANTITY).Text(), "3");
+        terminal.Press(VK_ESCAPE);
+        EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+    }
+}

@@ -46,6 +46,13 @@ TEST_F(NormalArea, TheKeyboardAloneEntersAnOrderInTheConfiguredFieldOrder) {
     EXPECT_EQ(SentCount(), 1u);
 }
 
+TEST_F(NormalArea, QuantitiesAreAskedAfreshAfterAVisitToAnotherProgram) {
+    gateway.AddPosition("au2706", PracticeGateway::Side::Buy, 1, 5, 480);
+    gateway.SetQuote("au2706", 480, 479.98, 480.02);
+    window = terminal.Start();
+    CheckQuantitiesAfterAVisitToAnotherProgram();
+}
+
 TEST_F(NormalArea, AnOrderIsCheckedAndGoesOutOnce) {
     terminal.Ini("OrderSettings.ini", "Input").SetInt("ReverseAfterSend", 1);
     window = terminal.Start();

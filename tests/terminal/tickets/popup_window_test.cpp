@@ -82,6 +82,16 @@ TEST_F(PopupWindow, StandsInForTheMainWindowUntilEsc) {
     EXPECT_EQ(SentCount(), 3u);
 }
 
+TEST_F(PopupWindow, AsksForQuantitiesAfreshAfterAVisitToAnotherProgram) {
+    gateway.AddPosition("au2706", PracticeGateway::Side::Buy, 1, 5, 480);
+    gateway.SetQuote("au2706", 480, 479.98, 480.02);
+    terminal.Start();
+    Open();
+    CheckQuantitiesAfterAVisitToAnotherProgram();
+    terminal.Press(VK_ESCAPE);
+    window.WaitUntilGone();
+}
+
 TEST_F(PopupWindow, KeepsItsLookAndGoesWhenTheTerminalIsLockedOrLeft) {
     terminal.Ini("OrderSettings.ini", "PopupWindow").SetInt("TransparencyLevel", 25);
     terminal.Start();

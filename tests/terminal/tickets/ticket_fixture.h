@@ -51,6 +51,26 @@ protected:
     void WaitForHintLine(int line, std::string_view text) {
         Field(IDC_ORDER_CONTRACT).Parent().Parent().Grid().WaitForCell(line, 0, text);
     }
+    // With a position of au2706, bought 1 + 5 today: fills made while the trader was in another program show once the
+    // input is next left, and not the figures from before.
+    void CheckQuantitiesAfterAVisitToAnotherProgram() {
+        Field(IDC_ORDER_CONTRACT).Enter("au2706");
+        Field(IDC_ORDER_BUY_SELL).Choose("卖出");
+        const Control quantity = Field(IDC_ORDER_QUANTITY);
+        quantity.Enter("1");
+        WaitForHintLine(2, "可平/今：6/5");
+
+        const HWND other = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 50, nullptr, nullptr,
+                                             nullptr, nullptr);
+        ::SetForegroundWindow(other);
+        terminal.WaitUntil("the terminal to lose the focus", [&] { return !quantity.HasFocus(); });
+        gateway.Ask(FunctionCode::SendOrder, "S|au2706|0|0|0|2|481|");
+        terminal.WaitForPushes();
+        ::DestroyWindow(other);
+        quantity.Focus();
+        terminal.Press(VK_TAB);
+        WaitForHintLine(2, "可平/今：8/7");
+    }
     std::string LastSent(std::size_t count) { return terminal.WaitForRequests(FunctionCode::SendOrder, count).back(); }
     std::size_t SentCount() { return gateway.Received(FunctionCode::SendOrder).size(); }
 

@@ -27,6 +27,9 @@ protected:
 
 TEST_F(PreOrderPage, SendsTheCheckedOnesInTheOrderShown) {
     const GridControl list = StartWithThreePreOrders();
+    // Nothing to move before a row is chosen.
+    ASSERT_EQ(list.CursorRow(), -1);
+    EXPECT_FALSE(terminal.Find(IDC_PRE_ORDERS_UP).IsEnabled() || terminal.Find(IDC_PRE_ORDERS_DOWN).IsEnabled());
     terminal.Find(IDC_PRE_ORDERS_SEND).Click();
     terminal.Answer("请选中一条或多条预埋单!");
     Check(list, 0);
