@@ -41,20 +41,31 @@ start_display() {
     read -r -t 60 <>"$scratch/managed"
 }
 
+# The Windows faces and what stands in for them. The fixed-pitch face of 宋体 gets the fixed-pitch cut of the same
+# family, in which a Chinese character is as wide as two letters, as there.
+font_replacements=(
+    SimSun='WenQuanYi Micro Hei' 宋体='WenQuanYi Micro Hei'
+    NSimSun='WenQuanYi Micro Hei Mono' 新宋体='WenQuanYi Micro Hei Mono'
+    'MS Shell Dlg'='WenQuanYi Micro Hei' 'MS Shell Dlg 2'='WenQuanYi Micro Hei'
+)
+
+# A prefix made with other replacements is made again.
 make_template_prefix() (
     flock 9
-    [ ! -f "$template_prefix/ready" ] || return 0
+    local stamp="${font_replacements[*]}"
+    [ "$(cat "$template_prefix/ready" 2>/dev/null)" != "$stamp" ] || return 0
     rm -rf "$template_prefix"
     export WINEPREFIX=$template_prefix WINEDEBUG=-all
     {
         wineboot --init
-        for font in SimSun NSimSun 宋体 新宋体 'MS Shell Dlg' 'MS Shell Dlg 2'; do
-            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /d 'WenQuanYi Micro Hei' /f
+        local replacement
+        for replacement in "${font_replacements[@]}"; do
+            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${replacement%%=*}" /d "${replacement#*=}" /f
         done
         wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /d 2 /f
         wineserver -w
     } </dev/null >/dev/null 2>&1 9>&-
-    touch "$template_prefix/ready"
+    echo "$stamp" >"$template_prefix/ready"
 ) 9>"$template_prefix.lock"
 
 # Wine's services are started here, away from the caller's pipes, which they would otherwise hold open.

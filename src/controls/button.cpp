@@ -48,13 +48,14 @@ CxBitmap CxButton::RenderFace(const CDC& dc, bool pressed) const {
         face.AddGlow(m_glowColor, middle, reach - radius, radius);
         face.Draw3dFrame(client, pressed ? kBlack : kShadowGray, pressed ? kShadowGray : kBlack);
     } else {
-        face.Draw3dFrame(client, kBlack, kBlack);
+        // Flat and grey, so that a button that would do nothing does not look as if it would.
+        face.Draw3dFrame(client, kShadowGray, kShadowGray);
     }
 
     const std::string caption = GetWindowText();
     const UINT format = DT_CENTER | DT_VCENTER | (caption.find('\n') == std::string::npos ? DT_SINGLELINE : 0);
-    face.DrawTransparentText(caption, client, DescribeFont(GetFont()), pressed ? m_pressedTextColor : m_textColor,
-                             format);
+    const COLORREF textColor = !IsWindowEnabled() ? kShadowGray : pressed ? m_pressedTextColor : m_textColor;
+    face.DrawTransparentText(caption, client, DescribeFont(GetFont()), textColor, format);
     if (HasFocus()) face.Draw3dFrame(client.Deflated(3, 3), kBlack, kBlack);
     return face;
 }

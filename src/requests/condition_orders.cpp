@@ -121,7 +121,7 @@ RowChain ReceiveSendConditionOrder(RequestRecord& record, std::string& error) {
         error.clear();
         return {};
     }
-    AppMessageBox(StoreAndHint(*row, "条件下单指令已发出！条件单号：%s"));
+    AppMessageBox(StoreAndHint(*row, "条件下单指令已发出！条件单号：%s"), kSuccessBox);
     return row;
 }
 

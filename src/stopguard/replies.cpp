@@ -88,7 +88,11 @@ int RouteLinkedOrderResult(SpecialOrderWindows& windows, const LinkedOrderResult
     if (result.replyKind == kLinkedOrderReply) panel = &windows.profitLoss.panel;
     if (result.replyKind == kSingleLegOrderReply && !ofProfitLossOrder) panel = &windows.singleLeg.panel;
     if (!panel && ofProfitLossOrder) return 1;
-    if (panel) panel->OnOrderReply(result.succeeded);
+    if (panel == &windows.profitLoss.panel) {
+        windows.profitLoss.panel.OnLinkedOrderOutcome(result.succeeded, result.wentOut);
+    } else if (panel) {
+        panel->OnOrderReply(result.succeeded);
+    }
     SetHintText(HintType::OrderResult, result.Text());
     // Last, because the windows may be gone by the time that the box is answered.
     if (panel && GetOrderConfigParam().showResultBox) ShowOrderResultBox(result.Text());

@@ -49,6 +49,9 @@ void DispatchWaitingMessages();
 void RouteMessage(MSG& message);
 
 // A system message box over the thread's active window, with the application's name as its caption.
-int AppMessageBox(std::string_view text, UINT type = MB_OK | MB_ICONEXCLAMATION);
+// The types of a box that tells of a success and of one that tells of a failure or a refusal.
+inline constexpr UINT kSuccessBox = MB_OK | MB_ICONINFORMATION;
+inline constexpr UINT kFailureBox = MB_OK | MB_ICONEXCLAMATION;
+int AppMessageBox(std::string_view text, UINT type = kFailureBox);
 // For a catch block at a boundary that no exception may cross.
 void ReportCurrentException() noexcept;

@@ -1,6 +1,7 @@
 #include "winkit/window_ref.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "winkit/dc.h"
 
@@ -99,6 +100,10 @@ void WindowRef::Invalidate(bool erase) {
     if (m_hWnd) ::InvalidateRect(m_hWnd, nullptr, erase);
 }
 
+void WindowRef::InvalidateWithChildren() {
+    if (m_hWnd) ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void WindowRef::InvalidateRect(const CRect& rect, bool erase) {
     if (m_hWnd) ::InvalidateRect(m_hWnd, &rect, erase);
 }
@@ -116,7 +121,7 @@ void WindowRef::KillTimer(UINT_PTR id) {
 }
 
 int WindowRef::MessageBox(std::string_view text, std::string_view caption, UINT type) const {
-    return ::MessageBoxA(TopLevelWindow().Handle(), std::string(text).c_str(), std::string(caption).c_str(), type);
+    return MessageBoxOver(TopLevelWindow(), TopLevelWindow(), text, caption, type);
 }
 
 CPoint GetCursorPosition() {
@@ -130,6 +135,38 @@ CRect GetWorkArea(CPoint point) {
     monitor.cbSize = sizeof monitor;
     ::GetMonitorInfoA(::MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &monitor);
     return monitor.rcWork;
+}
+
+namespace {
+
+// Where the box that this thread is about to show goes; taken by the first dialog that this thread opens.
+thread_local HWND boxCentre = nullptr;
+
+// After the box has placed itself, in the middle of the screen.
+LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& call = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && call.message == WM_INITDIALOG && boxCentre) {
+        CRect over, rect;
+        ::GetWindowRect(std::exchange(boxCentre, nullptr), &over);
+        ::GetWindowRect(call.hwnd, &rect);
+        const CPoint centre = over.CenterPoint();
+        const CRect placed = KeepOnScreen({{centre.x - rect.Width() / 2, centre.y - rect.Height() / 2}, rect.Size()});
+        ::SetWindowPos(call.hwnd, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+int MessageBoxOver(WindowRef over, WindowRef owner, std::string_view text, std::string_view caption, UINT type) {
+    const bool shown = over.IsWindowVisible() && !::IsIconic(over.Handle());
+    const HHOOK hook =
+        shown ? ::SetWindowsHookExA(WH_CALLWNDPROCRET, CentreBox, nullptr, ::GetCurrentThreadId()) : nullptr;
+    const HWND previous = std::exchange(boxCentre, hook ? over.Handle() : nullptr);
+    const int answer = ::MessageBoxA(owner.Handle(), std::string(text).c_str(), std::string(caption).c_str(), type);
+    boxCentre = previous;
+    if (hook) ::UnhookWindowsHookEx(hook);
+    return answer;
 }
 
 CRect KeepOnScreen(const CRect& rect) {

@@ -68,6 +68,9 @@ public:
     void CenterWindow();
 
     void Invalidate(bool erase = true);
+    // Erased and painted again together with every window below it, which a window that does not clip its children
+    // would otherwise paint over, leaving them blank.
+    void InvalidateWithChildren();
     void InvalidateRect(const CRect& rect, bool erase = true);
     void UpdateWindow();
     void SetRedraw(bool redraw) { SendMessage(WM_SETREDRAW, redraw); }
@@ -86,7 +89,7 @@ public:
     bool IsDlgButtonChecked(int id) const { return GetDlgItem(id).SendMessage(BM_GETCHECK) == BST_CHECKED; }
     void CheckDlgButton(int id, bool checked) { GetDlgItem(id).SendMessage(BM_SETCHECK, checked); }
 
-    // A system message box owned by this window; returns the button's id.
+    // A system message box owned by this window, and over it; returns the button's id.
     int MessageBox(std::string_view text, std::string_view caption, UINT type = MB_OK) const;
 
 protected:
@@ -103,3 +106,6 @@ inline bool IsKeyDown(int key) {
 CRect GetWorkArea(CPoint point);
 // The rectangle, moved by the least amount that brings it into the work area of its monitor.
 CRect KeepOnScreen(const CRect& rect);
+// A system message box with that owner, which may be none. Windows would put it in the middle of the screen; it opens
+// in the middle of `over` instead while that window is shown, where the trader is looking.
+int MessageBoxOver(WindowRef over, WindowRef owner, std::string_view text, std::string_view caption, UINT type);

@@ -35,6 +35,27 @@ TEST(XButton, ClicksOnlyWhenReleasedOverItAndHoldsTheMouseOnlyWhileHovered) {
     EXPECT_TRUE(dialog.check.IsChecked());
 }
 
+TEST(XButton, LooksDisabledWhenItIs) {
+    Gallery dialog;
+    CxButton& send = dialog.send;
+    // The darkest pixel: of the caption or the frame.
+    const auto darkest = [&] {
+        send.Invalidate();
+        send.UpdateWindow();
+        const CClientDC dc(send);
+        int least = 255;
+        const CRect client = send.GetClientRect();
+        for (int x = client.left; x < client.right; ++x) {
+            for (int y = client.top; y < client.bottom; ++y)
+                least = std::min<int>(least, GetGValue(dc.GetPixel({x, y})));
+        }
+        return least;
+    };
+    EXPECT_EQ(darkest(), 0);
+    send.EnableWindow(false);
+    EXPECT_EQ(darkest(), GetGValue(kShadowGray));
+}
+
 TEST(XButton, TakesNoClickAfterItsPageWasHiddenUnderThePointer) {
     Gallery dialog;
     struct Page : CxDialog {

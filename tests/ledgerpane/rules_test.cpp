@@ -79,6 +79,11 @@ TEST(Positions, AQuickOrderReadsThePositionAsTheHostsOrderInputHoldsIt) {
 TEST(Positions, TheFundsAreUsedUpBelowALongAndAboveAShortPosition) {
     EXPECT_EQ(LiquidationPrice(Held(BuySell::kBuy), 10000), 3500);
     EXPECT_EQ(LiquidationPrice(Held(BuySell::kSell), 10000), 4500);
+    // Funds that outlast a fall to zero, or to less than a cent: no price is negative.
+    EXPECT_EQ(LiquidationPrice(Held(BuySell::kBuy), 80000), std::nullopt);
+    EXPECT_EQ(LiquidationPrice(Held(BuySell::kBuy), 79999.95), std::nullopt);
+    EXPECT_EQ(LiquidationPrice(Held(BuySell::kBuy), 1448248.6), std::nullopt);
+    EXPECT_EQ(LiquidationPrice(Held(BuySell::kSell), 1448248.6), 4000 + 1448248.6 / 20);
 }
 
 TEST_F(TypedPrices, ANewPriceIsANumberOnTheTick) {

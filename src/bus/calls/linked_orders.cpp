@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kLongestResultText = 4095;
 
 namespace ResultItem {
-enum { ReplyKind, Succeeded, Lines, Reference };
+enum { ReplyKind, Succeeded, Lines, Reference, WentOut };
 }
 
 ParamTable OrderItems(const LinkedOrderSender& sender, const LinkedOrder& order, std::initializer_list<BusItem> more) {
@@ -80,7 +80,8 @@ std::string LinkedOrderResult::HintText() const {
 LinkedOrderResult ReadLinkedOrderResult(const BusCall& call) {
     LinkedOrderResult result{.replyKind = static_cast<std::uint16_t>(call.Int(ResultItem::ReplyKind)),
                              .succeeded = call.Int(ResultItem::Succeeded) != 0,
-                             .reference = std::string(call.Text(ResultItem::Reference))};
+                             .reference = std::string(call.Text(ResultItem::Reference)),
+                             .wentOut = call.Int(ResultItem::WentOut) != 0};
     const BorrowedFieldPack lines(call.Pointer<FieldPackImage>(ResultItem::Lines));
     for (int line = 0; line < lines->GetCount(); ++line) result.lines.emplace_back(lines->GetString(line));
     return result;
@@ -89,5 +90,5 @@ LinkedOrderResult ReadLinkedOrderResult(const BusCall& call) {
 void SendLinkedOrderResult(const char* module, const char* command, const LinkedOrderResult& result) {
     FieldPack lines;
     for (const std::string& line : result.lines) lines.AddString(line);
-    SendBus(module, command, {result.replyKind, result.succeeded, lines.Image(), result.reference});
+    SendBus(module, command, {result.replyKind, result.succeeded, lines.Image(), result.reference, result.wentOut});
 }

@@ -75,6 +75,9 @@ struct LinkedOrderResult {
     bool succeeded = false;
     std::vector<std::string> lines;  // what was done, step by step
     std::string reference;
+    // An order, or a piece of one, reached the server, even where the task failed later. A window that sent it must
+    // not offer it again as it stands.
+    bool wentOut = false;
 
     // The lines as one text for a box or the hint bar, cut to 4095 bytes.
     std::string Text() const;

@@ -43,7 +43,7 @@ bool CHintHistoryDlg::OnNotify(NMHDR& header, LRESULT& result) {
     LVITEMA& item = reinterpret_cast<NMLVDISPINFOA&>(header).item;
     if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
         const bool known = item.iItem >= 0 && item.iItem < std::ssize(m_rows);
-        CopyText(std::span(item.pszText, item.cchTextMax), known ? m_rows[item.iItem] : std::string());
+        CopyText(std::span(item.pszText, item.cchTextMax), known ? CellText(m_rows[item.iItem]) : std::string());
     }
     result = 0;
     return true;

@@ -15,6 +15,8 @@ public:
 protected:
     void BindList(int id, std::string_view heading, int width);
     void ShowLines(std::span<const std::string> lines);
+    // A cell shows a tab as a box, so it gets a blank. The lines keep their tabs in the files.
+    static std::string CellText(std::string line);
 
     CListCtrl m_list;
 };

@@ -7,6 +7,7 @@
 #include "bus/contracts/contract_lookup.h"
 #include "requests/cancels.h"
 #include "requests/orders.h"
+#include "winkit/window_ref.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ bool HasNumber(const RowChain& row, auto numberCell, std::string& error) {
     if (!(*row)[numberCell].empty()) return true;
     error = "应答中没有单号，请查询确认是否已经发出！";
     return false;
+}
+
+WindowRef TerminalForegroundWindow() {
+    const HWND window = ::GetForegroundWindow();
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    return WindowRef(process == ::GetCurrentProcessId() ? window : nullptr);
 }
 
 }  // namespace
@@ -79,11 +87,13 @@ std::string LiveDesk::CurrencyName(std::string_view contract) {
     return GetContractCurrencyName("", contract);
 }
 
-// The box has no owner: an owner would tie this thread's input to the host's.
+// The box has no owner: an owner would tie this thread's input to the host's. It opens over the terminal's window that
+// the trader works in, which may be the pop-up order window while the main window is hidden.
 bool LiveDesk::Confirm(const std::string& question) {
     constexpr UINT kStyle = MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL | MB_SETFOREGROUND;
     m_askingThread = GetCurrentThreadId();
-    const bool confirmed = !m_closed && MessageBoxA(nullptr, question.c_str(), "委托确认", kStyle) == IDYES;
+    const bool confirmed =
+        !m_closed && MessageBoxOver(TerminalForegroundWindow(), {}, question, "委托确认", kStyle) == IDYES;
     m_askingThread = 0;
     return confirmed;
 }

@@ -38,6 +38,7 @@ std::optional<OrderRef> OrderOperations::SendOrder(const LinkedOrder& order, int
 std::optional<OrderRef> OrderOperations::SendPiece(const LinkedOrder& order, std::string_view failureFormat) {
     std::string error;
     std::optional<OrderRef> sent = m_desk.SendOrder(order, error);
+    m_sentAnyOrder = m_sentAnyOrder || sent.has_value();
     sent ? NoteOrder(kOrderSent, order.terms, sent->number) : NoteOrder(failureFormat, order.terms, error);
     if (!sent) m_lastRefusal = error;
     return sent;

@@ -24,6 +24,8 @@ public:
     void NoteEvent(std::string_view event, const OrderRef& order);
     void NoteNoLots(const OrderTerms& order);
     const std::vector<std::string>& Lines() const { return m_lines; }
+    // Whether any order of the task has reached the server.
+    bool SentAnyOrder() const { return m_sentAnyOrder; }
     // Why the last order that failed was not taken; empty before any failed.
     const std::string& LastRefusal() const { return m_lastRefusal; }
 
@@ -35,6 +37,7 @@ private:
 
     OrderDesk& m_desk;
     std::vector<std::string> m_lines;
+    bool m_sentAnyOrder = false;
     std::string m_lastRefusal;
 };
 

@@ -83,7 +83,8 @@ void TaskList::ReportEndedTasks() {
         m_desk.PostTaskResult(entry.sender, {.replyKind = entry.sender.replyKind,
                                              .succeeded = !entry.aborted && entry.task->Outcome() == TaskOutcome::Done,
                                              .lines = entry.operations.Lines(),
-                                             .reference = entry.reference});
+                                             .reference = entry.reference,
+                                             .wentOut = entry.operations.SentAnyOrder()});
     }
     m_entries.remove_if([](const Entry& entry) { return entry.HasEnded(); });
 }

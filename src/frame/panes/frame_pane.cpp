@@ -11,7 +11,7 @@ void CFramePane::SetPaneColors(ColorPair colors) {
 void CFramePane::OnSize(UINT type, int width, int height) {
     CxDialog::OnSize(type, width, height);
     RecalcLayout();
-    RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    InvalidateWithChildren();
 }
 
 HBRUSH CFramePane::OnCtlColor(CDC& dc, HWND, UINT) {

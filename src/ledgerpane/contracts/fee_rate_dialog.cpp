@@ -61,6 +61,8 @@ bool CFeeRateDlg::OnInitDialog() {
     BindControl(IDC_RATES_CONTRACT, m_contract);
     BindControl(IDC_RATES_SEAT, m_seat);
     AddNotification(IDC_RATES_CONTRACT, CBN_SELCHANGE, [this] { OnContractChange(); });
+    AddNotification(IDC_RATES_CONTRACT, CBN_SELENDCANCEL, [this] { KeepSeatsWithContract(); });
+    AddNotification(IDC_RATES_CONTRACT, CBN_CLOSEUP, [this] { KeepSeatsWithContract(); });
     AddNotification(IDC_RATES_SEAT, CBN_SELCHANGE, [this] { ClearRates(); });
     AddButton(IDC_RATES_QUERY, [this] { QueryRates(); });
     BindControl(IDC_RATES_MARGIN, m_margin);
@@ -115,7 +117,7 @@ void CFeeRateDlg::OnSize(UINT type, int width, int height) {
 void CFeeRateDlg::OnContractChange() {
     ClearRates();
     m_seat.ResetContent();
-    const int chosen = m_contract.GetCurSel();
+    const int chosen = m_seatsOf = m_contract.GetCurSel();
     if (chosen < 0) return;
     for (const ExchangeRecord& exchange : GetExchanges()) {
         if (FieldText(exchange.code) != m_exchanges.at(chosen)) continue;
@@ -124,7 +126,12 @@ void CFeeRateDlg::OnContractChange() {
     }
 }
 
+void CFeeRateDlg::KeepSeatsWithContract() {
+    if (m_contract.GetCurSel() != m_seatsOf) OnContractChange();
+}
+
 void CFeeRateDlg::QueryRates() {
+    KeepSeatsWithContract();
     const int chosen = m_contract.GetCurSel();
     if (chosen < 0) return;
     const std::string contract = m_contract.GetItemText(chosen), seat = m_seat.GetItemText(m_seat.GetCurSel());

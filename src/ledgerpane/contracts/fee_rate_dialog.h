@@ -20,12 +20,16 @@ private:
     void CreateGrid();
     void LayOut();
     void OnContractChange();
+    // A list that is closed without a choice goes back to its contract without a change of selection, after announcing
+    // each entry that it passed: the seats follow the contract here too, and before every query.
+    void KeepSeatsWithContract();
     void QueryRates();
     void ShowRates(const ContractRates& rates);
     void ClearRates();
 
     std::string m_firstContract;
     std::vector<std::string> m_exchanges;  // parallel to the entries of m_contract
+    int m_seatsOf = -1;                    // the entry whose exchange the seats are of
     CFont m_boldFont;
     CxComboBox m_contract;
     CxComboBox m_seat;

@@ -56,9 +56,11 @@ double ProfitLoss(const Position& position, double average) {
     return RoundToDecimals(PriceGain(position, average) * position.lots * position.multiplier, kExactDecimals);
 }
 
-double LiquidationPrice(const Position& position, double availableFunds) {
+std::optional<double> LiquidationPrice(const Position& position, double availableFunds) {
     const double room = availableFunds / position.lots / position.multiplier;
-    return position.IsLong() ? position.openAverage - room : position.openAverage + room;
+    const double price = position.IsLong() ? position.openAverage - room : position.openAverage + room;
+    if (RoundToDecimals(price, 2) <= 0) return std::nullopt;
+    return price;
 }
 
 OrderTerms OrderAgainst(const Position& position, std::string_view openClose) {

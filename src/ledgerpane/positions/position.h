@@ -47,8 +47,9 @@ bool HasLots(const RowBlock& row);
 double PriceGain(const Position& position, double average);
 double ProfitLoss(const Position& position, double average);
 
-// The price at which the position would have used up the available funds. It needs lots and a multiplier.
-double LiquidationPrice(const Position& position, double availableFunds);
+// The price at which the position would have used up the available funds. It needs lots and a multiplier. None when
+// no price above zero would: a long position whose funds outlast a fall to nothing cannot be wiped out.
+std::optional<double> LiquidationPrice(const Position& position, double availableFunds);
 
 // For all its lots and on the other side, without a price: a close, or with OpenClose::kOpen a lock.
 OrderTerms OrderAgainst(const Position& position, std::string_view openClose);

@@ -69,6 +69,8 @@ void CloseAtDayLimit(const Position& position) {
     SendLinkedOrder(ChangePriceSender(), order);
 }
 
+constexpr char kCannotBeWipedOut[] = "-（价格跌至零也不会穿仓）";
+
 std::string_view ForecastFault(const Position& position) {
     if (position.multiplier <= 0) return "每手吨数异常!";
     if (BuySellText(position.id.direction).empty()) return "买卖名称异常!";
@@ -137,8 +139,9 @@ void ShowLiquidationForecast(const Position& position, double availableFunds) {
         AppMessageBox(fault);
         return;
     }
-    ShowVXMessageBox("穿仓预测", Format("合    约： %s\n买    卖： %s\n持仓手数： %d\n持仓均价： %s\n穿仓价格： %.2f\n",
+    const std::optional<double> price = LiquidationPrice(position, availableFunds);
+    const std::string priceText = price ? Format("%.2f", *price) : position.IsLong() ? kCannotBeWipedOut : "-";
+    ShowVXMessageBox("穿仓预测", Format("合    约： %s\n买    卖： %s\n持仓手数： %d\n持仓均价： %s\n穿仓价格： %s\n",
                                         position.id.contract, BuySellText(position.id.direction), position.lots,
-                                        FormatOrderPrice(position.openAverage, position.tick),
-                                        LiquidationPrice(position, availableFunds)));
+                                        FormatOrderPrice(position.openAverage, position.tick), priceText));
 }

@@ -41,11 +41,12 @@ bool SendDelete(const std::string& number, std::string_view logText, RequestRout
 
 void OnPlaceReply(RequestRecord& record) {
     std::string text;
-    if (const RowChain placed = ReceivePlaceProfitLossOrder(record, text)) {
+    const RowChain placed = ReceivePlaceProfitLossOrder(record, text);
+    if (placed) {
         text = Format("查持仓补下止盈止损单成功！止盈止损单号：%s", (*placed)[ProfitLossCell::Number]);
         SetHintText(HintType::OrderResult, text);
     }
-    AppMessageBox(text);
+    AppMessageBox(text, placed ? kSuccessBox : kFailureBox);
 }
 
 }  // namespace
@@ -74,13 +75,14 @@ void StopOrderRequests::Modify(const OrderTerms& position, const StopOrder& orde
 void StopOrderRequests::OnDeleteReply(RequestRecord& record) {
     const auto replacement = m_replacements.extract(std::string(FieldText(record.context)));
     std::string text;
-    if (const std::optional<std::string> number = ReceiveDeleteProfitLossOrder(record, text)) {
+    const std::optional<std::string> number = ReceiveDeleteProfitLossOrder(record, text);
+    if (number) {
         text = Format("删除止盈止损单成功！止盈止损单号：%s", *number);
         SetHintText(HintType::OrderResult, text);
         // Before the box: the position is unguarded until then.
         if (replacement) FinishModify(replacement.mapped());
     }
-    AppMessageBox(text);
+    AppMessageBox(text, number ? kSuccessBox : kFailureBox);
 }
 
 void StopOrderRequests::FinishModify(const Replacement& replacement) {

@@ -161,6 +161,7 @@ bool CQueryRelatedDlg::CancelOrderIn(Row row) {
 
     std::string error;
     const bool sent = CancelOrder(ReplyTo(ReplyKind::CancelOrder), OrderRefOf(*order), error);
-    AppMessageBox(sent ? Format("撤销委托单：%s\n撤销指令已经发出。", number) : error, MB_OK);
+    AppMessageBox(sent ? Format("撤销委托单：%s\n撤销指令已经发出。", number) : error,
+                  sent ? kSuccessBox : kFailureBox);
     return sent;
 }

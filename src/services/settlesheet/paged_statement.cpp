@@ -31,7 +31,7 @@ PagedStatement::PagedStatement(const Statement& statement, const CPrinterDC* pri
         const SelectedObject selected(device, FontOf(font));
         return FixedPitchExtent(device, text);
     };
-    m_pages = LayOutPages(statement.text, {kFontFace, statement.points}, area, measure);
+    m_pages = LayOutPages(statement.text, {kFixedPitchFontFace, statement.points}, area, measure);
 }
 
 const CFont& PagedStatement::FontOf(const PrintFont& font) const {

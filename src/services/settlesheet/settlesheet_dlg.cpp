@@ -47,6 +47,7 @@ bool CSettlesheetDlg::OnInitDialog() {
     SetUpPeriods();
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP);
     m_list.InsertColumn(0, "结算单", kListWidth);
+    m_lineFont = CFont(MakeLogFont(kFixedPitchFontFace, DescribeFont(m_list.GetFont()).lfHeight));
     EnableOutput(false);
     FillWith(m_list, kListMargins);
     return true;
@@ -119,6 +120,7 @@ void CSettlesheetDlg::DrawLine(CDC& dc, int line) {
     dc.FillSolidRect(area, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     dc.SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     dc.SetBkMode(TRANSPARENT);
+    const SelectedObject font(dc, m_lineFont);
     DrawFixedPitch(dc, {area.left + kLineIndent, area.top}, m_lines[line]);
 }
 

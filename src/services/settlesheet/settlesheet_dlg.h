@@ -50,4 +50,5 @@ private:
     CxButton m_save;
     CxButton m_monitorCenter;
     CListCtrl m_list;
+    CFont m_lineFont;  // of the statement's lines
 };

@@ -18,7 +18,7 @@ constexpr std::string_view kAtLeast = ">=";
 constexpr CodeChoice kComparisons[] = {{kAtMost, "小于等于"}, {kAtLeast, "大于等于"}};
 
 bool Refuse(std::string_view text) {
-    AppMessageBox(text, MB_OK | MB_SYSTEMMODAL);
+    AppMessageBox(text, kFailureBox | MB_SYSTEMMODAL);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "stopguard/profit_loss/win_loss_order_panel.h"
 
+#include <utility>
+
 #include "bus/bus_names.h"
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
@@ -115,6 +117,7 @@ void CWinLossOrderPanel::OnReset() {
 }
 
 void CWinLossOrderPanel::OnWindowHide() {
+    m_awaitsOutcome = false;
     WindowSection(SpecialOrderType::ProfitLoss).SetInt(kModeKey, m_profitLoss.IsChecked());
     SpecialOrderPanel::OnWindowHide();
 }
@@ -171,12 +174,18 @@ void CWinLossOrderPanel::OnSend() {
             return ShowOrderFault("委托价以0价格发出时必须按成交价偏移设置！");
         }
         const std::optional<ProfitLossLevels> levels = m_params.GetParams(order);
-        if (!levels || !(IsModifying() ? SendModification(*levels) : SendProfitLossOrder(order, *levels))) return;
+        if (!levels) return;
+        if (IsModifying()) {
+            if (!SendModification(*levels)) return;
+            m_sendButton.EnableWindow(false);
+            return FinishSend();
+        }
+        if (!SendProfitLossOrder(order, *levels)) return;
     } else if (!SendPlainOrder(order)) {
         return;
     }
     m_sendButton.EnableWindow(false);
-    FinishSend();
+    AwaitOutcome();
 }
 
 bool CWinLossOrderPanel::SendPlainOrder(const OrderTerms& order) {
@@ -211,7 +220,8 @@ void CWinLossOrderPanel::OnPreOrder() {
     if (!order) return;
     LogOperation("操作：盈损单界面预埋委托。");
     std::string error;
-    if (PlacePreOrder({kStopguard, kReceiveComData, kPreOrderReply}, OrderTermsOf(*order), error)) return FinishSend();
+    if (PlacePreOrder({kStopguard, kReceiveComData, kPreOrderReply}, OrderTermsOf(*order), error))
+        return AwaitOutcome();
     ShowVXMessageBox("错误", error);
 }
 
@@ -222,7 +232,11 @@ void CWinLossOrderPanel::OnMarketOrder() {
     if (!SendLinkedOrder({kStopguard, kRelatedOrderPlain}, {OrderTermsOf(*order), MarketOrderOptions()})) return;
     m_awaitsMarketReply = true;
     UpdateButtons();
-    FinishSend();
+    AwaitOutcome();
+}
+
+void CWinLossOrderPanel::AwaitOutcome() {
+    m_awaitsOutcome = true;
 }
 
 void CWinLossOrderPanel::FinishSend() {
@@ -231,9 +245,14 @@ void CWinLossOrderPanel::FinishSend() {
 }
 
 void CWinLossOrderPanel::OnOrderReply(bool sent) {
+    OnLinkedOrderOutcome(sent, sent);
+}
+
+void CWinLossOrderPanel::OnLinkedOrderOutcome(bool succeeded, bool wentOut) {
     m_awaitsMarketReply = false;
     UpdateButtons();
-    SpecialOrderPanel::OnOrderReply(sent && !IsModifying());
+    if (std::exchange(m_awaitsOutcome, false) && wentOut && m_window.IsShown()) FinishSend();
+    SpecialOrderPanel::OnOrderReply(succeeded && !IsModifying());
 }
 
 void CWinLossOrderPanel::OfferNextOrder() {

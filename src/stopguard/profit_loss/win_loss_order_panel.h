@@ -17,6 +17,8 @@ public:
     void ResetPanel() override;
     void OnWindowHide() override;
     void OnOrderReply(bool sent) override;
+    // The outcome of an order that this window handed to the linked-order service, whose question comes only later.
+    void OnLinkedOrderOutcome(bool succeeded, bool wentOut);
     // Ignored while an order is being changed. A closing order unticks the box.
     void SetOrderInput(const OrderInputRecord& order) override;
     using SpecialOrderPanel::OnContractChanged;
@@ -41,6 +43,8 @@ private:
     void OnPreOrder();
     void OnMarketOrder();
     void FinishSend();
+    // Until an outcome: the window stays as it is, so that an order that is declined or refused can be mended.
+    void AwaitOutcome();
 
     CWinLossParamDlg m_params{*this};
     CxCheckBox m_profitLoss;
@@ -50,4 +54,5 @@ private:
     std::string m_modifyNumber;
     std::string m_openOrderNumber;  // of the order being changed, for the log
     bool m_awaitsMarketReply = false;
+    bool m_awaitsOutcome = false;  // of a new order, which closes the window once it has gone out
 };

@@ -137,5 +137,5 @@ void COrderWindowDlg::ApplyDepthQuotation() {
     CRect frame = GetWindowRect();
     frame.left = frame.right - (GetFullSize().cx - hidden);
     MoveWindow(frame);
-    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    InvalidateWithChildren();
 }

@@ -51,9 +51,10 @@ int ShowHint(std::string_view text) {
 
 int OnLinkedOrderResult(const LinkedOrderResult& result) {
     if (result.replyKind != kLinkedOrderReply) return 1;
-    // This window has no hint bar, so without the box a refusal would look like a success.
+    // This window has no hint bar, only a line among its hints: a refusal gets a box as well.
     if (!result.succeeded || GetOrderConfigParam().showResultBox) ShowOrderResultBox(result.Text());
     if (popup) popup->Panel().OnOrderReply(result.succeeded);
+    ShowHint(result.HintText());  // last, because a field that gets the focus shows its own hint
     return 1;
 }
 

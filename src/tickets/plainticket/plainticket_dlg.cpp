@@ -59,6 +59,7 @@ void CPlainticketDlg::Relayout() {
     const int accountRight = GetInbuiltOrderState() ? panelLeft : panelRight;
     SendBus(kLedgerpane, "_MoveWindow",
             {kPlainticket, client.left + kMargin, client.top + kMargin, accountRight, client.bottom - kMargin});
+    InvalidateWithChildren();
 }
 
 void CPlainticketDlg::ShowPanel(bool show) {

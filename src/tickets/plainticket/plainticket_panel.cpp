@@ -64,7 +64,7 @@ void CPlainticketPanel::LayOut() {
     m_depth.MoveTo({kDepthLeft, 0});
     m_depthBar.MoveToColumn(DepthRight() + kDepthToBar);
     LayOutTicket(DepthRight() + kDepthToGroup, std::max(GetClientRect().Height(), m_depth.GetWindowRect().Height()));
-    Invalidate();
+    InvalidateWithChildren();
 }
 
 void CPlainticketPanel::OnSize(UINT type, int width, int height) {

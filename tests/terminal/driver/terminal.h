@@ -97,6 +97,8 @@ public:
     Texts Boxes();
     // The same, each with its window, but without a box that has been answered and has not closed yet.
     std::vector<std::pair<Control, std::string>> UnansweredBoxes();
+    // Waits for a box that has `text` in its caption or text, and gives it with its text.
+    Control WaitForBox(std::string_view text, std::string* shown = nullptr);
     // Waits for a box that has `text` in its caption or text, presses the button, waits until the box has gone, and
     // returns the box's whole text. IDOK and IDYES stand for each other, and so do IDCANCEL and IDNO.
     std::string Answer(std::string_view text, int button = IDOK);

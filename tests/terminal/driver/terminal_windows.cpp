@@ -106,17 +106,24 @@ Texts Terminal::Boxes() {
     return texts;
 }
 
-std::string Terminal::Answer(std::string_view text, int button) {
+Control Terminal::WaitForBox(std::string_view text, std::string* shown) {
     Control box;
-    std::string shown;
     const auto isWanted = [&](const Control& window) {
         box = window;
         const Control label(this, TextOfBox(window.Handle()));
-        return label && window.IsEnabled() &&
-               (window.Text() + ": " + (shown = label.Text())).find(text) != std::string::npos;
+        const std::string boxText = label ? label.Text() : "";
+        if (shown) *shown = boxText;
+        return label && window.IsEnabled() && (window.Text() + ": " + boxText).find(text) != std::string::npos;
     };
     if (!WaitUntil(Format("a box with \"%s\"", text), [&] { return std::ranges::any_of(Windows(), isWanted); }))
-        return "";
+        return {};
+    return box;
+}
+
+std::string Terminal::Answer(std::string_view text, int button) {
+    std::string shown;
+    const Control box = WaitForBox(text, &shown);
+    if (!box) return "";
     Answer(box, button);
     return shown;
 }

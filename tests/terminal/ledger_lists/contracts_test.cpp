@@ -3,7 +3,18 @@
 #include "resources/skinvault_ids.h"
 #include "tests/terminal/ledger/ledger_test.h"
 
-using ContractPage = LedgerTest;
+class ContractPage : public LedgerTest {
+protected:
+    // From the position page, as a trader opens it for a position that the books hold.
+    Control OpenRates(std::string_view contract) {
+        Start();
+        ClickTab("查持仓");
+        const GridControl positions = terminal.Grid(IDC_POSITIONS_GRID);
+        positions.ClickCell(positions.WaitForRow(PositionKey::Contract, contract), PositionKey::Contract);
+        terminal.Find(IDC_POSITIONS_RATES).Click();
+        return terminal.Window("查询费率");
+    }
+};
 
 TEST_F(ContractPage, FiltersByExchangeAndPreparesABuyOrder) {
     Start();
@@ -31,12 +42,7 @@ TEST_F(ContractPage, FiltersByExchangeAndPreparesABuyOrder) {
 TEST_F(ContractPage, TheRateDialogEstimatesAPositionsMargin) {
     gateway.AddPosition("m2705", Side::Buy, 2, 0, 3000);
     gateway.AddPosition("cu2703", Side::Sell, 7, 0, 68000);
-    Start();
-    ClickTab("查持仓");
-    const GridControl positions = terminal.Grid(IDC_POSITIONS_GRID);
-    positions.ClickCell(positions.WaitForRow(PositionKey::Contract, "m2705"), PositionKey::Contract);
-    terminal.Find(IDC_POSITIONS_RATES).Click();
-    const Control dialog = terminal.Window("查询费率");
+    const Control dialog = OpenRates("m2705");
     const Control margin = dialog.Find(IDC_RATES_MARGIN);
     const GridControl rates = dialog.Grid(IDC_RATES_GRID);
     const auto estimate = [&] { return dialog.Find(IDC_RATES_QUERY).Click(), margin.Text(); };
@@ -60,5 +66,24 @@ TEST_F(ContractPage, TheRateDialogEstimatesAPositionsMargin) {
     gateway.Refuse(FunctionCode::QueryFeeRates, "没有费率");
     EXPECT_EQ(estimate(), "0.00");
     terminal.WaitForHint("没有费率");
+    dialog.Close();
+}
+
+// A list that is closed without a choice goes back to its contract, without a word to the dialog.
+TEST_F(ContractPage, TheRateDialogNeverPairsAContractWithASeatOfAnotherExchange) {
+    gateway.AddPosition("rb2705", Side::Buy, 2, 0, 3500);
+    const Control dialog = OpenRates("rb2705");
+    const Control contract = dialog.Find(IDC_RATES_CONTRACT), seat = dialog.Find(IDC_RATES_SEAT);
+    const auto shown = [&] { return contract.Text() + "|" + seat.Text(); };
+
+    contract.Click();
+    for (int step = 0; step < 6; ++step) terminal.Press(VK_DOWN);
+    ASSERT_EQ(shown(), "IF2703|J001");
+    contract.Click();
+    ASSERT_EQ(contract.Send(CB_GETDROPPEDSTATE), 0);
+    EXPECT_EQ(shown(), "rb2705|S001");
+    dialog.Find(IDC_RATES_QUERY).Click();
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryFeeRatesEx), ElementsAre(HasSubstr("|S|S001|rb2705|")));
+    EXPECT_NE(dialog.Find(IDC_RATES_MARGIN).Text(), "0.00");
     dialog.Close();
 }

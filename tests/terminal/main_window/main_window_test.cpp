@@ -165,3 +165,47 @@ TEST_F(MainWindow, OpensTheMonitorCenterWithoutLoggingItsKey) {
 }
 
 }  // namespace
+
+// A pane that moves with the window is painted at its new place, without a click.
+TEST_F(MainWindow, RepaintsEveryPaneAtEverySize) {
+    const Control main = terminal.Start();
+    WaitForTradeLamp(true);
+    const Control contract = main.Find(IDC_ORDER_CONTRACT);
+    const auto expectPainted = [&](const std::string& name) {
+        terminal.Settle();
+        // The empty box is white where the window behind it is not.
+        const CPoint inBox(contract.Rect().left + 4, contract.Rect().CenterPoint().y);
+        const bool painted = terminal.WaitUntil("the order input to be painted",
+                                                [&] { return CClientDC().GetPixel(inBox) == RGB(255, 255, 255); });
+        EXPECT_TRUE(painted) << name;
+        terminal.Screenshot(name);
+    };
+
+    main.Post(WM_SYSCOMMAND, SC_MAXIMIZE);
+    terminal.WaitUntil("the maximised window", [&] { return IsZoomed(main.Handle()); });
+    expectPainted("main_window_maximized_painted");
+    main.Post(WM_SYSCOMMAND, SC_RESTORE);
+    terminal.WaitUntil("the earlier size", [&] { return main.Rect().Width() == 1024; });
+    expectPainted("main_window_restored_painted");
+    ::SetWindowPos(main.Handle(), nullptr, 0, 0, 1200, 900, SWP_NOMOVE | SWP_NOZORDER);
+    expectPainted("main_window_resized_painted");
+}
+
+// The history's cells show a tab as a blank, where the list would draw a box.
+TEST_F(MainWindow, TheHintHistoryShowsADeclinedOrderLegibly) {
+    const Control main = terminal.Start();
+    main.Find(IDC_ORDER_CONTRACT).Enter("rb2705");
+    main.Find(IDC_ORDER_PRICE).Enter("3490");
+    main.Find(IDC_ORDER_QUANTITY).Enter("1");
+    main.Find(IDC_PLAIN_ORDER).Click();
+    terminal.Answer("委托确认", IDNO);
+    terminal.WaitForHint("委托被取消！");
+
+    main.Find(IDC_HINT_LINE).DoubleClick();
+    const Control history = terminal.Window("提示信息");
+    const Texts lines = history.Grid(IDC_HISTORY_LIST).Column(0);
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("委托被取消！")));
+    EXPECT_THAT(lines, testing::Each(testing::Not(HasSubstr("\t"))));
+    history.Screenshot("hint_history_declined");
+    history.Close();
+}

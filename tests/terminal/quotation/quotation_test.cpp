@@ -115,6 +115,23 @@ TEST_F(Quotations, ADoubleClickFillsTheOrderAndOneKeySendsIt) {
     EXPECT_THAT(gateway.ReceivedItems(FunctionCode::SendOrder), ElementsAre(StartsWith("S|rb2705|0|0|0|3|3510.00|")));
 }
 
+// As shipped, once the mode is switched on, every key sends an order of one lot.
+TEST_F(Quotations, OneKeyOrdersWorkAsShipped) {
+    gateway.SetQuote("rb2705", 3499, 3498, 3500);
+    const Control main = terminal.Start();
+    Futures().ClickCell(ShowRow("上期所", "rb2705"), FuturesKey::Last);
+    main.Find("一键下单").SetChecked(true);
+    Futures().ClickCell(ShowRow("上期所", "rb2705"), FuturesKey::Last);
+    for (const char key : {'1', '9'}) {
+        terminal.Press(key);
+        terminal.Answer("委托确认", IDYES);
+        terminal.Answer("委托单发送成功");
+    }
+    // This exchange takes no market orders, so the upper limit stands in.
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::SendOrder, 2),
+                ElementsAre(StartsWith("S|rb2705|0|0|0|1|3500.00|"), StartsWith("S|rb2705|0|0|0|1|3675.00|")));
+}
+
 TEST_F(Quotations, RowsOpenTheSpecialOrderWindowsFilledIn) {
     const Control main = terminal.Start();
     const auto expectFilledIn = [&](std::string_view title, std::string_view contract, std::string_view price) {

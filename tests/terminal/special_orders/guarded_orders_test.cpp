@@ -7,6 +7,7 @@
 #include "bus/records/special_order_records.h"
 #include "bus/separated_text.h"
 #include "tests/terminal/special_orders/special_order_test.h"
+#include "winkit/dc.h"
 
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -49,6 +50,42 @@ TEST_F(ConditionWindow, RefusesBadInputAndSendsWhatIsConfirmed) {
     EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
 }
 
+// A refusal warns, and the order's number informs.
+TEST_F(ConditionWindow, ItsBoxesSayWhatKindOfNewsTheyBring) {
+    terminal.Start();
+    Open(IDC_OPEN_CONDITION_ORDER, "条件单");
+    EnterOrder("rb2705", "3520", "2");
+    // Windows draws a warning yellow and news blue.
+    enum class Icon { None, Warning, News };
+    const auto expectIcon = [&](std::string_view text, Icon expected, const std::string& name) {
+        const Control box = terminal.WaitForBox(text);
+        terminal.Settle();
+        Icon shown = Icon::None;
+        for (const Control& child : box.Descendants()) {
+            if ((::GetWindowLongA(child.Handle(), GWL_STYLE) & SS_TYPEMASK) != SS_ICON || !child.IsVisible()) continue;
+            const CRect icon = child.Rect();
+            for (int x = icon.left; x < icon.right; ++x) {
+                for (int y = icon.top; y < icon.bottom; ++y) {
+                    const COLORREF color = CClientDC().GetPixel({x, y});
+                    if (GetRValue(color) > 200 && GetGValue(color) > 150 && GetBValue(color) < 80)
+                        shown = Icon::Warning;
+                    if (GetBValue(color) > 150 && GetRValue(color) < 100 && shown == Icon::None) shown = Icon::News;
+                }
+            }
+        }
+        EXPECT_EQ(shown, expected) << text;
+        terminal.Screenshot(name);
+        terminal.Answer(box, IDOK);
+    };
+    window.Find(IDC_TERM_SEND).Click();
+    expectIcon("条件价格不能为空!", Icon::Warning, "condition_refusal_box");
+    window.Find(IDC_TERM_PRICE).Enter("3510");
+    window.Find(IDC_TERM_SEND).Click();
+    terminal.Answer("条件下单确认", IDYES);
+    terminal.Answer("触发条件已经满足", IDYES);
+    expectIcon("条件单号：3001", Icon::News, "condition_sent_box");
+}
+
 TEST_F(ProfitLossWindow, SendsTheOpeningOrderAndThenItsGuard) {
     terminal.Start();
     Open(IDC_OPEN_PROFIT_LOSS_ORDER, "盈损单");
@@ -83,6 +120,44 @@ TEST_F(ProfitLossWindow, SendsTheOpeningOrderAndThenItsGuard) {
     EXPECT_EQ(ToDouble(guard[ProfitLossCell::StopLoss]), 2990);
     EXPECT_EQ(ToDouble(guard[ProfitLossCell::TakeProfit]), 3020);
     EXPECT_EQ(guard[ProfitLossCell::PriceBase], "0");
+    EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+}
+
+// The service asks after the window has handed the order over. Until the order has gone out, nothing is lost.
+TEST_F(ProfitLossWindow, ClosesOnlyOnceTheOrderWentOut) {
+    terminal.Start();
+    Open(IDC_OPEN_PROFIT_LOSS_ORDER, "盈损单");
+    EnterOrder("m2705", "3000", "1");
+    window.Find(IDC_LEVELS_STOP_ON).SetChecked(true);
+    window.Find(IDC_LEVELS_STOP).Enter("10");
+    const auto send = [&](int answer) {
+        window.Find(IDC_WIN_LOSS_SEND).Click();
+        terminal.Answer("委托确认", answer);
+    };
+    const auto expectKept = [&](std::string_view what) {
+        terminal.WaitUntil(what, [&] { return window.Find(IDC_WIN_LOSS_SEND).IsEnabled(); });
+        EXPECT_TRUE(window.IsVisible()) << what;
+        EXPECT_EQ(window.Find(IDC_ORDER_CONTRACT).Text() + "|" + window.Find(IDC_ORDER_PRICE).Text() + "|" +
+                      window.Find(IDC_LEVELS_STOP).Text(),
+                  "m2705|3000|10")
+            << what;
+    };
+
+    send(IDNO);
+    terminal.WaitForHint("委托被取消");
+    expectKept("a declined order");
+    gateway.Refuse(FunctionCode::SendOrder, "资金不足");
+    send(IDYES);
+    terminal.WaitForHint("资金不足");
+    expectKept("a refused order");
+    EXPECT_THAT(gateway.Received(FunctionCode::PlaceProfitLossOrder), testing::IsEmpty());
+
+    // The opening order is out although its guard is not: sending the window again would open twice.
+    gateway.Refuse(FunctionCode::PlaceProfitLossOrder, "盈损单已满");
+    send(IDYES);
+    window.WaitUntilGone();
+    terminal.WaitForHint("盈损单已满");
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::SendOrder), SizeIs(2));  // the refused one and this one
     EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
 }
 

@@ -144,3 +144,35 @@ TEST_F(PopupWindow, TellsOfAPreOrderRefusedAfterItClosed) {
     EXPECT_EQ(terminal.Answer("委托手数不正确"), "预埋下单时未成功：委托手数不正确");
     EXPECT_TRUE(terminal.WaitForHint("委托手数不正确"));
 }
+
+// The main window is hidden, so what it would tell goes to the pop-up: the result into its hints, and its questions
+// and boxes over it.
+TEST_F(PopupWindow, TellsTheOutcomeWhereTheTraderLooks) {
+    terminal.Ini("OrderSettings.ini", "Sending").SetInt("ConfirmOrders", 1);
+    terminal.Start();
+    Open();
+    const auto expectOverWindow = [&](std::string_view text) {
+        const Control box = terminal.WaitForBox(text);
+        terminal.Settle();
+        // Its middle at least is on the window.
+        EXPECT_TRUE(window.Rect().Contains(box.Rect().CenterPoint()))
+            << text << ": the box is at " << box.Rect().left << "," << box.Rect().top << ", the window at "
+            << window.Rect().left << "," << window.Rect().top;
+        terminal.Screenshot("popup_box");
+        terminal.Answer(box, IDOK);
+    };
+
+    EnterOrder("m2705", "2990", "3");
+    Field(IDC_FLASH_ORDER).Click();
+    expectOverWindow("委托确认");
+    WaitForHintLine(3, "委托单发送成功(买入|开仓|3|2990):委托单号=1001");
+
+    gateway.Refuse(FunctionCode::SendOrder, "资金不足");
+    Field(IDC_FLASH_ORDER).Click();
+    expectOverWindow("委托确认");
+    expectOverWindow("资金不足");
+    window.Screenshot("popup_result");
+    Field(IDC_ORDER_QUANTITY).Enter("");
+    Field(IDC_FLASH_ORDER).Click();
+    expectOverWindow("手数不能为空或零!");
+}

@@ -84,6 +84,7 @@ TEST_F(PreOrderPage, GroupsEstimatesModifiesAndDeletes) {
     list.DoubleClickCell(0, PreOrderKey::Contract);
     for (const UINT key : {'A', 'S', 'G', 'D'}) terminal.Press(key, VK_CONTROL);
     EXPECT_THAT(terminal.Windows(), SizeIs(1));
+    terminal.Main().Screenshot("ledger_pre_orders_grouped");
 
     terminal.Press(VK_F12);
     const Control estimate = terminal.Window("预计冻结保证金");
