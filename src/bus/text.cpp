@@ -82,6 +82,10 @@ bool ReplaceFirstText(std::string& text, std::string_view pattern, std::string_v
     return true;
 }
 
+bool IsDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 int ToInt(std::string_view text) {
     return LeadingNumber<int>(text);
 }

@@ -40,6 +40,9 @@ std::string PadRight(std::string_view text, std::size_t width, char fill);
 // False when the pattern does not occur.
 bool ReplaceFirstText(std::string& text, std::string_view pattern, std::string_view replacement);
 
+// Whether a text is one or more of the digits 0 to 9 and nothing else.
+bool IsDigits(std::string_view text);
+
 // The number at the start of a text, after blanks; 0 when there is none or it does not fit.
 int ToInt(std::string_view text);
 long long ToInt64(std::string_view text);

@@ -56,7 +56,7 @@ bool HasRoomForDigit(std::string_view text, TextSelection selection, const SpinR
 bool IsPriceCharacterAllowed(char character, std::string_view text, TextSelection selection,
                              const PriceFormat& format) {
     if (character == '-') return format.allowNegative;
-    if (character == '.') return !format.wholeNumber && selection.end > 0 && text.find('.') == std::string_view::npos;
+    if (character == '.') return selection.end > 0 && text.find('.') == std::string_view::npos;
     if (character < '0' || character > '9') return false;
     if (character == '0' && format.refuseLeadingZero && selection.start == 0) return false;
     const Remainder rest = WithoutSelection(text, selection);

@@ -27,9 +27,9 @@ struct PriceFormat {
     int decimals = 0;  // 0: any number of them, since a price with a whole tick is still typed as the trader means it
     bool allowNegative = false;
     bool refuseLeadingZero = false;
-    bool wholeNumber = false;  // lots, seconds or times: no point
 };
 
-// Whether a printable ASCII character may be typed over the selection of a price. A point is never dropped while the
-// digits after it are taken: "3490.5" must not become 34905. The tick check refuses what is off the tick.
+// Whether a printable ASCII character may be typed over the selection of a price or a number of lots. A point is never
+// dropped while the digits after it are taken: "3490.5" must not become 34905, nor "2.5" lots 25. The tick check
+// refuses a price off the tick, and the quantity checks a number that is not whole.
 bool IsPriceCharacterAllowed(char character, std::string_view text, TextSelection selection, const PriceFormat& format);

@@ -28,11 +28,11 @@ LRESULT CxEditPrice::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CxEditPrice::OnChar(UINT character) {
     constexpr UINT kFirstDoubleByteCode = 0xA1;
-    if (character >= kFirstDoubleByteCode || (character == '.' && m_wholeNumber)) return;
+    if (character >= kFirstDoubleByteCode) return;
     SetChanged(true);
 
     const bool printable = character >= ' ' && character <= '~';
-    const PriceFormat format{GetDecimals(), m_allowNegative, m_refuseLeadingZero, m_wholeNumber};
+    const PriceFormat format{GetDecimals(), m_allowNegative, m_refuseLeadingZero};
     if (printable && !IsPriceCharacterAllowed(static_cast<char>(character), GetWindowText(), GetSel(), format)) return;
     if (character == '-') SelectAll();  // a minus sign starts the price afresh
     CxEdit::OnChar(character);

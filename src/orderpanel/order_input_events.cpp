@@ -103,7 +103,7 @@ void CvxOrderInput::OnContractKillFocus() {
     if (text != m_appliedContract) {
         if (const int place = FindContract(text); place >= 0) ApplyContract(place);
         m_panel.OnContractCommitted();
-    } else if (ToInt(m_quantity.GetWindowText()) <= 0) {
+    } else if (ToDouble(m_quantity.GetWindowText()) <= 0) {  // typed "0.5" stays, for the quantity check to refuse
         m_quantity.SetWindowText(DefaultQuantity(text));
     }
     NotifyInputChanged();

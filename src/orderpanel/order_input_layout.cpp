@@ -76,7 +76,6 @@ void CvxOrderInput::ApplySettings() {
     for (const ContractListRow& row : m_contracts.Rows()) m_contractBox.AddString(row.contract);
 
     m_quantity.SetSpinRange(1, kMaximumQuantity, 1, 0);
-    m_quantity.SetWholeNumber(true);
     m_price.SetSpinRange(m_minimumPrice, m_maximumPrice, 1, 2);
     m_price.SetAllowNegative(m_minimumPrice < 0);
 

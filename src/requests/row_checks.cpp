@@ -11,9 +11,6 @@ namespace {
 // More would overflow the sums of a page.
 constexpr std::size_t kMaxDigits = 9;
 
-bool IsDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
 
 std::optional<std::string> FirstEmpty(const RowBlock& row, std::initializer_list<std::pair<int, const char*>> cells) {
     for (const auto& [cell, name] : cells) {

@@ -65,22 +65,20 @@ TEST(XEdit, FiltersWhatIsTyped) {
     EXPECT_EQ(price.GetWindowText(), "10.5");
 }
 
-// With a whole tick the point is taken, and every digit after it: a price never grows tenfold behind the trader's back,
-// and the tick check refuses it. Only a box of lots or times drops the point.
-TEST(XEdit, APriceWithAWholeTickKeepsItsPoint) {
+// With a whole tick the point is taken, and every digit after it: neither a price nor a number of lots grows tenfold
+// behind the trader's back. The tick check refuses such a price, and the quantity checks such lots.
+TEST(XEdit, ANumberWithoutDecimalsKeepsItsPoint) {
     Gallery dialog;
     CxEditPrice& price = dialog.price;
     const struct {
-        bool wholeNumber;
         const char* typed;
         const char* expected;
     } cases[] = {
-        {false, "3490.5", "3490.5"},     {false, "3500.0", "3500.0"},  {false, "3490.55", "3490.55"},
-        {false, "999999.5", "999999.5"}, {false, "1234567", "123456"}, {true, "2.5", "25"},
+        {"3490.5", "3490.5"},     {"3500.0", "3500.0"},  {"3490.55", "3490.55"},
+        {"999999.5", "999999.5"}, {"1234567", "123456"},
     };
     for (const auto& c : cases) {
         price.SetSpinRange(0, 999999, 1, 0);
-        price.SetWholeNumber(c.wholeNumber);
         TypeInto(price, c.typed);
         EXPECT_EQ(price.GetWindowText(), c.expected) << c.typed;
     }

@@ -71,6 +71,8 @@ TEST(OrderChecks, RefuseWhatWouldBeMisread) {
         {"3500", "0", "手数不能为空或零!"},
         {"3500", "-2", "手数不能为空或零!"},
         {"3500", "1,000", "手数不能为空或零!"},
+        {"3500", "2.5", "手数不能为空或零!"},
+        {"3500", "2.0", "手数不能为空或零!"},
     };
     for (const auto& [price, quantity, fault] : cases) {
         EXPECT_EQ(FindOrderFault(Order(price, quantity), true, {PriceGiven, PriceOnTick, QuantityAboveZero}), fault)

@@ -30,6 +30,26 @@ TEST(BatchRules, APriceKeepsItsDecimalsAndIsNeverZero) {
     EXPECT_EQ(BatchPriceFromQuote(params, quote), std::nullopt);
 }
 
+// A number that is not whole is refused as the bound it breaks, never read as its whole part.
+TEST(BatchRules, NumbersThatAreNotWholeAreRefused) {
+    const struct {
+        const char *total, *perBatch, *interval, *fault;
+    } cases[] = {
+        {"10", "3", "", ""},
+        {"10", " 3", "0", ""},
+        {"2.5", "1", "1", "总手数应大于0!"},
+        {"10", "2.5", "1", "每批手数 应不小于1，并且不大于总手数!"},
+        {"10", "3", "2.5", "批次间隔 应在介于0～60秒之间!"},
+        {"10", "3", "1.", "批次间隔 应在介于0～60秒之间!"},
+    };
+    for (const auto& c : cases) {
+        const BatchOrderParams params{.totalLots = ReadBatchNumber(c.total),
+                                      .lotsPerBatch = ReadBatchNumber(c.perBatch),
+                                      .intervalSeconds = ReadBatchNumber(c.interval)};
+        EXPECT_EQ(FindBatchFault(params), c.fault) << c.total << " / " << c.perBatch << " / " << c.interval;
+    }
+}
+
 TEST(ConditionRules, ATriggerSurvivesTheWayToTheServerAndBack) {
     for (const bool greaterOrEqual : {false, true}) {
         for (const char* price : {"3500", "99999"}) {

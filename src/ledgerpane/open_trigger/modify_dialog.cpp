@@ -46,7 +46,6 @@ bool CModifyOpenTriggerDlg::OnInitDialog() {
     m_price.LimitText(kMaxTextLength);
     m_price.SetWindowText(terms.price);
     m_quantity.SetDecimals(0);
-    m_quantity.SetWholeNumber(true);
     m_quantity.LimitText(kMaxTextLength);
     m_quantity.SetWindowText(terms.quantity);
     return true;

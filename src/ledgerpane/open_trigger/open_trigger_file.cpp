@@ -49,9 +49,6 @@ bool IsTerminated(std::span<const char> field) {
     return std::ranges::find(field, '\0') != field.end();
 }
 
-bool IsDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
 
 bool IsPrice(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);

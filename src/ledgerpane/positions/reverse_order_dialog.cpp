@@ -39,9 +39,9 @@ bool IsSendablePrice(std::string_view contract, std::string_view text) {
 
 std::string_view ReverseFault(const OrderTerms& closing, const OpeningLeg& opening) {
     if (closing.price.empty()) return "平仓价格不能为空!";
-    if (ToInt(closing.quantity) <= 0) return "平仓手数不能为空或零!";
+    if (ReadTypedLots(closing.quantity).value_or(0) <= 0) return "平仓手数不能为空或零!";
     if (opening.price.empty()) return "开仓价格不能为空!";
-    if (ToInt(opening.quantity) <= 0) return "开仓手数不能为空或零!";
+    if (ReadTypedLots(opening.quantity).value_or(0) <= 0) return "开仓手数不能为空或零!";
     if (!IsSendablePrice(closing.contract, closing.price)) return "平仓价格不符合最小变动价位!";
     if (!IsSendablePrice(closing.contract, opening.price)) return "开仓价格不符合最小变动价位!";
     return {};
@@ -77,7 +77,6 @@ bool CReverseOrderDlg::OnInitDialog() {
     }
     for (CPriceStepEdit* lots : {&m_closeLots, &m_openLots}) {
         lots->SetDecimals(0);
-        lots->SetWholeNumber(true);
         lots->LimitText(kMaxLotsLength);
         lots->SetWindowText(m_closing.quantity);
     }
@@ -114,7 +113,12 @@ bool CReverseOrderDlg::OnCommand(UINT id, UINT code, HWND control) {
 }
 
 void CReverseOrderDlg::Send() {
-    const auto lotsIn = [](const CxEdit& edit) { return std::to_string(ToInt(edit.GetWindowText())); };
+    // Lots that are not a whole number stay as typed, for the check to refuse: "2.5" is neither 2 nor 25.
+    const auto lotsIn = [](const CxEdit& edit) {
+        const std::string typed(TrimText(edit.GetWindowText()));
+        const std::optional<int> lots = ReadTypedLots(typed);
+        return lots ? std::to_string(*lots) : typed;
+    };
     m_closing.quantity = lotsIn(m_closeLots);
     m_closing.price = TrimText(m_closePrice.GetWindowText());
     const OpeningLeg opening{lotsIn(m_openLots), TrimText(m_openPrice.GetWindowText())};

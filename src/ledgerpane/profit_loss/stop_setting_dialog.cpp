@@ -64,8 +64,6 @@ void CStopSettingDlg::InitFields() {
     bind(IDC_STOPS_CLOSE_OFFSET, m_closeOffset, kHighestValue, tick);
     bind(IDC_STOPS_QUANTITY, m_quantity, kHighestValue, 1);
     bind(IDC_STOPS_TRIGGER_COUNT, m_triggerCount, kMaxStopTriggerCount, 1);
-    m_quantity.SetWholeNumber(true);
-    m_triggerCount.SetWholeNumber(true);
 
     BindControl(IDC_STOPS_TRIGGER_PRICE, m_triggerPrice);
     BindControl(IDC_STOPS_CLOSE_METHOD, m_closeMethod);

@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::string_view kDigits = "0123456789";
 
-bool IsWholeNumber(std::string_view text) {
-    return !text.empty() && text.find_first_not_of(kDigits) == text.npos;
-}
-
 std::string_view FaultOf(const OrderInputRecord& order, bool contractIsListed, OrderCheck check) {
     const std::string_view contract = FieldText(order.contract);
     const std::string_view price = FieldText(order.price);
@@ -41,6 +37,10 @@ std::string_view FaultOf(const OrderInputRecord& order, bool contractIsListed, O
 }
 
 }  // namespace
+
+bool IsWholeNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of(kDigits) == text.npos;
+}
 
 bool IsUnsignedDecimal(std::string_view text) {
     std::string digits(text);

@@ -22,6 +22,8 @@ inline constexpr char kInvalidPriceText[] = "价格不合法";
 
 // The edits filter what is typed but not what is pasted, and a text that is no number would read as 0: at market.
 bool IsUnsignedDecimal(std::string_view text);
+// Digits only: lots, seconds and counts, whose boxes take a point so that "2.5" is refused rather than read as 25.
+bool IsWholeNumber(std::string_view text);
 
 // What to tell the trader about the first check that fails; empty when all pass.
 std::string_view FindOrderFault(const OrderInputRecord& order, bool contractIsListed,

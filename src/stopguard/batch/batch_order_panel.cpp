@@ -38,8 +38,6 @@ bool CBatchOrderPanel::OnInitDialog() {
     BindControl(IDC_BATCH_LOTS, m_lotsPerBatch);
     BindControl(IDC_BATCH_INTERVAL, m_interval);
     m_lotsPerBatch.SetSpinRange(1, kMaxLotsPerBatch, 1, 0);
-    m_lotsPerBatch.SetWholeNumber(true);
-    m_interval.SetWholeNumber(true);
     m_interval.SetSpinRange(1, kMaxBatchIntervalSeconds, 1, 0);
     m_column.SetFields({{&m_lotsPerBatch, "左右键调整：每批手数"}, {&m_interval, "左右键调整：批次间隔(最大60秒)"}});
     ResetBatchFields();
@@ -73,9 +71,9 @@ std::optional<BatchOrderParams> CBatchOrderPanel::ReadParams() {
     const BatchOrderParams params{.order = OrderTermsOf(*input),
                                   .price = price,
                                   .priceTick = GetPriceTick(FieldText(input->contract)),
-                                  .totalLots = ToInt(FieldText(input->quantity)),
-                                  .lotsPerBatch = ToInt(m_lotsPerBatch.GetWindowText()),
-                                  .intervalSeconds = ToInt(m_interval.GetWindowText())};
+                                  .totalLots = ReadBatchNumber(FieldText(input->quantity)),
+                                  .lotsPerBatch = ReadBatchNumber(m_lotsPerBatch.GetWindowText()),
+                                  .intervalSeconds = ReadBatchNumber(m_interval.GetWindowText())};
     const std::string_view fault = FindBatchFault(params);
     if (fault.empty()) return params;
     return RefuseOrder(fault);

@@ -5,6 +5,7 @@
 #include "bus/codes/trade_codes.h"
 #include "bus/contracts/prices.h"
 #include "bus/text.h"
+#include "orderpanel/rules/order_checks.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ double QuotedPrice(const BatchOrderParams& params, const QuoteRecord& quote) {
 }
 
 }  // namespace
+
+int ReadBatchNumber(std::string_view text) {
+    constexpr int kNotWhole = -1;
+    const std::string_view number = TrimText(text);
+    if (number.empty()) return 0;
+    return IsWholeNumber(number) ? ToInt(number) : kNotWhole;
+}
 
 std::string_view FindBatchFault(const BatchOrderParams& params) {
     if (params.totalLots <= 0) return "总手数应大于0!";

@@ -22,6 +22,10 @@ struct BatchOrderParams {
     int BatchCount() const { return totalLots / lotsPerBatch + (totalLots % lotsPerBatch != 0); }
 };
 
+// A total, a number per batch or an interval as typed, 0 when empty. A number that is not whole reads as -1, which
+// every bound refuses: "2.5" lots must neither go out as 2 nor as 25.
+int ReadBatchNumber(std::string_view text);
+
 // What to tell the trader about the three numbers; empty when they will do.
 std::string_view FindBatchFault(const BatchOrderParams& params);
 // With two decimals, or the tick's. Nothing when the quote lacks that price: 0 would go out at market.

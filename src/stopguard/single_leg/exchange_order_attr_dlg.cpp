@@ -33,7 +33,6 @@ bool CExchangeOrderAttrDlg::OnInitDialog() {
     BindControl(IDC_ATTR_MINIMUM, m_minQuantity);
     m_triggerPrice.SetSpinRange(0, kMaximumPrice, 1, 3);
     m_minQuantity.SetSpinRange(0, kMaximumPrice, 1, 0);
-    m_minQuantity.SetWholeNumber(true);
     m_column.SetFields({{&m_type, "左右键切换：定单类型"},
                         {&m_validity, "左右键切换：成交属性"},
                         {&m_triggerPrice, "左右键切换：调整触发价"},

@@ -74,6 +74,7 @@ std::optional<LinkedOrder> CSingleOrderPanel::ReadOrder() {
 
     LinkedOrder order{OrderTermsOf(*input), m_attributes.GetAttributes()};
     auto& [terms, options] = order;
+    if (!options.minQuantity.empty() && !IsWholeNumber(options.minQuantity)) return RefuseOrder("最小数量必须为整数！");
     if (options.priceType == OrderPriceType::kLimit && IsMarketPrice(terms.price)) {
         options.priceType = OrderPriceType::kMarket;
     }

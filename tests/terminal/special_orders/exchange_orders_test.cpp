@@ -25,6 +25,8 @@ TEST_F(SingleLegWindow, SendsTheExchangesAttributes) {
     window.Find(BoardCellId(BoardRow::Last - 2, BoardColumn::Total)).Click();
     EXPECT_FALSE(window.Find(IDC_ATTR_MINIMUM).IsEnabled());
     window.Find(IDC_ATTR_VALIDITY).Choose("FAK");
+    window.Find(IDC_ATTR_MINIMUM).Enter("2.5");  // neither 25 nor 2
+    ExpectRefusal(IDC_SINGLE_SEND, "最小数量必须为整数！");
     window.Find(IDC_ATTR_MINIMUM).Enter("5");
     window.Screenshot("single_leg_window");
     window.Find(IDC_SINGLE_SEND).Click();

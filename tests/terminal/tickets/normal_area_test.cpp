@@ -63,7 +63,8 @@ TEST_F(NormalArea, AnOrderIsCheckedAndGoesOutOnce) {
                   {"xx", "1", "1", "合约不合法!"},
                   {"if2703", "3.5", "1", "您输入的价格不符合最小变动价位!"},
                   {"rb2705", "3490.5", "1", "您输入的价格不符合最小变动价位!"},
-                  {"IF2703", "3900.2", "0", "手数不能为空或零!"}};
+                  {"IF2703", "3900.2", "0", "手数不能为空或零!"},
+                  {"rb2705", "3490", "2.5", "手数不能为空或零!"}};
     for (const auto& [contract, price, lots, refusal] : faults) {
         EnterOrder(contract, price, lots);
         order.Click();

@@ -54,6 +54,9 @@ TEST_F(PreOrderPage, SendsTheCheckedOnesInTheOrderShown) {
     single.Find(IDC_PRE_SEND_QUANTITY).Enter("0");
     single.Find(IDC_PRE_SEND_CONFIRM).Click();
     terminal.Answer("手数不能为空或0!");
+    single.Find(IDC_PRE_SEND_QUANTITY).Enter("2.5");  // neither 25 nor 2
+    single.Find(IDC_PRE_SEND_CONFIRM).Click();
+    terminal.Answer("您输入的手数不合法，请重新输入");
     single.Find(IDC_PRE_SEND_QUANTITY).Enter("4");
     single.Find(IDC_PRE_SEND_CONFIRM).Click();
     terminal.WaitForHint("发出预埋单成功!2002");
