@@ -35,9 +35,7 @@ ParamTable& ParamTable::operator=(ParamTable&& other) noexcept {
     return *this;
 }
 
-bool ParamTable::Grow() {
-    // A caller's table that this module fills may carry any grow step and capacity.
-    const int step = std::max(m_growStep, 1);
+bool ParamTable::Grow(int step) {
     const int now = m_block ? m_block->capacity : 0;
     if (now > std::numeric_limits<int>::max() - step) return false;
     const int capacity = now + step;
@@ -51,9 +49,16 @@ bool ParamTable::Grow() {
     return true;
 }
 
+bool ParamTable::Reserve(int count) {
+    if (m_block && !m_block->HasSoundHeader()) return false;
+    const int room = m_block ? m_block->capacity - m_block->count : 0;
+    return count <= room || Grow(count - room);
+}
+
 bool ParamTable::AddString(std::string_view text) {
     if (text.size() > kMaxCellText || (m_block && !m_block->HasSoundHeader())) return false;
-    if ((!m_block || m_block->count == m_block->capacity) && !Grow()) return false;
+    // A caller's table that this module fills may carry any grow step and capacity.
+    if ((!m_block || m_block->count == m_block->capacity) && !Grow(std::max(m_growStep, 1))) return false;
     return CopyText(m_block->Cells()[m_block->count++], text);
 }
 

@@ -66,6 +66,10 @@ public:
     bool AddPointer(const void* address) { return Add(address); }
     bool Add(const BusItem& item) { return AddString(item.Text()); }
 
+    // Makes room for `count` more items in one allocation, for a module that knows how many it will add: growing by
+    // the grow step would copy a long list over and over. False, with the table unchanged, when there is no memory.
+    bool Reserve(int count);
+
     // Overwrites an item, cut to its cell; false when there is no such item.
     bool SetItem(int index, const BusItem& item);
 
@@ -92,7 +96,7 @@ public:
 
 private:
     std::intptr_t GetAddress(int index) const;
-    bool Grow();
+    bool Grow(int step);
 
     Block* m_block = nullptr;
     std::int32_t m_growStep = kDefaultGrowStep;

@@ -110,6 +110,24 @@ TEST(ParamTable, ReadsAndFillsACallersTableOnlyWithinItsCells) {
     EXPECT_EQ(table.GetText(1), "second");
 }
 
+// The frame fills a caller's table with a whole day of hints: one block, not a copy of the list at every grow step.
+TEST(ParamTable, ReservedRoomTakesALongListWithoutMovingIt) {
+    ParamTable table = ParamTable::WithGrowStep(1);
+    table.AddString("kept");
+    ASSERT_TRUE(table.Reserve(500));
+    const ParamTable::Block* block = reinterpret_cast<ParamTableImage&>(table).block;
+    EXPECT_EQ(block->capacity, 501);
+    for (int item = 0; item < 500; ++item) ASSERT_TRUE(table.AddInt(item));
+    EXPECT_EQ(reinterpret_cast<ParamTableImage&>(table).block, block);
+    EXPECT_EQ(table.GetText(0), "kept");
+    EXPECT_EQ(table.GetText(500), "499");
+    EXPECT_TRUE(table.Reserve(0));
+    EXPECT_EQ(reinterpret_cast<ParamTableImage&>(table).block, block);
+
+    std::vector<BrokenTable> broken = BrokenTables(1);
+    EXPECT_FALSE(broken.front().Table()->Reserve(10));
+}
+
 TEST(ParamTable, AnOverlongListedItemIsCutAndShiftsNothing) {
     const ParamTable table{"caption", std::string(2000, 'x'), 4};
     EXPECT_EQ(table.GetText(1).size(), 1023u);

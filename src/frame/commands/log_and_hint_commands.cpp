@@ -28,6 +28,7 @@ int GiveHintHistory(const BusCall& call) {
     auto* const table = static_cast<ParamTable*>(call.result);
     const auto lines = ReadHintLines(HintFilePath());
     if (!table || !lines) return 0;
+    if (!table->Reserve(static_cast<int>(lines->size()))) return 0;
     for (const std::string& line : *lines) table->AddString(Format("%s\n", CutText(line, kMaxCellText - 1)));
     return 1;
 }
