@@ -24,7 +24,9 @@ inline constexpr const char* kSystemLibraries[] = {"ntdll.dll", "kernelbase.dll"
 // Reads the system's libraries. Called while every thread runs, since it takes the loader's lock and allocates.
 void FindTheHeapFunctions();
 
-// True also when the frames cannot be read: the caller then tries again later. Allocates nothing.
+// Walks the frames of a held thread that lie in the system's libraries, from the top. A thread that is inside a heap
+// function has it among them; below them is the terminal's own code, which calls the heap but is no part of it. True
+// also when the frames cannot be read: the caller then tries again later. Allocates nothing.
 bool MayBeInsideAHeapFunction(HANDLE thread);
 
 // Whether the code at `address` lies in a mapped image, and so may be a return address.

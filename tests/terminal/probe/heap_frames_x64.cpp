@@ -94,8 +94,6 @@ void FindTheHeapFunctions() {
     TheSystemCode();
 }
 
-// Walks the frames of a held thread that lie in the system's libraries, from the top. A thread that is inside a heap
-// function has it among them; below them is the terminal's own code, which calls the heap but is no part of it.
 bool MayBeInsideAHeapFunction(HANDLE thread) {
     const SystemCode& system = TheSystemCode();
     CONTEXT context{};
