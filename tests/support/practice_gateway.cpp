@@ -257,8 +257,8 @@ void PracticeGateway::DelayPush(int milliseconds, int times) {
     Command(Format("fault|push|delay|%d|%d", times, milliseconds));
 }
 
-void PracticeGateway::SpoilPush(Fault fault, int times) {
-    Command(Format("fault|push|%s|%d", kFaultNames[static_cast<int>(fault)], times));
+void PracticeGateway::SpoilPush(Fault fault, int times, std::string_view kind) {
+    Command(Format("fault|%s|%s|%d", PushTarget(kind), kFaultNames[static_cast<int>(fault)], times));
 }
 
 void PracticeGateway::Release() {

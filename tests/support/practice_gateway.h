@@ -101,7 +101,8 @@ public:
     void RewritePush(std::string_view kind, int field, std::string_view value, int times = 1);
     void ShortenPush(std::string_view kind, int fields, int times = 1);
     void DelayPush(int milliseconds, int times = 1);
-    void SpoilPush(Fault fault, int times = 1);
+    // Of any kind, or only of `kind` (such as "MARKET"); a cut closes the link in place of the push.
+    void SpoilPush(Fault fault, int times = 1, std::string_view kind = "");
     void Release();
     void ClearFaults();
     void CutLinks();

@@ -145,7 +145,9 @@ TEST_F(OpenTriggerPage, AnOpeningDuringACutIsToldOfAtTheReconnect) {
     gateway.SetMarketState("S001", "0");
     Start();
     Add("1");
-    gateway.CutLinks();  // the terminal pauses before it links again
+    // The link goes down in place of the opening, so that the terminal hears of it only once it has linked again. A
+    // cut before the opening would race the terminal's first relink, which does not wait.
+    gateway.SpoilPush(PracticeGateway::Fault::Cut, 1, "MARKET");
     gateway.SetMarketState("S001", "1");
     EXPECT_TRUE(terminal.WaitForHint("开盘时未连接交易网关，这些开盘触发单没有发出：1"));
     WaitForColumn(ShowAll(), TriggerKey::Status, {"未发出"});
