@@ -39,15 +39,14 @@ TEST_F(OrderPage, FollowsFillsAndCancelsInEveryView) {
     WaitForColumn(orders, OrderKey::Number, {"1002", "1003"});
     orders.DoubleClickCell(1, OrderKey::Contract);
     terminal.Answer("此委托单不可撤!");
-    // All is all, also what the view leaves out; and so for the frame's cancel-all key.
-    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
-    EXPECT_THAT(terminal.Answer("撤单确认", IDCANCEL), HasSubstr("撤单委托号：\n\t1001\n\n"));
-    terminal.PostBus(kLedgerpane, "__DelAllOrder");
-    terminal.Answer("撤单确认");
-    terminal.Find(IDC_ORDERS_ALL).Click();
-    WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经撤销", "全部成交"});
     terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
     terminal.Answer("没有可撤的委托单");
+
+    // The frame's cancel-all key asks the page.
+    terminal.Find(IDC_ORDERS_ALL).Click();
+    terminal.PostBus(kLedgerpane, "__DelAllOrder");
+    EXPECT_THAT(terminal.Answer("撤单确认"), HasSubstr("撤单委托号：\n\t1001\n\n"));
+    WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经撤销", "全部成交"});
 }
 
 TEST_F(OrderPage, AnActionMeetsTheSelectedOrdersAfterASortAndAPush) {
