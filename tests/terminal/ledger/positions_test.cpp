@@ -320,6 +320,23 @@ TEST_F(PositionPage, AQueryThatGaveWayToACancelIsAskedAgainQuietly) {
     EXPECT_THAT(terminal.Boxes(), IsEmpty());
 }
 
+// A close that fills and an opening that the exchange then refuses would leave the trader flat.
+TEST_F(PositionPage, AReverseOutsideTheDayLimitsSendsNeitherLeg) {
+    gateway.AddPosition("SR705", Side::Sell, 3, 0, 6000);
+    const GridControl positions = Open();
+    Select(positions, "SR705");
+    terminal.Find(IDC_POSITIONS_REVERSE).Click();
+    const Control dialog = terminal.Window("反手委托");
+    dialog.Find(IDC_REVERSE_CLOSE_PRICE).Enter("6000");
+    dialog.Find(IDC_REVERSE_OPEN_PRICE).Enter("6400");
+    dialog.Find(IDC_REVERSE_SEND).Click();
+    terminal.Answer("开仓价格必须大于等于跌停板价(");
+    dialog.Find(IDC_REVERSE_CANCEL).Click();
+    terminal.Find(IDC_CANCELLABLE_QUERY).Click();
+    terminal.WaitForRequests(FunctionCode::QueryOrders);
+    EXPECT_THAT(gateway.Received(FunctionCode::SendOrder), IsEmpty());
+}
+
 // The close's fills are pushed to nobody while the link is down, so the reverse opens nothing later and says so.
 TEST_F(PositionPage, AReverseThatFollowsFillsStopsWhenTheLinkIsCut) {
     gateway.AddPosition("SR705", Side::Sell, 3, 0, 6000);
