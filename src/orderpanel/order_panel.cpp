@@ -222,7 +222,8 @@ int CvxOrderPanel::OnContractChanged(QuoteSource source, const QuoteRecord& quot
     return true;
 }
 
-int CvxOrderPanel::OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract) {
+int CvxOrderPanel::OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract,
+                                       ContractReport) {
     if (isCombination) {
         m_input.ResetInput();
     } else {

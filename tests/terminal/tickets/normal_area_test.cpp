@@ -229,6 +229,21 @@ TEST_F(NormalArea, IsFilledByTheDepthAndByOtherWindowsExceptWhereLocked) {
     EXPECT_FALSE(Field(IDC_ORDER_QUANTITY).IsEnabled());
 }
 
+// A contract picked in the quotation library's window comes with its own quote as the price, and without lots: nothing
+// typed for another contract may go out with it.
+TEST_F(NormalArea, TakesThePickedContractWithItsQuoteAndItsLotsAlone) {
+    window = terminal.Start();
+    gateway.SetQuote("rb2705", 3480, 3479, 3481);
+    gateway.SetQuote("au2706", 480.5, 480.4, 480.6);
+    EnterOrder("m2705", "2990", "1");
+    terminal.PickContract("S", "rb2705");
+    EXPECT_TRUE(Shows("rb2705 买入 投机 开仓 3481x"));
+    Field(IDC_ORDER_BUY_SELL).Choose("卖出");
+    Field(IDC_ORDER_QUANTITY).Enter("2");
+    terminal.PickContract("S", "au2706");
+    EXPECT_TRUE(Shows("au2706 卖出 投机 开仓 480.40x"));
+}
+
 TEST_F(NormalArea, FoldsAwayAndNeedsNoAccountWindow) {
     // The last module takes the account window's place in the list.
     const auto entry = [&](int number) { return terminal.Ini("Modules.ini", Format("Model%d", number)); };

@@ -70,13 +70,14 @@ TEST_F(PopupWindow, StandsInForTheMainWindowUntilEsc) {
                 StartsWith("D|D001|82000001|m2709|0|0|0|1|0|"));
     EXPECT_TRUE(Shows(" 买入 投机 开仓 x"));
 
+    // The hidden main ticket keeps its own contract, while the pop-up's is current and after the pop-up has gone.
     EnterOrder("cu2703", "68000", "1");
     const Control normalContract = main.Child(IDC_ORDER_CONTRACT);
-    normalContract.WaitForText("cu2703");
+    terminal.Poll();
+    EXPECT_EQ(normalContract.Text(), "rb2705");
     terminal.Press(VK_ESCAPE);
     window.WaitUntilGone();
     EXPECT_TRUE(main.Find(IDC_PLAIN_ORDER).IsEnabled() && main.IsEnabled());
-    // The earlier contract comes back at the host's next poll.
     terminal.Poll();
     EXPECT_EQ(normalContract.Text(), "rb2705");
     EXPECT_EQ(SentCount(), 3u);

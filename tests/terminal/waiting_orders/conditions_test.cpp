@@ -64,6 +64,25 @@ TEST_F(WaitingOrders, ConditionOrdersArePausedActivatedDeletedAndFiltered) {
     EXPECT_EQ(terminal.Grid(IDC_RELATED_GRID).RowCount(), 5);
 }
 
+// The change window makes its own contract current; the order area beside it keeps what the trader typed there.
+TEST_F(WaitingOrders, AChangeWindowLeavesTheOrderAreaAsTyped) {
+    gateway.Ask(FunctionCode::SendConditionOrder, "m2709|D|||0|0|0|2|3122|0|99999|3120|0|-1|-1|0||0|1|");
+    Start();
+    window = terminal.Main();
+    EnterOrder("m2705", "2990", "1");
+    ClickTab("查条件单");
+    const GridControl list = terminal.Grid(IDC_CONDITIONS_GRID);
+    list.ClickCell(list.WaitForRow(ConditionKey::Number, "3001"), ConditionKey::Number);
+    terminal.Find(IDC_CONDITIONS_MODIFY).Click();
+    terminal.Window("条件单").Find(IDC_ORDER_CONTRACT).WaitForText("m2709");
+    terminal.Poll();
+    terminal.Settle();
+    EXPECT_EQ(window.Find(IDC_ORDER_CONTRACT).Text() + " " + window.Find(IDC_ORDER_PRICE).Text() + "x" +
+                  window.Find(IDC_ORDER_QUANTITY).Text(),
+              "m2705 2990x1");
+    terminal.Press(VK_ESCAPE);
+}
+
 TEST_F(WaitingOrders, DeletingAStopOrderPlacesNoOther) {
     const Control dialog = OpenStopSettings();
     dialog.Screenshot("ledger_stop_settings");
