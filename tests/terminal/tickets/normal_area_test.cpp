@@ -167,6 +167,13 @@ TEST_F(NormalArea, PolledQuotesMoveOnlyAPriceThatFollowsThem) {
     Field(IDC_ORDER_PRICE_LABEL).Click();
     moveMarket(3530);
     EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3531");
+    // No ask: the price that followed the last one must not stay to be sent as the market's.
+    gateway.SetQuote("rb2705", 3533, 3532, 0);
+    Field(IDC_DEPTH_LAST).WaitForText("3533");
+    terminal.WaitForHint("买一价为0，请手工设置下单价格");
+    EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "");
+    moveMarket(3530);
+    EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3531");
     Field(IDC_ORDER_BUY_SELL).Choose("卖出");
     EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3529");
     Field(IDC_ORDER_PRICE).Enter("3600");
