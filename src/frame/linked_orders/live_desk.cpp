@@ -24,11 +24,29 @@ bool HasNumber(const RowChain& row, auto numberCell, std::string& error) {
     return false;
 }
 
-WindowRef TerminalForegroundWindow() {
-    const HWND window = ::GetForegroundWindow();
+bool IsShownTerminalWindow(HWND window) {
     DWORD process = 0;
     ::GetWindowThreadProcessId(window, &process);
-    return WindowRef(process == ::GetCurrentProcessId() ? window : nullptr);
+    return window && process == ::GetCurrentProcessId() && ::IsWindowVisible(window) && !::IsIconic(window);
+}
+
+// The terminal's window that the trader works in: the one that owns the foreground window, when that is the terminal's,
+// else the topmost shown one. Not a dialog itself: the box comes from another thread, and the dialog that sent the
+// order may be gone before the box has placed itself.
+WindowRef TraderWindow() {
+    if (const HWND owner = ::GetAncestor(::GetForegroundWindow(), GA_ROOTOWNER); IsShownTerminalWindow(owner)) {
+        return WindowRef(owner);
+    }
+    HWND topmost = nullptr;
+    ::EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            const bool candidate = !::GetWindow(window, GW_OWNER) && IsShownTerminalWindow(window) &&
+                                   (::GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+            if (candidate) *reinterpret_cast<HWND*>(found) = window;
+            return !candidate;
+        },
+        reinterpret_cast<LPARAM>(&topmost));
+    return WindowRef(topmost);
 }
 
 }  // namespace
@@ -92,8 +110,7 @@ std::string LiveDesk::CurrencyName(std::string_view contract) {
 bool LiveDesk::Confirm(const std::string& question) {
     constexpr UINT kStyle = MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL | MB_SETFOREGROUND;
     m_askingThread = GetCurrentThreadId();
-    const bool confirmed =
-        !m_closed && MessageBoxOver(TerminalForegroundWindow(), {}, question, "委托确认", kStyle) == IDYES;
+    const bool confirmed = !m_closed && MessageBoxOver(TraderWindow(), {}, question, "委托确认", kStyle) == IDYES;
     m_askingThread = 0;
     return confirmed;
 }

@@ -149,6 +149,11 @@ TEST_F(OrderPage, AChangeOfPriceIsCheckedAndConfirmedBeforeTheOrderIsCancelled) 
     terminal.Find(IDC_CHANGE_CANCEL).Click();
 
     changeTo("3460");
+    // Over the window that the trader works in, which the change dialog has just given back.
+    const CPoint boxMiddle = terminal.WaitForBox("价格：3460").Rect().CenterPoint();
+    const CPoint mainMiddle = terminal.Main().Rect().CenterPoint();
+    EXPECT_LE(std::abs(boxMiddle.x - mainMiddle.x) + std::abs(boxMiddle.y - mainMiddle.y), 4);
+    terminal.Main().Screenshot("ledger_change_price_confirmation");
     EXPECT_THAT(terminal.Answer("价格：3460", IDNO), HasSubstr("数量：2"));
     terminal.WaitForHint("委托被取消！");
     EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), IsEmpty());
