@@ -83,6 +83,24 @@ TEST_F(WaitingOrders, AChangeWindowLeavesTheOrderAreaAsTyped) {
     terminal.Press(VK_ESCAPE);
 }
 
+// The header tells the lots that a stop order is held to, not those of the stop order at hand.
+TEST_F(WaitingOrders, TheStopSettingsTellThePositionsLots) {
+    GuardAPosition();
+    PlaceOrder("D|m2705|1|1|0|1|2999|");
+    Start();
+    ClickTab("查盈损单");
+    const GridControl list = terminal.Grid(IDC_PROFIT_LOSSES_GRID);
+    list.ClickCell(list.WaitForRow(ProfitLossKey::Number, "4001"), ProfitLossKey::Number);
+    terminal.Find(IDC_PROFIT_LOSSES_MODIFY).Click();
+    const Control dialog = terminal.Window("止损止盈设置");
+    EXPECT_EQ(dialog.Find(IDC_STOPS_POSITION_LOTS).Text(), "持仓量：1");
+    dialog.Find(IDC_STOPS_QUANTITY).Enter("2");
+    dialog.Find(IDC_STOPS_ADD).Click();
+    terminal.Answer("盈损单数量不能大于持仓量(1手)!");
+    dialog.Screenshot("ledger_stop_settings_fewer_lots");
+    dialog.Find(IDC_STOPS_CLOSE).Click();
+}
+
 TEST_F(WaitingOrders, DeletingAStopOrderPlacesNoOther) {
     const Control dialog = OpenStopSettings();
     dialog.Screenshot("ledger_stop_settings");
