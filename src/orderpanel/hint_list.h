@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "bus/records/shortcut_records.h"
 #include "controls/grid/grid.h"
@@ -10,6 +12,7 @@ class OrderHintList : public CxGrid {
 public:
     bool Create(CWnd& panel, int lineCount, int lineHeight = 18);
 
+    // A hint wider than the list goes on over the lines below it, so that its end, an order's number for one, is seen.
     void ShowHint(std::string_view text, bool clearAll = false);
     // As many as fit above the last line.
     void ShowVarieties(std::span<const VarietyRow> varieties);
@@ -21,5 +24,10 @@ protected:
 
 private:
     int LineWidth() const;
+    // The text in pieces that each fit a line, never splitting a character.
+    std::vector<std::string> FitToLines(std::string_view text) const;
     void ClearLines(int first, int end);
+
+    CFont m_font;         // the lines' own, for measuring
+    int m_hintLines = 1;  // that the last hint took
 };
