@@ -24,29 +24,40 @@ bool HasNumber(const RowChain& row, auto numberCell, std::string& error) {
     return false;
 }
 
-bool IsShownTerminalWindow(HWND window) {
+bool IsTerminalWindow(HWND window) {
     DWORD process = 0;
     ::GetWindowThreadProcessId(window, &process);
-    return window && process == ::GetCurrentProcessId() && ::IsWindowVisible(window) && !::IsIconic(window);
+    return window && process == ::GetCurrentProcessId();
 }
 
-// The terminal's window that the trader works in: the one that owns the foreground window, when that is the terminal's,
-// else the topmost shown one. Not a dialog itself: the box comes from another thread, and the dialog that sent the
-// order may be gone before the box has placed itself.
-WindowRef TraderWindow() {
-    if (const HWND owner = ::GetAncestor(::GetForegroundWindow(), GA_ROOTOWNER); IsShownTerminalWindow(owner)) {
-        return WindowRef(owner);
-    }
+bool IsShownTerminalWindow(HWND window) {
+    return IsTerminalWindow(window) && ::IsWindowVisible(window) && !::IsIconic(window);
+}
+
+HWND TopmostShownTerminalWindow() {
     HWND topmost = nullptr;
     ::EnumWindows(
         [](HWND window, LPARAM found) -> BOOL {
-            const bool candidate = !::GetWindow(window, GW_OWNER) && IsShownTerminalWindow(window) &&
-                                   (::GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+            const bool captioned = (::GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+            const bool candidate = captioned && IsShownTerminalWindow(window);
             if (candidate) *reinterpret_cast<HWND*>(found) = window;
             return !candidate;
         },
         reinterpret_cast<LPARAM>(&topmost));
-    return WindowRef(topmost);
+    return topmost;
+}
+
+// The terminal's window that the trader works in: the foreground window, or else the topmost shown one, and of a
+// dialog the shown window that owns it. The box comes from another thread, and the dialog that sent the order may be
+// gone before the box has placed itself; the pop-up order window stands in for the hidden main window.
+WindowRef TraderWindow() {
+    HWND window = ::GetForegroundWindow();
+    if (!IsTerminalWindow(window)) window = TopmostShownTerminalWindow();
+    for (HWND owner = ::GetWindow(window, GW_OWNER); IsShownTerminalWindow(owner);
+         owner = ::GetWindow(owner, GW_OWNER)) {
+        window = owner;
+    }
+    return WindowRef(IsShownTerminalWindow(window) ? window : nullptr);
 }
 
 }  // namespace

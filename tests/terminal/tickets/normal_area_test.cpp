@@ -251,6 +251,20 @@ TEST_F(NormalArea, TakesThePickedContractWithItsQuoteAndItsLotsAlone) {
     EXPECT_TRUE(Shows("au2706 卖出 投机 开仓 480.40x"));
 }
 
+// A contract that is not listed keeps nothing of the one before it beside it: no trading code and no depth.
+TEST_F(NormalArea, AnUnknownContractShowsNoCodeNorDepthOfTheOneBefore) {
+    window = terminal.Start();
+    gateway.SetQuote("rb2705", 3480, 3479, 3481);
+    EnterOrder("rb2705", "3480", "1");
+    Field(IDC_DEPTH_ASK1).WaitForText("3481");
+    EnterOrder("xx9999", "3480", "1");
+    EXPECT_EQ(Field(IDC_ORDER_TRADING_CODE).Text(), "");
+    EXPECT_EQ(Field(IDC_DEPTH_ASK1).Text(), "－");
+    window.Screenshot("normal_area_unknown_contract");
+    Field(IDC_PLAIN_ORDER).Click();
+    terminal.Answer("合约不合法!");
+}
+
 TEST_F(NormalArea, FoldsAwayAndNeedsNoAccountWindow) {
     // The last module takes the account window's place in the list.
     const auto entry = [&](int number) { return terminal.Ini("Modules.ini", Format("Model%d", number)); };

@@ -54,11 +54,6 @@ TEST_F(PopupWindow, StandsInForTheMainWindowUntilEsc) {
     EXPECT_FALSE(Field(IDC_FLASH_ORDER).IsEnabled());
     gateway.Release();
     EXPECT_TRUE(Shows(" 买入 投机 开仓 x"));
-    // The result is wider than the list: it goes on over the next line, so that the order's number is seen.
-    const GridControl hints = Field(IDC_ORDER_CONTRACT).Parent().Parent().Grid();
-    terminal.WaitUntil("the result over two lines", [&] { return !hints.Cell(4, 0).empty(); });
-    EXPECT_THAT(hints.Cell(3, 0) + hints.Cell(4, 0), StartsWith("委托单发送成功(买入|开仓|3|2990):委托单号="));
-    window.Screenshot("popup_window_result");
 
     EnterOrder("m2705", "2990", "1");
     gateway.SpoilReply(FunctionCode::SendOrder, Fault::Hold);
@@ -171,7 +166,11 @@ TEST_F(PopupWindow, TellsTheOutcomeWhereTheTraderLooks) {
     EnterOrder("m2705", "2990", "3");
     Field(IDC_FLASH_ORDER).Click();
     expectOverWindow("委托确认");
-    WaitForHintLine(3, "委托单发送成功(买入|开仓|3|2990):委托单号=1001");
+    // Wider than the list, the result goes on over the next line, so that the order's number is seen.
+    const GridControl hints = Field(IDC_ORDER_CONTRACT).Parent().Parent().Grid();
+    terminal.WaitUntil("the result over two lines", [&] { return !hints.Cell(4, 0).empty(); });
+    EXPECT_EQ(hints.Cell(3, 0) + hints.Cell(4, 0), "委托单发送成功(买入|开仓|3|2990):委托单号=1001");
+    window.Screenshot("popup_window_result");
 
     gateway.Refuse(FunctionCode::SendOrder, "资金不足");
     Field(IDC_FLASH_ORDER).Click();
