@@ -169,6 +169,24 @@ TEST_F(OrderPage, AChangeOfPriceIsCheckedAndConfirmedBeforeTheOrderIsCancelled) 
     WaitForColumn(orders, OrderKey::Status, {"已经撤销"});
 }
 
+// Without the quotation server no quote is in the cache: the day's limits come from a quote query.
+TEST_F(OrderPage, AChangeOfPriceAsksForTheLimitsThatNoQuoteHasBrought) {
+    PlaceOrder("D|m2705|0|0|0|1|2990|");
+    terminal.WithoutQuotations();
+    Start();
+    const GridControl orders = terminal.Grid(IDC_ORDERS_GRID);
+    orders.ClickCell(orders.WaitForRow(OrderKey::Number, "1001"), OrderKey::Number);
+    gateway.ForgetReceived();
+    terminal.Find(IDC_ORDERS_CHANGE_PRICE).Click();
+    const Control dialog = terminal.Window("改价下单");
+    dialog.Find(IDC_CHANGE_PRICE).Enter("4000");
+    dialog.Find(IDC_CHANGE_CONFIRM).Click();
+    terminal.Answer("涨停板价");
+    EXPECT_THAT(gateway.Received(FunctionCode::QueryQuote), SizeIs(1));
+    dialog.Find(IDC_CHANGE_CANCEL).Click();
+    EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), IsEmpty());
+}
+
 TEST_F(OrderPage, AQueryKeepsThePlaceAndAFailedOneHidesNoOrder) {
     const GridControl orders = StartWithThreeOrders();
     orders.ClickCell(2, OrderKey::Number);

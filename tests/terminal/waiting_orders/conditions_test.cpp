@@ -83,8 +83,10 @@ TEST_F(WaitingOrders, AChangeWindowLeavesTheOrderAreaAsTyped) {
     terminal.Press(VK_ESCAPE);
 }
 
-// The header tells the lots that a stop order is held to, not those of the stop order at hand.
+// The header tells the lots that a stop order is held to, not those of the stop order at hand, and of the position on
+// the stop order's side where the contract is held both ways.
 TEST_F(WaitingOrders, TheStopSettingsTellThePositionsLots) {
+    gateway.AddPosition("m2705", Side::Sell, 5, 0, 3010);
     GuardAPosition();
     PlaceOrder("D|m2705|1|1|0|1|2999|");
     Start();
