@@ -9,6 +9,7 @@
 #include "requests/market_price.h"
 #include "requests/order_prompts.h"
 #include "requests/request.h"
+#include "requests/row_checks.h"
 #include "winkit/app.h"
 
 namespace {
@@ -104,7 +105,8 @@ int QueryConditionOrders(const ReplyTarget& target, std::string& error, RequestR
 }
 
 bool ReceiveQueryConditionOrders(RequestRecord& record, std::string& error) {
-    return CheckReply(record, error) &&
+    // Unlike the other lists, an empty one replaces the table whatever message comes with it.
+    return ReadListRows(record, ListLayout(kConditionCellCount), error, FaultOfConditionRow) &&
            ReceiveTableQuery(kConditionOrderTable, kFirstListField, kConditionCellCount, record, error);
 }
 

@@ -4,6 +4,7 @@
 #include "bus/cells/profit_loss_cells.h"
 #include "bus/contracts/contract_lookup.h"
 #include "requests/request.h"
+#include "requests/row_checks.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ int QueryProfitLossOrders(const ReplyTarget& target, std::string& error, Request
 }
 
 bool ReceiveQueryProfitLossOrders(RequestRecord& record, std::string& error) {
-    return RefillTable(record, kProfitLossOrderTable, kProfitLossCellCount, error);
+    return RefillTable(record, kProfitLossOrderTable, kProfitLossCellCount, error, OnEmptyList::ClearTable,
+                       FaultOfProfitLossRow);
 }
 
 int PlaceProfitLossOrder(const ReplyTarget& target, const GuardedPosition& position, const ProfitLossLevels& levels,
