@@ -1,9 +1,5 @@
 // The account pages query their lists while the gateway damages one field of the reply. A page keeps what it showed,
 // its totals and subtotals with it, and the trader is told which query failed and why.
-#include <chrono>
-#include <map>
-#include <thread>
-
 #include "bus/cells/condition_cells.h"
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/funds_cells.h"
@@ -32,20 +28,6 @@ protected:
         for (const Row& row : grid.Rows()) rows.push_back(row.cells);
         return rows;
     }
-
-    // A query button takes no second click within a second.
-    void Query(int button) {
-        using Clock = std::chrono::steady_clock;
-        constexpr auto kRest = std::chrono::milliseconds(1100);
-        if (const auto last = m_clicks.find(button); last != m_clicks.end()) {
-            std::this_thread::sleep_until(last->second + kRest);
-        }
-        terminal.Find(button).Click();
-        m_clicks[button] = Clock::now();
-    }
-
-private:
-    std::map<int, std::chrono::steady_clock::time_point> m_clicks;
 };
 
 TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
@@ -156,7 +138,7 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
         for (const Damage& damage : page.damages) {
             SCOPED_TRACE(damage.what);
             damage.spoil();
-            Query(page.button);
+            ClickQuery(page.button);
             if (page.toldInHintBar) {
                 EXPECT_TRUE(terminal.WaitForHint(damage.told));
             } else {
