@@ -90,6 +90,18 @@ std::optional<std::string> FaultOfDealRow(const RowBlock& deal) {
     return std::nullopt;
 }
 
+std::optional<std::string> FaultOfProfitLossRow(const RowBlock& order) {
+    const std::string_view number = order[ProfitLossCell::Number];
+    if (!IsPositiveWholeNumber(number)) return Format("盈损单号“%s”不是数字", number);
+    return std::nullopt;
+}
+
+std::optional<std::string> FaultOfConditionRow(const RowBlock& order) {
+    const std::string_view number = order[ConditionCell::Number];
+    if (!IsPositiveWholeNumber(number)) return Format("条件单号“%s”不是数字", number);
+    return std::nullopt;
+}
+
 std::optional<std::string> FaultOfListedDeal(const RowBlock& deal) {
     if (deal[DealCell::ExchangeName] == "合计") return std::nullopt;
     if (auto fault = FaultOfDealRow(deal)) return fault;
@@ -115,9 +127,9 @@ std::optional<std::string> FaultOfPositionRow(const RowBlock& position) {
     return FaultOfContract(position[Contract]);
 }
 
-std::optional<std::string> FaultOfConditionRow(const RowBlock& order) {
+std::optional<std::string> FaultOfListedConditionOrder(const RowBlock& order) {
     using enum ConditionCell;
-    if (!IsDigits(order[Number])) return Format("条件单号“%s”不是数字", order[Number]);
+    if (auto fault = FaultOfConditionRow(order)) return fault;
     if (auto empty = FirstEmpty(order, {Named(Exchange, "交易所"), Named(BuySell, "买卖"), Named(OpenClose, "开平"),
                                         Named(State, "状态")})) {
         return empty;
@@ -126,9 +138,9 @@ std::optional<std::string> FaultOfConditionRow(const RowBlock& order) {
     return FaultOfContract(order[Contract]);
 }
 
-std::optional<std::string> FaultOfProfitLossRow(const RowBlock& order) {
+std::optional<std::string> FaultOfListedProfitLossOrder(const RowBlock& order) {
     using enum ProfitLossCell;
-    if (!IsDigits(order[Number])) return Format("盈损单号“%s”不是数字", order[Number]);
+    if (auto fault = FaultOfProfitLossRow(order)) return fault;
     if (auto empty = FirstEmpty(order, {Named(Exchange, "交易所"), Named(BuySell, "买卖"), Named(State, "状态")})) {
         return empty;
     }

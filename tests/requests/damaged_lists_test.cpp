@@ -43,10 +43,10 @@ protected:
         gateway.Ask(FunctionCode::SendOrder, "S|rb2705|0|0|0|2|3501|");
         const BankTransfer deposit{
             PracticeGateway::kFundPassword, PracticeGateway::kBankPassword, "500", "01", "1", "6222000011112222", "1"};
-        if (!BankFuturesTransferSync(deposit, error)) throw std::runtime_error(error);
+        if (!BankFuturesTransferSync(deposit, error).IsSent()) throw std::runtime_error(error);
         const GuardedPosition position{"S", "rb2705", "rb", "2705", "S001", "81000001", "0", "0", "2", "", "3501"};
         const ProfitLossLevels levels{"3400", "3600", "1", "2", "0", "0", "1", ""};
-        if (!Await(PlaceProfitLossOrder(kTarget, position, levels, error), ReceivePlaceProfitLossOrder)) {
+        if (!Await(PlaceProfitLossOrder(kTarget, position, levels, error), ReceivePlaceProfitLossOrder).IsSent()) {
             throw std::runtime_error(error);
         }
         Settle();
