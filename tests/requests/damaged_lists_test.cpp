@@ -37,13 +37,18 @@ constexpr char kTwentyDigits[] = "12345678901234567890";
 
 class DamagedLists : public GatewaySessionTest {
 protected:
-    // A fill of two lots, the position that it opened, a profit/loss order on it and its two condition orders, and a
-    // deposit.
+    // A fill of two lots, the position that it opened, a profit/loss order on it and its two condition orders, a
+    // deposit and a booked withdrawal.
     DamagedLists() {
         gateway.Ask(FunctionCode::SendOrder, "S|rb2705|0|0|0|2|3501|");
         const BankTransfer deposit{
             PracticeGateway::kFundPassword, PracticeGateway::kBankPassword, "500", "01", "1", "6222000011112222", "1"};
         if (!BankFuturesTransferSync(deposit, error).IsSent()) throw std::runtime_error(error);
+        const Texts cards =
+            List(QueryBookedWithdrawalBankAccounts(error), kBankAccountCellCount, {BankAccountCell::BankAccount});
+        if (!BookWithdrawal({PracticeGateway::kFundPassword, "3", cards.at(0), "700", "1"}, error)) {
+            throw std::runtime_error(error);
+        }
         const GuardedPosition position{"S", "rb2705", "rb", "2705", "S001", "81000001", "0", "0", "2", "", "3501"};
         const ProfitLossLevels levels{"3400", "3600", "1", "2", "0", "0", "1", ""};
         if (!Await(PlaceProfitLossOrder(kTarget, position, levels, error), ReceivePlaceProfitLossOrder).IsSent()) {
@@ -53,39 +58,39 @@ protected:
     }
 
     // One query of each list, read as its page reads it. The funds and the transfer records fill no table.
-    struct List {
+    struct Listing {
         std::string_view name;
         FunctionCode function;
         std::function<bool()> query;
         std::string_view table = {};
     };
-    const List kDeals{"查询当日成交", FunctionCode::QueryDeals,
+    const Listing kDeals{"查询当日成交", FunctionCode::QueryDeals,
                       [this] { return Await(QueryDeals(kTarget, error), ReceiveQueryDeals); }, kDealTable};
-    const List kPositions{"查询持仓", FunctionCode::QueryPositions,
+    const Listing kPositions{"查询持仓", FunctionCode::QueryPositions,
                           [this] { return Await(QueryPositions(kTarget, {}, error), ReceiveQueryPositions); },
                           kPositionTable};
-    const List kProfitLossOrders{
+    const Listing kProfitLossOrders{
         "查询盈损单", FunctionCode::QueryProfitLossOrders,
         [this] { return Await(QueryProfitLossOrders(kTarget, error), ReceiveQueryProfitLossOrders); },
         kProfitLossOrderTable};
-    const List kConditionOrders{
+    const Listing kConditionOrders{
         "查询条件单", FunctionCode::QueryConditionOrders,
         [this] { return Await(QueryConditionOrders(kTarget, error), ReceiveQueryConditionOrders); },
         kConditionOrderTable};
-    const List kFunds{"查询资金", FunctionCode::QueryFunds,
+    const Listing kFunds{"查询资金", FunctionCode::QueryFunds,
                       [this] { return Await(QueryFunds(kTarget, error), ReceiveQueryFunds).has_value(); }};
-    const List kFundsSync{"查询资金[同步]", FunctionCode::QueryFunds, [this] { return QueryFundsSync(error).has_value(); }};
-    const List kStatement{"查询结算单", FunctionCode::QuerySettlementStatement, [this] {
+    const Listing kFundsSync{"查询资金[同步]", FunctionCode::QueryFunds, [this] { return QueryFundsSync(error).has_value(); }};
+    const Listing kStatement{"查询结算单", FunctionCode::QuerySettlementStatement, [this] {
                               return QuerySettlementStatement("202611", StatementKind::Monthly, error).has_value();
                           }};
-    const List kTransfers{"查询银期转帐", FunctionCode::QueryBankTransfers, [this] {
+    const Listing kTransfers{"查询银期转帐", FunctionCode::QueryBankTransfers, [this] {
                               return Await(QueryBankFuturesTransfers(kTarget, "", error),
                                            ReceiveQueryBankFuturesTransfers)
                                   .has_value();
                           }};
-    const List kTransfersSync{"查询银期转帐", FunctionCode::QueryBankTransfers,
+    const Listing kTransfersSync{"查询银期转帐", FunctionCode::QueryBankTransfers,
                               [this] { return bool(QueryBankFuturesTransfersSync({}, error)); }};
-    const List kBookedWithdrawals{"查询预约出金", FunctionCode::QueryBookedWithdrawals, [this] {
+    const Listing kBookedWithdrawals{"查询预约出金", FunctionCode::QueryBookedWithdrawals, [this] {
                                       return Await(QueryBookedWithdrawals(kTarget, {}, error),
                                                    ReceiveQueryBookedWithdrawals)
                                           .has_value();
@@ -111,7 +116,7 @@ protected:
     }
 
     // The damage has been queued. The query fails with the expected words, which are logged, and keeps the table.
-    void ExpectFailureKeepingTheList(const List& list, const std::string& damage,
+    void ExpectFailureKeepingTheList(const Listing& list, const std::string& damage,
                                      const std::function<void(const std::string&)>& expectError) {
         SCOPED_TRACE(Format("%s, %s", list.name, damage));
         const Texts before = Shown(list.table);
@@ -128,7 +133,7 @@ protected:
 TEST_F(DamagedLists, ABadRowFailsItsQueryAndKeepsTheList) {
     using enum DealCell;
     const struct {
-        const List& list;
+        const Listing& list;
         int field;
         std::string value;
         std::string fault;
@@ -158,8 +163,9 @@ TEST_F(DamagedLists, ABadRowFailsItsQueryAndKeepsTheList) {
         {kTransfers, FieldOf(TransferRecordCell::Amount), "x", "转帐金额“x”无效"},
         {kTransfers, FieldOf(TransferRecordCell::Amount), "-5", "转帐金额“-5”无效"},
         {kTransfersSync, FieldOf(TransferRecordCell::SerialNumber), "", "流水号为空"},
+        {kBookedWithdrawals, FieldOf(BookedWithdrawalCell::Amount), "0", "出金金额“0”无效"},
     };
-    for (const List* list : {&kDeals, &kPositions, &kProfitLossOrders, &kConditionOrders}) {
+    for (const Listing* list : {&kDeals, &kPositions, &kProfitLossOrders, &kConditionOrders}) {
         ASSERT_TRUE(list->query()) << list->name << ": " << error;
         ASSERT_FALSE(Shown(list->table).empty()) << list->name;
     }
@@ -170,7 +176,8 @@ TEST_F(DamagedLists, ABadRowFailsItsQueryAndKeepsTheList) {
         });
     }
     // Only the damaged reply was refused.
-    for (const List* list : {&kDeals, &kPositions, &kProfitLossOrders, &kConditionOrders, &kFunds, &kTransfers}) {
+    for (const Listing* list : {&kDeals, &kPositions, &kProfitLossOrders, &kConditionOrders, &kFunds, &kTransfers,
+                             &kBookedWithdrawals}) {
         EXPECT_TRUE(list->query()) << list->name << ": " << error;
     }
     EXPECT_EQ(Table(kDealTable, {Contract, Quantity, Price}), Texts{"rb2705 2 3501"});
@@ -180,7 +187,7 @@ TEST_F(DamagedLists, ABadRowFailsItsQueryAndKeepsTheList) {
 TEST_F(DamagedLists, AGarbledCountFailsItsQueryAndKeepsTheList) {
     ASSERT_TRUE(kConditionOrders.query()) << error;
     ASSERT_THAT(Table(kConditionOrderTable, {ConditionCell::Number}), testing::SizeIs(2));
-    for (const List* list : {&kConditionOrders, &kFunds, &kFundsSync, &kStatement, &kTransfers, &kTransfersSync,
+    for (const Listing* list : {&kConditionOrders, &kFunds, &kFundsSync, &kStatement, &kTransfers, &kTransfersSync,
                              &kBookedWithdrawals, &kDeals}) {
         for (const char* count : {"abc", "-1", "99999"}) {
             gateway.RewriteReply(list->function, kRecordCountField, count);
@@ -193,10 +200,10 @@ TEST_F(DamagedLists, AGarbledCountFailsItsQueryAndKeepsTheList) {
 
 // The gateway refuses to hand out a record that it does not have; that refusal is no record, and the list is short.
 TEST_F(DamagedLists, ACountAboveTheRecordsFailsItsQueryAndListsNoRefusal) {
-    for (const List* list : {&kDeals, &kConditionOrders, &kProfitLossOrders, &kPositions}) {
+    for (const Listing* list : {&kDeals, &kConditionOrders, &kProfitLossOrders, &kPositions}) {
         ASSERT_TRUE(list->query()) << list->name << ": " << error;
     }
-    for (const List* list :
+    for (const Listing* list :
          {&kDeals, &kConditionOrders, &kProfitLossOrders, &kPositions, &kStatement, &kTransfers, &kFunds}) {
         gateway.RewriteReply(list->function, kRecordCountField, "999");
         ExpectFailureKeepingTheList(*list, "count 999", [&](const std::string& error) {
