@@ -1,9 +1,12 @@
 // The statement and the transfer records, damaged one field at a time on their way from the gateway: no damaged reply
 // passes for an empty or a longer list, and the trader is told, with the reason in the log.
 #include "bus/cells/bank_cells.h"
+#include "bus/cells/deal_cells.h"
+#include "bus/cells/order_cells.h"
 #include "bus/wire_line.h"
 #include "resources/bankbridge_ids.h"
 #include "resources/settlesheet_ids.h"
+#include "resources/tally_ids.h"
 #include "tests/terminal/driver/trader_test.h"
 
 using namespace testing;
@@ -85,6 +88,41 @@ TEST_F(DamagedLists, TransferRecordsThatCannotBeReadAreToldOfAndTheShownOnesStay
         EXPECT_TRUE(terminal.WaitForLog(reason));
         ASSERT_EQ(records.RowCount(), 1);
         EXPECT_EQ(records.Rows().at(0).cells, shown.at(0).cells);
+    }
+}
+
+// A summary adds the rows up, so one that cannot be believed keeps the whole list out of it.
+TEST_F(DamagedLists, ASummaryCountsNoListThatCannotBeRead) {
+    constexpr int kFirstCellField = 4;
+    const struct {
+        const char* menu;
+        int grid;
+        int button;
+        int field;
+        const char* value;
+        const char* told;
+    } summaries[] = {
+        {"成交汇总", IDC_FILLS_GRID, IDC_FILLS_QUERY, kFirstCellField + static_cast<int>(DealCell::Quantity), "-5",
+         "查询当日成交时，应答无法读取（成交数量“-5”无效）。"},
+        {"委托汇总", IDC_ENTRIES_GRID, IDC_ENTRIES_QUERY, kFirstCellField + static_cast<int>(OrderCell::Number), "abc",
+         "查询委托时，应答无法读取（委托号“abc”不是数字）。"},
+    };
+    gateway.Ask(FunctionCode::SendOrder, "S|rb2705|0|0|0|2|3501|");
+    terminal.Start();
+    for (const auto& [menu, gridId, button, field, value, told] : summaries) {
+        SCOPED_TRACE(menu);
+        terminal.Menu({"账户", menu});
+        const GridControl grid = terminal.Grid(gridId);
+        ClickQuery(button);
+        grid.WaitForRowCount(1);
+        const std::vector<Row> shown = grid.Rows();
+
+        gateway.RewriteReply(FunctionCode::NextRecord, field, value);
+        ClickQuery(button);
+        terminal.Answer(told);
+        EXPECT_TRUE(terminal.WaitForLog(told));
+        ASSERT_EQ(grid.RowCount(), 1);
+        EXPECT_EQ(grid.Rows().at(0).cells, shown.at(0).cells);
     }
 }
 
