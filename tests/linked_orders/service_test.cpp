@@ -151,16 +151,15 @@ TEST_F(Service, AProfitLossOrderFollowsItsOpeningOrder) {
 TEST_F(Service, AnOrderWithoutAUsableReplyIsInDoubtAndNotRepeated) {
     gateway.Answer(FunctionCode::SendOrder, "Y|");
     ASSERT_TRUE(SendLinkedProfitLossOrder(kSender, Buy(kOpen, 1, "3450"), kLevels));
-    const std::string outcome = NextOutcome();
-    EXPECT_TRUE(outcome.starts_with("-委托单发送结果未知(买入|开仓|1|3450):委托发送时，应答无法读取")) << outcome;
-    EXPECT_TRUE(outcome.ends_with("请查询确认是否已经发出！")) << outcome;
+    EXPECT_EQ(NextOutcome(), "-委托单发送结果未知(买入|开仓|1|3450):请查询确认是否已经发出！");
+    EXPECT_TRUE(Logged("结果未知的请求：委托发送时，应答无法读取（委托号“”不是数字）。请查询确认是否已经发出！"));
     EXPECT_EQ(results.back().outcome, Outcome::Unknown);
     EXPECT_TRUE(gateway.Received(FunctionCode::PlaceProfitLossOrder).empty());
     EXPECT_TRUE(RunUntil([&] { return Queried(); }));
 
     gateway.SpoilReply(FunctionCode::SendOrder, Fault::Cut);
     ASSERT_TRUE(SendLinkedOpenTriggerOrder(kSender, Buy(kOpen, 2, "3450"), std::string(300, '7')));
-    EXPECT_EQ(NextOutcome(), "-委托单发送结果未知(买入|开仓|2|3450):网络连接中断！请查询确认是否已经发出！");
+    EXPECT_EQ(NextOutcome(), "-委托单发送结果未知(买入|开仓|2|3450):请查询确认是否已经发出！");
     EXPECT_EQ(results.back().outcome, Outcome::Unknown);
     EXPECT_EQ(results.back().reference, std::string(255, '7'));
     EXPECT_TRUE(RunUntil([&] { return Hinted("交易连接恢复后将重新查询委托、成交和持仓，请核对结果未知的委托。"); }));
@@ -174,10 +173,10 @@ TEST_F(Service, ANewPriceWhoseReplyIsDamagedIsInDoubt) {
     host.TakeSpyCalls();
     gateway.RewriteReply(FunctionCode::SendOrder, kStatusField, "?");
     ASSERT_TRUE(SendLinkedChangePriceOrder(kSender, "1001", "S901", Buy(kOpen, 2, "3460")));
-    const std::string outcome = NextOutcome();
-    EXPECT_TRUE(outcome.starts_with("-原委托单1001已撤单，新价格的委托(买入开仓，2手，3460元)发送结果未知：")) << outcome;
-    EXPECT_TRUE(outcome.ends_with("请查询确认是否已经发出！")) << outcome;
-    EXPECT_EQ(outcome.find("请重新下单"), std::string::npos);
+    EXPECT_EQ(NextOutcome(), "-原委托单1001已撤单，新价格的委托(买入开仓，2手，3460元)发送结果未知：请查询确认是否已经发出！");
+    for (const char* refusal : {"失败", "未成功", "被拒绝", "请重新下单"}) {
+        EXPECT_EQ(results.back().Text().find(refusal), std::string::npos) << results.back().Text();
+    }
     EXPECT_EQ(results.back().outcome, Outcome::Unknown);
     EXPECT_TRUE(RunUntil([&] { return Queried(); }));
     EXPECT_TRUE(Hinted("已重新查询委托、成交和持仓，请核对结果未知的委托。"));

@@ -1,11 +1,12 @@
 #include "frame/linked_orders/order_operations.h"
 
 #include "bus/codes/code_texts.h"
+#include "requests/reply.h"
 
 namespace {
 
 // The line for each outcome of one kind of request. That of a refusal gives the gateway's reason; that of an unknown
-// outcome names the request and ends with the words to check, which come with the error text.
+// outcome names the request and ends with the words to check.
 struct OutcomeLines {
     std::string_view sent;
     std::string_view refused;
@@ -55,9 +56,9 @@ SendResult<OrderRef> OrderOperations::SendPiece(const LinkedOrder& order, bool i
     std::string error;
     SendResult<OrderRef> sent = m_desk.SendOrder(order, error);
     Note(sent.outcome);
+    if (!sent.IsSent()) m_lastFailure = Reason(sent.outcome, kCheckSent, error);
     NoteOrder((isPiece ? kPieceLines : kOrderLines).For(sent.outcome), order.terms,
-              sent.IsSent() ? sent.value.number : error);
-    if (!sent.IsSent()) m_lastFailure = error;
+              sent.IsSent() ? sent.value.number : m_lastFailure);
     return sent;
 }
 
@@ -66,7 +67,7 @@ Outcome OrderOperations::SendCancel(const OrderRef& order) {
     std::string error;
     const Outcome outcome = m_desk.CancelOrder(order, error);
     m_metUnknown = m_metUnknown || outcome == Outcome::Unknown;
-    AppendTaskMessage(Format(kCancelLines.For(outcome), Describe(order), error));
+    AppendTaskMessage(Format(kCancelLines.For(outcome), Describe(order), Reason(outcome, kCheckCancelled, error)));
     return outcome;
 }
 
@@ -78,8 +79,8 @@ Outcome OrderOperations::PlaceProfitLossOrder(const OrderTerms& terms, const Ord
          .contract = terms.contract},
         levels, error);
     Note(placed.outcome);
-    AppendTaskMessage(
-        Format(kProfitLossLines.For(placed.outcome), opened.number, placed.IsSent() ? placed.value : error));
+    AppendTaskMessage(Format(kProfitLossLines.For(placed.outcome), opened.number,
+                             placed.IsSent() ? placed.value : Reason(placed.outcome, kCheckSent, error)));
     return placed.outcome;
 }
 
@@ -112,6 +113,14 @@ void OrderOperations::NoteEvent(std::string_view event, const OrderRef& order) {
 
 void OrderOperations::NoteNoLots(const OrderTerms& order) {
     NoteOrder(kOrderFailed, order, "委托数量必须大于零！");
+}
+
+// The error of a request of unknown outcome tells how its reply was broken, in words that may read as a refusal; the
+// trader is told only what to check, and the log keeps the rest.
+std::string OrderOperations::Reason(Outcome outcome, std::string_view check, const std::string& error) {
+    if (outcome != Outcome::Unknown) return error;
+    m_desk.WriteLog(Format("结果未知的请求：%s", error));
+    return std::string(check);
 }
 
 void OrderOperations::Note(Outcome outcome) {

@@ -33,7 +33,7 @@ public:
     bool SentAnyOrder() const { return m_sentAnyOrder; }
     // Whether a request of the task got no readable answer once it may have left.
     bool MetUnknown() const { return m_metUnknown; }
-    // Why the last order that was not sent was not taken, or what to check of it; empty before there was one.
+    // Why the last order that was not sent was refused, or the words to check it by; empty before there was one.
     const std::string& LastFailure() const { return m_lastFailure; }
 
     OrderDesk& Desk() const { return m_desk; }
@@ -42,6 +42,7 @@ private:
     SendResult<OrderRef> SendPiece(const LinkedOrder& order, bool isPiece);
     void NoteOrder(std::string_view format, const OrderTerms& order, std::string_view outcome);
     void Note(Outcome outcome);
+    std::string Reason(Outcome outcome, std::string_view check, const std::string& error);
 
     OrderDesk& m_desk;
     std::vector<std::string> m_lines;
