@@ -162,7 +162,7 @@ TEST_F(Service, AnOrderWithoutAUsableReplyIsInDoubtAndNotRepeated) {
     EXPECT_EQ(NextOutcome(), "-委托单发送结果未知(买入|开仓|2|3450):请查询确认是否已经发出！");
     EXPECT_EQ(results.back().outcome, Outcome::Unknown);
     EXPECT_EQ(results.back().reference, std::string(255, '7'));
-    EXPECT_TRUE(RunUntil([&] { return Hinted("交易连接恢复后将重新查询委托、成交和持仓，请核对结果未知的委托。"); }));
+    EXPECT_TRUE(RunUntil([&] { return Hinted("交易连接恢复后将重新查询委托、成交和持仓，请查看。"); }));
     EXPECT_EQ(Book(), Items{"0x2@3450"});
 }
 
@@ -179,7 +179,7 @@ TEST_F(Service, ANewPriceWhoseReplyIsDamagedIsInDoubt) {
     }
     EXPECT_EQ(results.back().outcome, Outcome::Unknown);
     EXPECT_TRUE(RunUntil([&] { return Queried(); }));
-    EXPECT_TRUE(Hinted("已重新查询委托、成交和持仓，请核对结果未知的委托。"));
+    EXPECT_TRUE(Hinted("已重新查询委托、成交和持仓，请查看。"));
     EXPECT_EQ(Book(), (Items{"0x2@3450", "0x2@3460"}));
     EXPECT_EQ(gateway.Received(FunctionCode::CancelOrder).size(), 1u);
 }

@@ -20,7 +20,7 @@ constexpr char kQueryPositions[] = "_LedgerpaneAccount";
 constexpr char kQueryProfitLossOrders[] = "_YSOrder";
 
 const char* NamesOf(AccountLists lists) {
-    return lists == AccountLists::WithProfitLossOrders ? "委托、成交、持仓和盈损单" : "委托、成交和持仓";
+    return lists == AccountLists::WithProfitLossOrders ? "盈损单、委托、成交和持仓" : "委托、成交和持仓";
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void ListRequery::Ask(AccountLists lists) {
     if (ReportedState(TradeGateway) == LampState::Up) return Query(lists);
     m_waiting = std::max(m_waiting.value_or(lists), lists);
     SetHintText(HintType::OrderResult,
-                Format("交易连接恢复后将重新查询%s，请核对结果未知的委托。", NamesOf(*m_waiting)));
+                Format("交易连接恢复后将重新查询%s，请查看。", NamesOf(*m_waiting)));
 }
 
 void ListRequery::OnTradeLinkUp() {
@@ -39,5 +39,5 @@ void ListRequery::OnTradeLinkUp() {
 void ListRequery::Query(AccountLists lists) {
     for (const char* command : {kQueryOrders, kQueryDeals, kQueryPositions}) SendBus(kLedgerpane, command);
     if (lists == AccountLists::WithProfitLossOrders) SendBus(kLedgerpane, kQueryProfitLossOrders);
-    SetHintText(HintType::OrderResult, Format("已重新查询%s，请核对结果未知的委托。", NamesOf(lists)));
+    SetHintText(HintType::OrderResult, Format("已重新查询%s，请查看。", NamesOf(lists)));
 }
