@@ -50,14 +50,16 @@ struct Service : testing::Test, TradingFrame {
     }
     bool Logged(const std::string& entry) { return std::ranges::count(host.LogEntries(), entry) > 0; }
     static bool Hinted(std::string_view hint) {
-        return std::ranges::any_of(GetHintText(), [&](const std::string& line) { return line.find(hint) != std::string::npos; });
+        return std::ranges::any_of(GetHintText(),
+                                   [&](const std::string& line) { return line.find(hint) != std::string::npos; });
     }
     // Whether the account window has been asked for its orders, deals and positions since the last time.
     bool Queried() {
         for (const std::string& call : host.TakeSpyCalls()) spied.push_back(call);
-        return std::ranges::includes(std::set(spied.begin(), spied.end()),
-                                     std::set<std::string>{"_Ledgerpane _LedgerpaneOrder", "_Ledgerpane _LedgerpaneDeal",
-                                                           "_Ledgerpane _LedgerpaneAccount"});
+        return std::ranges::includes(
+            std::set(spied.begin(), spied.end()),
+            std::set<std::string>{"_Ledgerpane _LedgerpaneOrder", "_Ledgerpane _LedgerpaneDeal",
+                                  "_Ledgerpane _LedgerpaneAccount"});
     }
     static HWND Question() { return FindWindowA(nullptr, "委托确认"); }
 
@@ -173,7 +175,8 @@ TEST_F(Service, ANewPriceWhoseReplyIsDamagedIsInDoubt) {
     host.TakeSpyCalls();
     gateway.RewriteReply(FunctionCode::SendOrder, kStatusField, "?");
     ASSERT_TRUE(SendLinkedChangePriceOrder(kSender, "1001", "S901", Buy(kOpen, 2, "3460")));
-    EXPECT_EQ(NextOutcome(), "-原委托单1001已撤单，新价格的委托(买入开仓，2手，3460元)发送结果未知：请查询确认是否已经发出！");
+    EXPECT_EQ(NextOutcome(),
+              "-原委托单1001已撤单，新价格的委托(买入开仓，2手，3460元)发送结果未知：请查询确认是否已经发出！");
     for (const char* refusal : {"失败", "未成功", "被拒绝", "请重新下单"}) {
         EXPECT_EQ(results.back().Text().find(refusal), std::string::npos) << results.back().Text();
     }

@@ -302,11 +302,11 @@ TEST(AnyTask, ALinkCutAtAnyStepEndsItThereAndNoRepeat) {
             EXPECT_EQ(desk.requests, Lines(allRequests.begin(), allRequests.begin() + sent));
             ASSERT_EQ(desk.results.size(), 1u);
             // A query that meets the cut leaves no order in doubt.
-            const bool isQuery = cut < allRequests.size() && (allRequests[cut] == "lots" ||
-                                                              allRequests[cut].starts_with("status"));
+            const bool isQuery =
+                cut < allRequests.size() && (allRequests[cut] == "lots" || allRequests[cut].starts_with("status"));
             EXPECT_EQ(desk.results[0].outcome, cut == allRequests.size() ? Outcome::Sent
-                                               : isQuery                  ? Outcome::Refused
-                                                                          : Outcome::Unknown);
+                                               : isQuery                 ? Outcome::Refused
+                                                                         : Outcome::Unknown);
         }
     }
 }
@@ -315,7 +315,8 @@ TEST_F(Tasks, TheProfitLossResultNamesTheOpeningOrder) {
     refusedRequest = 3;
     Submit(WinLossTask(Buy(kOpen, 2), {}, false));
     Submit(WinLossTask(Buy(kOpen, 2), {}, false));
-    EXPECT_EQ(Summary(), "+盈损单发送成功：开仓委托号 = 1001，盈损单号 = 7-盈损单发送失败(开仓委托号 = 1002)：资金不足");
+    EXPECT_EQ(Summary(),
+              "+盈损单发送成功：开仓委托号 = 1001，盈损单号 = 7-盈损单发送失败(开仓委托号 = 1002)：资金不足");
 }
 
 // A refusal keeps its words. An answer that is lost once the request may have left ends the task there: nothing more
@@ -332,39 +333,81 @@ TEST(AnyTask, StopsAtAnUnknownOutcomeAndSaysWhatToCheck) {
         Lines ifUnknown;
         std::string unknown;
     } cases[] = {
-        {"plain order in pieces", [](Desk& desk) { desk.Submit(CloseTask(Desk::Buy(kOpen, 6), {.maxLots = 2})); }, 1,
-         {"order 0x2", "order 0x2"}, "-委托单发送失败(买入|开仓|2|3500|):委托单号=资金不足",
-         {"order 0x2", "order 0x2"}, "-委托单发送结果未知(买入|开仓|2|3500):请查询确认是否已经发出！"},
-        {"open-trigger order", [](Desk& desk) { desk.Submit(CloseTask(Desk::Buy(kOpen, 2), {})); }, 0,
-         {"order 0x2"}, "-委托单发送失败(买入|开仓|2|3500):委托单号=资金不足",
-         {"order 0x2"}, "-委托单发送结果未知(买入|开仓|2|3500):请查询确认是否已经发出！"},
-        {"close, the cancel in its way", [&](Desk& desk) { desk.Submit(closing()); }, 0,
-         {"cancel 900", "lots", "order 1x5"}, "+委托单发送成功(买入|平仓|5|3500):委托单号=1001",
-         {"cancel 900"}, "-撤单请求结果未知(席位代码=S001, 下单席位=S901, 委托单号=900)：请查询确认是否已经撤单！"},
-        {"close, its order", [&](Desk& desk) { desk.Submit(closing()); }, 2,
-         {"cancel 900", "lots", "order 1x5"}, "-委托单发送失败(买入|平仓|5|3500):委托单号=资金不足",
-         {"cancel 900", "lots", "order 1x5"}, "-委托单发送结果未知(买入|平仓|5|3500):请查询确认是否已经发出！"},
+        {"plain order in pieces",
+         [](Desk& desk) { desk.Submit(CloseTask(Desk::Buy(kOpen, 6), {.maxLots = 2})); },
+         1,
+         {"order 0x2", "order 0x2"},
+         "-委托单发送失败(买入|开仓|2|3500|):委托单号=资金不足",
+         {"order 0x2", "order 0x2"},
+         "-委托单发送结果未知(买入|开仓|2|3500):请查询确认是否已经发出！"},
+        {"open-trigger order",
+         [](Desk& desk) { desk.Submit(CloseTask(Desk::Buy(kOpen, 2), {})); },
+         0,
+         {"order 0x2"},
+         "-委托单发送失败(买入|开仓|2|3500):委托单号=资金不足",
+         {"order 0x2"},
+         "-委托单发送结果未知(买入|开仓|2|3500):请查询确认是否已经发出！"},
+        {"close, the cancel in its way",
+         [&](Desk& desk) { desk.Submit(closing()); },
+         0,
+         {"cancel 900", "lots", "order 1x5"},
+         "+委托单发送成功(买入|平仓|5|3500):委托单号=1001",
+         {"cancel 900"},
+         "-撤单请求结果未知(席位代码=S001, 下单席位=S901, 委托单号=900)：请查询确认是否已经撤单！"},
+        {"close, its order",
+         [&](Desk& desk) { desk.Submit(closing()); },
+         2,
+         {"cancel 900", "lots", "order 1x5"},
+         "-委托单发送失败(买入|平仓|5|3500):委托单号=资金不足",
+         {"cancel 900", "lots", "order 1x5"},
+         "-委托单发送结果未知(买入|平仓|5|3500):请查询确认是否已经发出！"},
         {"one-key order",
-         [](Desk& desk) { desk.Submit(CloseTask(Desk::Buy(kClose, 2), {.oneKey = OneKeyMode::Order})); }, 1,
-         {"lots", "order 2x2"}, "-委托单发送失败(买入|平今|2|3500):委托单号=资金不足",
-         {"lots", "order 2x2"}, "-委托单发送结果未知(买入|平今|2|3500):请查询确认是否已经发出！"},
-        {"profit/loss, its opening", [](Desk& desk) { desk.Submit(WinLossTask(Desk::Buy(kOpen, 2), {}, false)); }, 0,
-         {"order 0x2"}, "-委托单发送失败(买入|开仓|2|3500):委托单号=资金不足",
-         {"order 0x2"}, "-委托单发送结果未知(买入|开仓|2|3500):请查询确认是否已经发出！"},
-        {"profit/loss, its guard", [](Desk& desk) { desk.Submit(WinLossTask(Desk::Buy(kOpen, 2), {}, false)); }, 1,
-         {"order 0x2", "guard 1001"}, "-盈损单发送失败(开仓委托号 = 1001)：资金不足",
-         {"order 0x2", "guard 1001"}, "-盈损单发送结果未知(开仓委托号 = 1001)：请查询确认是否已经发出！"},
-        {"reverse, its close", [](Desk& desk) { desk.Submit(Reverse(5, 5, {}, AllAtOnce)); }, 1,
-         {"lots", "order 1x5"}, "-委托单发送失败(买入|平仓|5|3500):委托单号=资金不足",
-         {"lots", "order 1x5"}, "-委托单发送结果未知(买入|平仓|5|3500):请查询确认是否已经发出！"},
-        {"reverse, its opening as the close fills", [](Desk& desk) { desk.Submit(Reverse(5, 5)); }, 2,
-         {"lots", "order 1x5", "order 0x5"}, "-委托单发送失败(买入|开仓|5|3501):委托单号=资金不足",
-         {"lots", "order 1x5", "order 0x5"}, "-委托单发送结果未知(买入|开仓|5|3501):请查询确认是否已经发出！"},
-        {"change of price, its cancel", [](Desk& desk) { desk.Submit(ChangePrice(2)); }, 0,
-         {"cancel 900"}, "-撤单请求发送失败(席位代码=S001, 下单席位=S901, 委托单号=900)：资金不足",
-         {"cancel 900"}, "-撤单请求结果未知(席位代码=S001, 下单席位=S901, 委托单号=900)：请查询确认是否已经撤单！"},
-        {"change of price, its new order", [](Desk& desk) { desk.Submit(ChangePrice(2)); }, 1,
-         {"cancel 900", "order 0x2"}, "-原委托单900已撤单，新价格的委托被拒绝：资金不足，请重新下单！",
+         [](Desk& desk) { desk.Submit(CloseTask(Desk::Buy(kClose, 2), {.oneKey = OneKeyMode::Order})); },
+         1,
+         {"lots", "order 2x2"},
+         "-委托单发送失败(买入|平今|2|3500):委托单号=资金不足",
+         {"lots", "order 2x2"},
+         "-委托单发送结果未知(买入|平今|2|3500):请查询确认是否已经发出！"},
+        {"profit/loss, its opening",
+         [](Desk& desk) { desk.Submit(WinLossTask(Desk::Buy(kOpen, 2), {}, false)); },
+         0,
+         {"order 0x2"},
+         "-委托单发送失败(买入|开仓|2|3500):委托单号=资金不足",
+         {"order 0x2"},
+         "-委托单发送结果未知(买入|开仓|2|3500):请查询确认是否已经发出！"},
+        {"profit/loss, its guard",
+         [](Desk& desk) { desk.Submit(WinLossTask(Desk::Buy(kOpen, 2), {}, false)); },
+         1,
+         {"order 0x2", "guard 1001"},
+         "-盈损单发送失败(开仓委托号 = 1001)：资金不足",
+         {"order 0x2", "guard 1001"},
+         "-盈损单发送结果未知(开仓委托号 = 1001)：请查询确认是否已经发出！"},
+        {"reverse, its close",
+         [](Desk& desk) { desk.Submit(Reverse(5, 5, {}, AllAtOnce)); },
+         1,
+         {"lots", "order 1x5"},
+         "-委托单发送失败(买入|平仓|5|3500):委托单号=资金不足",
+         {"lots", "order 1x5"},
+         "-委托单发送结果未知(买入|平仓|5|3500):请查询确认是否已经发出！"},
+        {"reverse, its opening as the close fills",
+         [](Desk& desk) { desk.Submit(Reverse(5, 5)); },
+         2,
+         {"lots", "order 1x5", "order 0x5"},
+         "-委托单发送失败(买入|开仓|5|3501):委托单号=资金不足",
+         {"lots", "order 1x5", "order 0x5"},
+         "-委托单发送结果未知(买入|开仓|5|3501):请查询确认是否已经发出！"},
+        {"change of price, its cancel",
+         [](Desk& desk) { desk.Submit(ChangePrice(2)); },
+         0,
+         {"cancel 900"},
+         "-撤单请求发送失败(席位代码=S001, 下单席位=S901, 委托单号=900)：资金不足",
+         {"cancel 900"},
+         "-撤单请求结果未知(席位代码=S001, 下单席位=S901, 委托单号=900)：请查询确认是否已经撤单！"},
+        {"change of price, its new order",
+         [](Desk& desk) { desk.Submit(ChangePrice(2)); },
+         1,
+         {"cancel 900", "order 0x2"},
+         "-原委托单900已撤单，新价格的委托被拒绝：资金不足，请重新下单！",
          {"cancel 900", "order 0x2"},
          "-原委托单900已撤单，新价格的委托(买入开仓，2手，3510元)发送结果未知：请查询确认是否已经发出！"},
     };

@@ -28,8 +28,7 @@ const char* NamesOf(AccountLists lists) {
 void ListRequery::Ask(AccountLists lists) {
     if (ReportedState(TradeGateway) == LampState::Up) return Query(lists);
     m_waiting = std::max(m_waiting.value_or(lists), lists);
-    SetHintText(HintType::OrderResult,
-                Format("交易连接恢复后将重新查询%s，请查看。", NamesOf(*m_waiting)));
+    SetHintText(HintType::OrderResult, Format("交易连接恢复后将重新查询%s，请查看。", NamesOf(*m_waiting)));
 }
 
 void ListRequery::OnTradeLinkUp() {

@@ -23,7 +23,8 @@ constexpr OutcomeLines kOrderLines{"委托单发送成功(%s|%s|%s|%s):委托单
 constexpr OutcomeLines kPieceLines{kOrderLines.sent, "委托单发送失败(%s|%s|%s|%s|):委托单号=%s", kOrderLines.unknown};
 constexpr OutcomeLines kCancelLines{"撤单请求发送成功(%s)", "撤单请求发送失败(%s)：%s", "撤单请求结果未知(%s)：%s"};
 constexpr OutcomeLines kProfitLossLines{"盈损单发送成功：开仓委托号 = %s，盈损单号 = %s",
-                                        "盈损单发送失败(开仓委托号 = %s)：%s", "盈损单发送结果未知(开仓委托号 = %s)：%s"};
+                                        "盈损单发送失败(开仓委托号 = %s)：%s",
+                                        "盈损单发送结果未知(开仓委托号 = %s)：%s"};
 
 std::string Describe(const OrderRef& order) {
     return Format("席位代码=%s, 下单席位=%s, 委托单号=%s", order.seat, order.orderingSeat, order.number);
@@ -74,10 +75,11 @@ Outcome OrderOperations::SendCancel(const OrderRef& order) {
 Outcome OrderOperations::PlaceProfitLossOrder(const OrderTerms& terms, const OrderRef& opened,
                                               const ProfitLossLevels& levels) {
     std::string error;
-    const SendResult<std::string> placed = m_desk.PlaceProfitLossOrder(
-        {.number = opened.number, .exchange = terms.exchange, .orderingSeat = opened.orderingSeat,
-         .contract = terms.contract},
-        levels, error);
+    const SendResult<std::string> placed = m_desk.PlaceProfitLossOrder({.number = opened.number,
+                                                                        .exchange = terms.exchange,
+                                                                        .orderingSeat = opened.orderingSeat,
+                                                                        .contract = terms.contract},
+                                                                       levels, error);
     Note(placed.outcome);
     AppendTaskMessage(Format(kProfitLossLines.For(placed.outcome), opened.number,
                              placed.IsSent() ? placed.value : Reason(placed.outcome, kCheckSent, error)));

@@ -24,7 +24,8 @@ TEST_F(ChangeOfPrice, ANewOrderWithoutAReadableReplyIsCheckedAndNotOrderedAgain)
     dialog.Find(IDC_CHANGE_PRICE).Enter("3460");
     dialog.Find(IDC_CHANGE_CONFIRM).Click();
 
-    terminal.WaitForHint("原委托单1001已撤单，新价格的委托(买入开仓，2手，3460元)发送结果未知：请查询确认是否已经发出！");
+    terminal.WaitForHint(
+        "原委托单1001已撤单，新价格的委托(买入开仓，2手，3460元)发送结果未知：请查询确认是否已经发出！");
     terminal.WaitForHint("已重新查询委托、成交和持仓，请查看。");
     terminal.WaitForRequests(FunctionCode::QueryOrders);
     orders.WaitForRow(OrderKey::Number, "1002");
