@@ -2,6 +2,7 @@
 
 #include "bus/cells/bank_cells.h"
 #include "requests/request.h"
+#include "requests/row_checks.h"
 
 namespace {
 
@@ -48,23 +49,15 @@ int BankFuturesTransfer(const ReplyTarget& target, const BankTransfer& transfer,
     return TransferRequest(transfer, target).Post(error);
 }
 
-RowChain ReceiveBankFuturesTransfer(RequestRecord& record, std::string& error) {
-    RowChain result = ReadReplyRow(record, RecordLayout(kTransferResultCellCount), error);
-    if (!result) NoteUnknownOutcome(record, kCheckTransferred, error);
-    return result;
+SendResult<RowChain> ReceiveBankFuturesTransfer(RequestRecord& record, std::string& error) {
+    return ReadSentRow(record, RecordLayout(kTransferResultCellCount), kCheckTransferred, error);
 }
 
-RowChain BankFuturesTransferSync(const BankTransfer& transfer, std::string& error) {
+SendResult<RowChain> BankFuturesTransferSync(const BankTransfer& transfer, std::string& error) {
     Request request = TransferRequest(transfer);
     const OwnedRequest record = request.Call(error);
-    if (!record) {
-        if (request.BuildFault() == Request::Fault::None) error += kCheckTransferred;
-        return {};
-    }
-    if (!CheckReplyPlainly(*record, error)) {
-        NoteUnknownOutcome(*record, kCheckTransferred, error);
-        return {};
-    }
+    if (!record) return {request.OutcomeOfFailedCall(kCheckTransferred, error)};
+    if (!CheckReplyPlainly(*record, error)) return {OutcomeOfFailure(*record, kCheckTransferred, error)};
     return ReceiveBankFuturesTransfer(*record, error);
 }
 
@@ -76,13 +69,15 @@ int QueryBankFuturesTransfers(const ReplyTarget& target, std::string_view curren
 }
 
 std::optional<RowChain> ReceiveQueryBankFuturesTransfers(RequestRecord& record, std::string& error) {
-    return ReadReplyRows(record, kTransferRecordLayout, error);
+    return ReadListRows(record, kTransferRecordLayout, error, FaultOfTransferRecord);
 }
 
 RowChain QueryBankFuturesTransfersSync(const Filters<3>& filters, std::string& error, RequestRoute route) {
-    return Request(kTransferQueryName, route)
-        .Add(FunctionCode::QueryBankTransfers, kRecordList, {filters, ""})
-        .CallForRow(kTransferRecordLayout, error);
+    return RequireRows(kTransferQueryName,
+                       Request(kTransferQueryName, route)
+                           .Add(FunctionCode::QueryBankTransfers, kRecordList, {filters, ""})
+                           .CallForList(kTransferRecordLayout, error, FaultOfTransferRecord),
+                       error);
 }
 
 bool BookWithdrawal(const WithdrawalBooking& booking, std::string& error, RequestRoute route) {
@@ -104,5 +99,6 @@ int QueryBookedWithdrawals(const ReplyTarget& target, const Filters<4>& filters,
 }
 
 std::optional<RowChain> ReceiveQueryBookedWithdrawals(RequestRecord& record, std::string& error) {
-    return ReadReplyRows(record, ListLayout(kBookedWithdrawalCellCount, kListUndecodable), error);
+    return ReadListRows(record, ListLayout(kBookedWithdrawalCellCount, kListUndecodable), error,
+                        FaultOfBookedWithdrawal);
 }

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bus/outcome.h"
 #include "bus/reply_reader.h"
+#include "bus/row_chain.h"
 
 // Where a reply's cells begin: in the data lines of a list, and in the status line of a single record. A few replies
 // put one field that nobody reads before their cells.
@@ -41,14 +43,31 @@ inline constexpr std::string_view kCheckSent = "请查询确认是否已经发�
 inline constexpr std::string_view kCheckCancelled = "请查询确认是否已经撤单！";
 inline constexpr std::string_view kCheckTransferred = "请查询确认是否已经转帐！";
 
-// Adds `check` to `error` unless the first reply is a refusal.
-void NoteUnknownOutcome(const RequestRecord& record, std::string_view check, std::string& error);
+// Whether the record failed before its first line went out: never queued, or its connection closed first.
+bool LeftUnsent(const RequestRecord& record);
+// The outcome of a request that did not end in a readable success: refused when the gateway said no or nothing left,
+// otherwise unknown, and then `check` is added to `error`.
+Outcome OutcomeOfFailure(const RequestRecord& record, std::string_view check, std::string& error);
+
+// The failure text of a request whose outcome is unknown: worded as no refusal, and ending in `check`.
+std::string InDoubtText(std::string_view requestName, std::string_view error, std::string_view check);
+
+// Whether a row that a request brought back can be believed; none, or what is wrong with it (row_checks.h).
+using RowFault = std::optional<std::string> (*)(const RowBlock& row);
+// Moves a reply's cells into the layout of the table that the row goes to, before it is checked.
+using RowArrangement = void (*)(RowBlock& row);
+// ReadReplyRow for a request that can move money. A reply that says yes but whose row is missing or fails `fault`
+// is unknown, as is one that never came: the order may be working all the same. Unknown adds `check` to `error`.
+SendResult<RowChain> ReadSentRow(RequestRecord& record, const RowLayout& layout, std::string_view check,
+                                 std::string& error, RowFault fault = nullptr, RowArrangement arrange = nullptr);
 
 // CheckReply, then the rows of the first reply:
 //     ReadReplyRows(*record, ListLayout(kExchangeCellCount), error)
 std::optional<RowChain> ReadReplyRows(RequestRecord& record, const RowLayout& layout, std::string& error);
 // The same for a reply that must have a row.
 RowChain ReadReplyRow(RequestRecord& record, const RowLayout& layout, std::string& error);
+// The rows, of which there must be one: otherwise a failure that names the request.
+RowChain RequireRows(std::string_view requestName, std::optional<RowChain> rows, std::string& error);
 // The same for the reply to the second command; `missing` is the failure text when there is none.
 RowChain ReadSecondReplyRow(RequestRecord& record, const RowLayout& layout, std::string_view missing,
                             std::string& error);
@@ -60,11 +79,18 @@ std::string SentField(const RequestRecord& record, int field);
 // The data lines of the first reply, but no more than its status line announces.
 std::vector<std::string_view> ReplyDataLines(const RequestRecord& record);
 
-// Replaces a global table by the list in the reply. An empty list that comes with a message leaves the table alone:
-// that is a success too, with the message in `error`.
+// CheckReply, then the rows of a list, taken whole or not at all: its record count must be a number and all its lines
+// must have come, and each row must pass `fault`. Otherwise `error` names the request and what is wrong, and the log
+// has it too.
+std::optional<RowChain> ReadListRows(RequestRecord& record, const RowLayout& layout, std::string& error,
+                                     RowFault fault = nullptr);
+
+// Replaces a global table by the list in the reply, read as ReadListRows reads it; a list that cannot be read leaves
+// the table alone. An empty list that comes with a message leaves the table alone too: that is a success, with the
+// message in `error`.
 enum class OnEmptyList { ClearTable, KeepTable };
 bool RefillTable(RequestRecord& record, std::string_view table, int cellCount, std::string& error,
-                 OnEmptyList onEmptyList = OnEmptyList::ClearTable);
+                 OnEmptyList onEmptyList = OnEmptyList::ClearTable, RowFault fault = nullptr);
 
 // One text for each answered command of a record, in order. `describe` gets the reader at that command's reply, and
 // the line as it was sent. Fails with `noResults` when there is nothing to describe.

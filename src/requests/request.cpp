@@ -57,7 +57,11 @@ OwnedRequest Request::Send(const char* command, std::string& error) {
         return nullptr;
     }
     CopyText(record->name, m_name);
-    if (!SendBus(kCommunication, command, {record.get()}, {}, &error)) return nullptr;
+    if (!SendBus(kCommunication, command, {record.get()}, {}, &error)) {
+        m_leftUnsent = ::LeftUnsent(*record);
+        return nullptr;
+    }
+    m_leftUnsent = false;
     return record;
 }
 
@@ -71,6 +75,12 @@ OwnedRequest Request::Call(std::string& error) {
     return Send("_DoFunction", error);
 }
 
+Outcome Request::OutcomeOfFailedCall(std::string_view check, std::string& error) const {
+    if (m_leftUnsent) return Outcome::Refused;
+    error += check;
+    return Outcome::Unknown;
+}
+
 OwnedRequest Request::CallChecked(std::string& error) {
     OwnedRequest record = Call(error);
     if (record && !CheckReply(*record, error)) record.reset();
@@ -80,6 +90,11 @@ OwnedRequest Request::CallChecked(std::string& error) {
 std::optional<RowChain> Request::CallForRows(const RowLayout& layout, std::string& error) {
     const OwnedRequest record = Call(error);
     return record ? ReadReplyRows(*record, layout, error) : std::nullopt;
+}
+
+std::optional<RowChain> Request::CallForList(const RowLayout& layout, std::string& error, RowFault fault) {
+    const OwnedRequest record = Call(error);
+    return record ? ReadListRows(*record, layout, error, fault) : std::nullopt;
 }
 
 RowChain Request::CallForRow(const RowLayout& layout, std::string& error) {

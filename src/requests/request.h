@@ -53,6 +53,9 @@ public:
                  Identity identity = Identity::Full);
 
     Fault BuildFault() const { return m_fault; }
+    // After a Call that returned no record, for a request that can move money: refused when its first line never
+    // went out, otherwise unknown, and then `check` is added to `error`.
+    Outcome OutcomeOfFailedCall(std::string_view check, std::string& error) const;
     bool HasCommands() const { return m_lastNumber != 0; }
 
     // Hands the record to the communication module and returns the number of its last command.
@@ -62,6 +65,8 @@ public:
     OwnedRequest Call(std::string& error);
     OwnedRequest CallChecked(std::string& error);
     std::optional<RowChain> CallForRows(const RowLayout& layout, std::string& error);
+    // Read as ReadListRows reads them.
+    std::optional<RowChain> CallForList(const RowLayout& layout, std::string& error, RowFault fault = nullptr);
     RowChain CallForRow(const RowLayout& layout, std::string& error);
 
 private:
@@ -71,6 +76,7 @@ private:
     RequestCommand m_command;
     Fault m_fault = Fault::None;
     int m_lastNumber = 0;
+    bool m_leftUnsent = true;
 };
 
 inline constexpr char kAddCommandFailed[] = "增加请求命令失败！";

@@ -24,6 +24,7 @@ TradingFrame::TradingFrame() : m_hook(SetWindowsHookExA(WH_GETMESSAGE, WatchMess
     thePushes.clear();
     gateway.WriteServerLists();
     host.AddModule("Communication.dll");
+    host.AddSpy(kLedgerpane);
     host.bus.On(kSender.module, kSender.command, [this](const BusCall& call) {
         results.push_back(ReadLinkedOrderResult(call));
         if (onResult) onResult();
@@ -57,7 +58,7 @@ bool TradingFrame::RunUntil(const std::function<bool()>& condition) {
 std::string TradingFrame::NextOutcome() {
     if (!RunUntil([this] { return results.size() > m_outcomesRead; })) return "no result";
     const LinkedOrderResult& result = results[m_outcomesRead++];
-    return (result.succeeded ? "+" : "-") + result.lines.back();
+    return (result.Succeeded() ? "+" : "-") + result.lines.back();
 }
 
 void TradingFrame::DeliverPushes() {
