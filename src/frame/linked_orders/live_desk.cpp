@@ -34,16 +34,17 @@ bool IsShownTerminalWindow(HWND window) {
     return IsTerminalWindow(window) && ::IsWindowVisible(window) && !::IsIconic(window);
 }
 
+BOOL CALLBACK TakeTopmostShown(HWND window, LPARAM found) {
+    const bool captioned = (::GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+    if (!captioned || !IsShownTerminalWindow(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// The windows come in their order on the screen, the topmost first.
 HWND TopmostShownTerminalWindow() {
     HWND topmost = nullptr;
-    ::EnumWindows(
-        [](HWND window, LPARAM found) -> BOOL {
-            const bool captioned = (::GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
-            const bool candidate = captioned && IsShownTerminalWindow(window);
-            if (candidate) *reinterpret_cast<HWND*>(found) = window;
-            return !candidate;
-        },
-        reinterpret_cast<LPARAM>(&topmost));
+    ::EnumWindows(TakeTopmostShown, reinterpret_cast<LPARAM>(&topmost));
     return topmost;
 }
 
