@@ -31,6 +31,7 @@ endforeach()
 # Nothing writes these copies: the frame falls back on them when the trader's files are damaged.
 install_as_gbk(Config/Default/Menus.ini ${PROJECT_SOURCE_DIR}/config/Common/Menus.ini)
 install_as_gbk(Config/Default/Frame.ini ${PROJECT_SOURCE_DIR}/config/Common/Frame.ini)
+install_as_gbk(Config/Default/Chordmap.ini ${PROJECT_SOURCE_DIR}/config/Common/Chordmap.ini)
 
 file(GLOB grids CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/config/grids/*.ini)
 if(grids)

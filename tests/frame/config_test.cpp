@@ -2,10 +2,13 @@
 
 #include "bus/files.h"
 #include "bus/ini_file.h"
+#include "bus/separated_text.h"
 #include "bus/text.h"
 #include "frame/config/colors_file.h"
 #include "frame/config/frame_file.h"
 #include "frame/config/menus_file.h"
+#include "frame/hints/duty_explain_dlg.h"
+#include "frame/monitor_center/monitor_center.h"
 #include "winkit/handles.h"
 
 namespace {
@@ -209,6 +212,67 @@ TEST(MenusFile, ADamagedOneIsNamedAndTheInstallationsCopyServes) {
     MenuList menus;
     EXPECT_EQ(LoadMenus(WriteIni("Sound.ini", shipped), menus), "");
     EXPECT_THAT(LoadMenus(GetHostFolder() + "\\NoSuchMenus.ini", menus), testing::HasSubstr("文件不存在"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DisclaimerFile, ADamagedOneIsNamedAndItsTextIsStillShown) {
+    const std::string shipped = ReadFileContents(CommonConfigPath("DutyExplain.Txt")).value_or("");
+    ASSERT_FALSE(shipped.empty());
+    const DisclaimerText sound = ReadDisclaimer(CommonConfigPath("DutyExplain.Txt"));
+    EXPECT_EQ(sound.damage, "");
+    EXPECT_EQ(sound.lines, SplitLines(shipped));
+
+    const std::string path = GetHostFolder() + "\\DamagedDuty.txt";
+    const std::vector<std::string> lines = SplitLines(shipped);
+    const struct {
+        const char* name;
+        std::optional<std::string> bytes;
+        std::string damage;
+        std::vector<std::string> shown;
+    } kCases[] = {
+        {"missing", std::nullopt, Format("免责条款文件%s不存在！", path), {Format("免责条款文件：%s，不存在！", path)}},
+        {"empty", "", Format("免责条款文件%s是空的！", path), {}},
+        {"a binary line", lines[0] + "\r\n\x01\x02\xFF\xFF\r\n第三行",
+         Format("免责条款文件%s已损坏：第2行不是文字，没有列出！", path), {lines[0], "第三行"}},
+        {"half a character", lines[0] + "\r\n\xB0", Format("免责条款文件%s已损坏：第2行不是文字，没有列出！", path),
+         {lines[0]}},
+        {"nothing but bytes", std::string("\0\0\x07", 3),
+         Format("免责条款文件%s已损坏：第1行不是文字，没有列出！", path),
+         {Format("免责条款文件%s已损坏：第1行不是文字，没有列出！", path)}},
+    };
+    for (const auto& [name, bytes, damage, shown] : kCases) {
+        DeleteFileA(path.c_str());
+        if (bytes) WriteIni("DamagedDuty.txt", *bytes);
+        const DisclaimerText text = ReadDisclaimer(path);
+        EXPECT_EQ(text.damage, damage) << name;
+        EXPECT_EQ(text.lines, shown) << name;
+    }
+}
+
+TEST(ConfigFile, PagesThatCannotBeOpenedAreNamed) {
+    const std::string path = CommonConfigPath("Config.ini");
+    const std::string shipped = ReadFileContents(path).value_or("");
+    ASSERT_EQ(CheckMonitorCenterPages(), "");
+    std::string garbage(shipped.size(), '\0');
+    for (std::size_t index = 0; index < garbage.size(); ++index) garbage[index] = static_cast<char>(index * 7919 >> 3);
+    std::string notAnAddress = shipped;
+    notAnAddress.replace(notAnAddress.find("HomePage=https://"), 17, "HomePage=ftp://");
+    const std::pair<std::optional<std::string>, const char*> kCases[] = {
+        {std::nullopt, "文件不存在"},
+        {"", "[AutoLoginCFMMC]中没有AutoLoginMainPage"},
+        {garbage, "[AutoLoginCFMMC]中没有AutoLoginMainPage"},
+        {notAnAddress, "[AutoLoginCFMMC]中HomePage=ftp://127.0.0.1/不是网址"},
+    };
+    for (const auto& [bytes, fault] : kCases) {
+        DeleteFileA(path.c_str());
+        if (bytes) ReplaceFileContents(path, *bytes);
+        EXPECT_EQ(CheckMonitorCenterPages(), Format("配置文件%s有误：%s。保证金监控中心改用默认的网址。", path, fault));
+        EXPECT_EQ(BuildMonitorCenterRequest(std::nullopt, "1").address, "https://127.0.0.1/") << fault;
+    }
+    ReplaceFileContents(path, shipped);
 }
 
 }  // namespace

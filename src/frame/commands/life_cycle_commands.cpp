@@ -38,7 +38,8 @@ int FrameInitialize(const BusCall& call) {
     std::string damage;
     const std::vector<ModuleConfigRecord> modules = ReadModulesIni(path(ModulesPath), damage);
     theSettings = theFrameFile.ReadFrameIni(path(FramePath), [](const LogSettings& log) { return theLog.Open(log); });
-    theFileDamages = {theFrameFile.Damage(), LoadMenus(path(MenusPath), theMenus)};
+    theFileDamages = {theFrameFile.Damage(), LoadMenus(path(MenusPath), theMenus), theShortcuts.SettingsFault(),
+                      CheckMonitorCenterPages()};
     theWindowColors = ReadColorIni(path(ColorsPath), theFileDamages.emplace_back());
     std::erase(theFileDamages, std::string());
     for (const std::string& text : theFileDamages) theLog.Write(LogType::Failure, text);
