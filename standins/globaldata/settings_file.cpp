@@ -130,9 +130,9 @@ void ReadOneKeyOrders(const SettingsSection& section, OrderConfigParam& orders) 
     std::set<char> taken;
     orders.cancelAllKey = ReadOneKey(section, "CancelAll", taken);
     for (std::size_t index = 0; index < OneKey::Count; ++index) {
-        // An order of no lots would be refused by the gateway each time the key is pressed.
+        // 0 lots takes the contract's default lots, which a contract need not have: a missing key is one lot.
         orders.oneKeyOrders[index] = {.ticks = section.Number(names[index] + "Ticks", 0, 0, kMaxTicks),
-                                      .quantity = section.Number(names[index] + "Lots", 1, 1, kMaxLots),
+                                      .quantity = section.Number(names[index] + "Lots", 1, 0, kMaxLots),
                                       .key = ReadOneKey(section, names[index], taken)};
     }
 }

@@ -119,6 +119,15 @@ TEST(SettingsDamage, AnEmptyOrGarbledFileIsNamedAndUsableDefaultsServe) {
         for (const OneKeyOrderSetting& oneKey : settings.oneKeyOrders) EXPECT_EQ(oneKey.quantity, 1) << fault;
         EXPECT_TRUE(settings.ConfirmsOrders()) << fault;
     }
+    // 0 lots stays the contract's default lots.
+    ReplaceFileContents(path, "[OneKey]\nBuyAtMarketLots=0\n");
+    FakeBus bus;
+    bus.On(kFrameWindow, "_SetHintText");
+    bus.Load("GlobalData.dll");
+    const OrderConfigParam settings = GetOrderConfigParam();
+    EXPECT_EQ(settings.oneKeyOrders[OneKey::BuyAtMarket].quantity, 0);
+    EXPECT_EQ(settings.oneKeyOrders[OneKey::SellAtMarket].quantity, 1);
+    EXPECT_THAT(bus.Calls(kFrameWindow, "_SetHintText"), IsEmpty());
     ReplaceFileContents(path, shipped);
 }
 
