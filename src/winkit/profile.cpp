@@ -45,8 +45,8 @@ std::wstring_view WithinValueBytes(std::wstring_view text) {
         const bool pair = IS_HIGH_SURROGATE(text[characters]) && characters + 1 < text.size() &&
                           IS_LOW_SURROGATE(text[characters + 1]);
         const std::wstring_view character = text.substr(characters, pair ? 2 : 1);
-        const int size = ::WideCharToMultiByte(CP_ACP, 0, character.data(), static_cast<int>(character.size()),
-                                               nullptr, 0, nullptr, nullptr);
+        const int size = ::WideCharToMultiByte(CP_ACP, 0, character.data(), static_cast<int>(character.size()), nullptr,
+                                               0, nullptr, nullptr);
         if (bytes + std::max(size, 0) > kValueBytes) break;
         bytes += std::max(size, 0);
         characters += character.size();

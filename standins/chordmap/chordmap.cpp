@@ -88,8 +88,9 @@ const std::string& SettingsPath() {
         for (const std::string& line : unreadable) fault += (fault.empty() ? "" : "、") + line;
         if (!unreadable.empty() && readable > 0) fault += "不是快捷键";
         const bool installed = readable == 0 && FileExists(InstalledPath());
-        theFault = fault.empty() ? "" : Format("快捷键配置文件%s有误：%s。%s", traders, fault,
-                                               installed ? "已改用安装时的快捷键。" : "这些快捷键没有采用。");
+        theFault = fault.empty() ? ""
+                                 : Format("快捷键配置文件%s有误：%s。%s", traders, fault,
+                                          installed ? "已改用安装时的快捷键。" : "这些快捷键没有采用。");
         theSettingsPath = installed ? InstalledPath() : traders;
     }
     return theSettingsPath;

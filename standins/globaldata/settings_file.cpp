@@ -199,7 +199,7 @@ TraderSettings ReadSettings(const std::string& path) {
 bool HasSettings(const std::string& path) {
     char names[4096] = {};
     GetPrivateProfileSectionNamesA(names, sizeof names, path.c_str());
-    constexpr std::string_view kSections[] = {"Sending",     "Input",         "FollowPrice", "Locks",      "OneKey",
+    constexpr std::string_view kSections[] = {"Sending",       "Input",       "FollowPrice", "Locks",    "OneKey",
                                               "AccountWindow", "PopupWindow", "VarietyKeys", "Contract1"};
     for (const char* name = names; *name; name += std::strlen(name) + 1) {
         if (std::ranges::find(kSections, std::string_view(name)) != std::end(kSections)) return true;

@@ -21,8 +21,9 @@ std::string WriteIni(const std::string& name, std::string_view contents) {
 
 TEST(FrameFile, BoundsWhatItReadsAndWritesChangesBack) {
     const std::string path =
-        WriteIni("Whole.ini", "junk\n[FrameWindow]\nWindowWidth=800\nWindowHeight=600\nLogLevel=7\nSoundWaveCount=40\n"
-                              "WinColor=F5F3F0\n");
+        WriteIni("Whole.ini",
+                 "junk\n[FrameWindow]\nWindowWidth=800\nWindowHeight=600\nLogLevel=7\nSoundWaveCount=40\n"
+                 "WinColor=F5F3F0\n");
     FrameFile file;
     FrameSettings settings = file.ReadFrameIni(path, [](auto&) { return true; });
     EXPECT_EQ(settings.system.logLevel, 3);
@@ -68,7 +69,8 @@ TEST(FrameFile, ADamagedOneIsNamedAndUsableSettingsServe) {
     };
     std::string random(shipped.size(), '\0');
     for (std::size_t index = 0; index < random.size(); ++index) random[index] = static_cast<char>(index * 7919 >> 3);
-    const std::string bigMenuBar = changed("[MenuBar]\r\nEnabled=1\r\nHeight=22", "[MenuBar]\r\nEnabled=1\r\nHeight=10000");
+    const std::string bigMenuBar =
+        changed("[MenuBar]\r\nEnabled=1\r\nHeight=22", "[MenuBar]\r\nEnabled=1\r\nHeight=10000");
     const struct {
         const char* name;
         std::string bytes;
@@ -81,9 +83,11 @@ TEST(FrameFile, ADamagedOneIsNamedAndUsableSettingsServe) {
          "主窗口的大小0x0不能用", false},
         {"negative width", changed("WindowWidth=1024", "WindowWidth=-500"), "主窗口的大小-500x740不能用", false},
         {"menu bar 10000 high", bigMenuBar, "[MenuBar]中Height=10000不能用", false},
-        {"bottom strip 10000 high", changed("[AddWindow]\r\nEnabled=1\r\nHeight=28", "[AddWindow]\r\nEnabled=1\r\nHeight=10000"),
+        {"bottom strip 10000 high",
+         changed("[AddWindow]\r\nEnabled=1\r\nHeight=28", "[AddWindow]\r\nEnabled=1\r\nHeight=10000"),
          "[AddWindow]中Height=10000不能用", false},
-        {"bottom strip below 0", changed("[AddWindow]\r\nEnabled=1\r\nHeight=28", "[AddWindow]\r\nEnabled=1\r\nHeight=-3"),
+        {"bottom strip below 0",
+         changed("[AddWindow]\r\nEnabled=1\r\nHeight=28", "[AddWindow]\r\nEnabled=1\r\nHeight=-3"),
          "[AddWindow]中Height=-3不能用", false},
         {"log folder that is a file", changed("LogPathname=.\\Log", "LogPathname=.\\Hostshell.exe"),
          "日志文件夹.\\Hostshell.exe不能用，日志和提示信息改写在.\\Log", false},
@@ -235,11 +239,16 @@ TEST(DisclaimerFile, ADamagedOneIsNamedAndItsTextIsStillShown) {
     } kCases[] = {
         {"missing", std::nullopt, Format("免责条款文件%s不存在！", path), {Format("免责条款文件：%s，不存在！", path)}},
         {"empty", "", Format("免责条款文件%s是空的！", path), {}},
-        {"a binary line", lines[0] + "\r\n\x01\x02\xFF\xFF\r\n第三行",
-         Format("免责条款文件%s已损坏：第2行不是文字，没有列出！", path), {lines[0], "第三行"}},
-        {"half a character", lines[0] + "\r\n\xB0", Format("免责条款文件%s已损坏：第2行不是文字，没有列出！", path),
+        {"a binary line",
+         lines[0] + "\r\n\x01\x02\xFF\xFF\r\n第三行",
+         Format("免责条款文件%s已损坏：第2行不是文字，没有列出！", path),
+         {lines[0], "第三行"}},
+        {"half a character",
+         lines[0] + "\r\n\xB0",
+         Format("免责条款文件%s已损坏：第2行不是文字，没有列出！", path),
          {lines[0]}},
-        {"nothing but bytes", std::string("\0\0\x07", 3),
+        {"nothing but bytes",
+         std::string("\0\0\x07", 3),
          Format("免责条款文件%s已损坏：第1行不是文字，没有列出！", path),
          {Format("免责条款文件%s已损坏：第1行不是文字，没有列出！", path)}},
     };

@@ -185,10 +185,10 @@ TEST(GridLayoutDamage, ASectionThatLosesColumnsIsNamedAndTheInstallationsServes)
     const std::string defaultPath = CommonConfigPath("xDefGrid.ini");
     const std::string path = GetHostFolder() + "\\DamagedGrid.ini";
     const std::string column3 = IniFile(defaultPath, "QueryOrder").Text("COLUMN3");
-    const std::string narrow = column3.substr(0, FindNthChar(column3, ',', 4) + 1) + "-500" +
-                               column3.substr(FindNthChar(column3, ',', 5));
-    const std::string widened = column3.substr(0, FindNthChar(column3, ',', 4) + 1) + "77" +
-                                column3.substr(FindNthChar(column3, ',', 5));
+    const std::string narrow =
+        column3.substr(0, FindNthChar(column3, ',', 4) + 1) + "-500" + column3.substr(FindNthChar(column3, ',', 5));
+    const std::string widened =
+        column3.substr(0, FindNthChar(column3, ',', 4) + 1) + "77" + column3.substr(FindNthChar(column3, ',', 5));
     const std::string column1 = IniFile(defaultPath, "QueryOrder").Text("COLUMN1");
     const struct {
         const char* name;

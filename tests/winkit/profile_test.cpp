@@ -133,7 +133,8 @@ TEST(Profile, CutsALongValueBetweenCharacters) {
     const struct {
         std::string value;
         std::size_t kept;
-    } kCases[] = {{"a" + wide, 4095}, {"ab" + wide, 4094}, {std::string(5000, 'x'), 4095}, {"ab" + wide.substr(0, 2000), 4002}};
+    } kCases[] = {
+        {"a" + wide, 4095}, {"ab" + wide, 4094}, {std::string(5000, 'x'), 4095}, {"ab" + wide.substr(0, 2000), 4002}};
     for (const auto& [value, kept] : kCases) {
         WriteBytes(kPath, "[Long]\r\nvalue=" + value + "\r\n");
         const std::optional<std::string> text = ReadProfileText(kPath, "Long", "value");

@@ -219,8 +219,8 @@ int LoadGridSettings(const std::string& path, const std::string& section, GridSe
     return settings.iColoumnCount;
 }
 
-GridSettings LoadUsableGridSettings(const std::string& path, const std::string& defaultPath,
-                                    const std::string& section, std::string& damage) {
+GridSettings LoadUsableGridSettings(const std::string& path, const std::string& defaultPath, const std::string& section,
+                                    std::string& damage) {
     const auto loadUsable = [&](const std::string& file) -> std::optional<GridSettings> {
         GridSettings settings;
         const int columns = LoadGridSettings(file, section, settings);

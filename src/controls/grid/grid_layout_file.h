@@ -16,8 +16,8 @@ std::string FindLostGridColumns(const std::string& path, const std::string& sect
 // The section of the first file where it has row heights and columns; failing that, the built-in look. A section that
 // has lost columns gives way to the installation's (or, without one, shows what can be read of it), and `damage`
 // names the file, the section and the fault; otherwise it is empty.
-GridSettings LoadUsableGridSettings(const std::string& path, const std::string& defaultPath,
-                                    const std::string& section, std::string& damage);
+GridSettings LoadUsableGridSettings(const std::string& path, const std::string& defaultPath, const std::string& section,
+                                    std::string& damage);
 
 // Keys that are not the record's stay in the section.
 void SaveGridSettings(const std::string& path, const std::string& section, const GridSettings& settings);

@@ -68,7 +68,8 @@ int FrameCreateWindow(const BusCall& call) {
         if (window.DoModal() == CDialog::kFailed) return call.Fail("建立主窗口失败！");
     }
     if (!theFrameFile.WriteBack(theSettings)) {
-        const std::string text = Format("主窗口设置无法写入%s，窗口的位置、大小和各栏的开关没有保存！", theFrameFile.Path());
+        const std::string text =
+            Format("主窗口设置无法写入%s，窗口的位置、大小和各栏的开关没有保存！", theFrameFile.Path());
         theLog.Write(LogType::Failure, text);
         SetHintText(HintType::Error, text);
     }

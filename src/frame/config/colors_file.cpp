@@ -57,8 +57,10 @@ WindowColorRecord ReadColorIni(const std::string& path, std::string& damage) {
         .treeMenuBack = read("TreeMenu", "clrBack", kPaneBack),
     };
     std::string fault;
-    if (!FileExists(path)) fault = "文件不存在";
-    else if (found == 0) fault = "其中没有一种颜色";
+    if (!FileExists(path))
+        fault = "文件不存在";
+    else if (found == 0)
+        fault = "其中没有一种颜色";
     for (const std::string& value : unreadable) fault += (fault.empty() ? "" : "、") + value;
     if (!unreadable.empty()) fault += "不是颜色";
     damage = fault.empty() ? "" : Format("颜色配置文件%s有误：%s。这些颜色已改用默认的。", path, fault);

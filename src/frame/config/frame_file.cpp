@@ -126,12 +126,6 @@ std::vector<SavedKey> KeysAfterLog(const FrameSettings& settings) {
     };
 }
 
-}  // namespace
-
-std::string InstalledFramePath() {
-    return GetHostFolder() + "\\Config\\Default\\Frame.ini";
-}
-
 bool HasWindowSize(const std::string& path) {
     const IniFile window(path, kWindowSection);
     return window.Has("WindowWidth") && window.Has("WindowHeight");
@@ -142,8 +136,30 @@ bool IsUsableSize(int width, int height) {
            height <= kLargestWindowSide;
 }
 
+// The place and size of the installation's file, or a built-in size that has room for everything.
+void TakeUsablePlacement(const std::string& installed, FrameSettings& settings) {
+    settings.windowX = settings.windowY = 0;
+    settings.windowWidth = kSmallestWindowWidth * 2;
+    settings.windowHeight = kSmallestWindowHeight * 2;
+    if (installed.empty()) return;
+    const IniFile window(installed, kWindowSection);
+    const int width = window.Int("WindowWidth");
+    const int height = window.Int("WindowHeight");
+    if (!IsUsableSize(width, height)) return;
+    settings.windowX = window.Int("WindowPx");
+    settings.windowY = window.Int("WindowPy");
+    settings.windowWidth = width;
+    settings.windowHeight = height;
+}
+
 bool IsUsablePaneHeight(int height) {
     return height >= 0 && height <= kLargestPaneHeight;
+}
+
+}  // namespace
+
+std::string InstalledFramePath() {
+    return GetHostFolder() + "\\Config\\Default\\Frame.ini";
 }
 
 // The trader's file where it can be used; the installation's copy, or the built-in defaults, where it cannot.
@@ -165,15 +181,7 @@ FrameSettings FrameFile::ReadFrameIni(const std::string& path, const LogOpener& 
         if (source == path) {
             faults.push_back(Format("主窗口的大小%dx%d不能用", m_asRead.windowWidth, m_asRead.windowHeight));
         }
-        const IniFile fallback(installedServes ? installed : std::string(), kWindowSection);
-        m_asRead.windowX = installedServes ? fallback.Int("WindowPx") : 0;
-        m_asRead.windowY = installedServes ? fallback.Int("WindowPy") : 0;
-        m_asRead.windowWidth = installedServes ? fallback.Int("WindowWidth") : 0;
-        m_asRead.windowHeight = installedServes ? fallback.Int("WindowHeight") : 0;
-        if (!IsUsableSize(m_asRead.windowWidth, m_asRead.windowHeight)) {
-            m_asRead.windowWidth = kSmallestWindowWidth * 2;
-            m_asRead.windowHeight = kSmallestWindowHeight * 2;
-        }
+        TakeUsablePlacement(installedServes ? installed : std::string(), m_asRead);
     }
 
     m_readWhole = openLog(m_asRead.log);

@@ -13,7 +13,8 @@ namespace {
 
 // Text as it is shown: GBK, with no control character other than a tab.
 bool IsText(const std::string& line) {
-    if (std::ranges::any_of(line, [](char c) { return static_cast<unsigned char>(c) < ' ' && c != '\t'; })) return false;
+    if (std::ranges::any_of(line, [](char c) { return static_cast<unsigned char>(c) < ' ' && c != '\t'; }))
+        return false;
     return line.empty() || MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, line.data(), static_cast<int>(line.size()),
                                                nullptr, 0) > 0;
 }

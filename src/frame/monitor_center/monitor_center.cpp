@@ -125,8 +125,10 @@ std::string CheckMonitorCenterPages() {
     for (const char* key : {"AutoLoginMainPage", "HomePage"}) {
         if (!fault.empty()) break;
         const std::string page = pages.Text(key);
-        if (!pages.Has(key)) fault = Format("[%s]中没有%s", kPagesSection, key);
-        else if (!IsWebAddress(page)) fault = Format("[%s]中%s=%s不是网址", kPagesSection, key, page.substr(0, 32));
+        if (!pages.Has(key))
+            fault = Format("[%s]中没有%s", kPagesSection, key);
+        else if (!IsWebAddress(page))
+            fault = Format("[%s]中%s=%s不是网址", kPagesSection, key, page.substr(0, 32));
     }
     return fault.empty() ? "" : Format("配置文件%s有误：%s。保证金监控中心改用默认的网址。", path, fault);
 }

@@ -48,7 +48,6 @@ bool IsTerminated(std::span<const char> field) {
     return std::ranges::find(field, '\0') != field.end();
 }
 
-
 bool IsPrice(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
     const std::size_t point = text.find('.');

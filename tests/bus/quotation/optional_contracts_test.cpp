@@ -1,6 +1,6 @@
 #include "bus/files.h"
-#include "bus/text.h"
 #include "bus/tables/exchanges.h"
+#include "bus/text.h"
 #include "tests/bus/quotation/quotation_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "winkit/handles.h"
@@ -29,7 +29,8 @@ struct OptionalContracts : QuotationFixture {
         InitializeQuotationLibrary(nullptr, nullptr);
         MakePath("groups");
         WriteBytes(kFile, bytes);
-        for (int number = 1; DeleteFileA(Format("%s.damaged%d", kFile, number).c_str()); ++number) {}
+        for (int number = 1; DeleteFileA(Format("%s.damaged%d", kFile, number).c_str()); ++number) {
+        }
         error.clear();
         return LoadOptionalContracts("groups", error);
     }
@@ -115,8 +116,8 @@ TEST_F(OptionalContracts, ADamagedFileGivesWhatCanBeReadAndIsKeptAside) {
     };
     for (const auto& [name, bytes, fault, futures, readCount] : kCases) {
         EXPECT_FALSE(Load(bytes)) << name;
-        EXPECT_EQ(error, Format("自选合约文件%s已损坏：%s。原文件已另存为%s；能读出的%d个合约组已载入，请核对！",
-                                kFile, fault, copy, readCount))
+        EXPECT_EQ(error, Format("自选合约文件%s已损坏：%s。原文件已另存为%s；能读出的%d个合约组已载入，请核对！", kFile,
+                                fault, copy, readCount))
             << name;
         EXPECT_EQ(Describe(Futures), futures.empty() ? "*自选() " : "*" + futures) << name;
         EXPECT_EQ(ReadFileContents(copy), bytes) << name;

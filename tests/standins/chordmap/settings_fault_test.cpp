@@ -11,8 +11,7 @@ namespace {
 struct Chordmap {
     LoadedLibrary library{kChordmapLibrary};
     decltype(&ShortcutKey_QueryName) keyName = library.Find<decltype(keyName)>("ShortcutKey_QueryName");
-    decltype(&ShortcutKey_GetSettingsFault) fault =
-        library.Find<decltype(fault)>("ShortcutKey_GetSettingsFault");
+    decltype(&ShortcutKey_GetSettingsFault) fault = library.Find<decltype(fault)>("ShortcutKey_GetSettingsFault");
 
     std::string Fault() const {
         const char* text = fault(kChordmapProduct);

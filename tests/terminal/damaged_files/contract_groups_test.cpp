@@ -22,8 +22,8 @@ std::string Set(int count) {
 // One byte short: the last group's header is cut, and the groups before it are the trader's words.
 TEST_F(ContractGroupsDamage, KeepsTheFileAsideAndLoadsTheGroupsThatCanBeRead) {
     const std::string path = terminal.Path("Data\\tbOptionalContractRW.dat");
-    const std::string whole = Int32Bytes(0) + Set(2) + Group("自选", {"rb2705"}) + Group("螺纹组", {"rb2705", "cu2703"}) +
-                              Set(1) + Group("自选", {});
+    const std::string whole = Int32Bytes(0) + Set(2) + Group("自选", {"rb2705"}) +
+                              Group("螺纹组", {"rb2705", "cu2703"}) + Set(1) + Group("自选", {});
     const std::string damaged = whole.substr(0, whole.size() - 1);
     MakePath(terminal.Path("Data"));
     WriteBytes(path, damaged);

@@ -5,7 +5,6 @@
 #include "tests/terminal/driver/terminal.h"
 #include "winkit/handles.h"
 
-
 namespace {
 
 using FrameFileDamage = TerminalTest;

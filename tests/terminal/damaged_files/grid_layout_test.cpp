@@ -27,8 +27,8 @@ TEST_F(GridLayoutDamage, NoColumnIsLostAndTheSectionIsNamed) {
     const std::string path = terminal.Path("Config\\Common\\xGrid.ini");
     const std::string shipped = ReadFileContents(path).value_or("");
     const std::string column3 = IniFile(path, "QueryOrder").Text("COLUMN3");
-    const std::string narrow = column3.substr(0, FindNthChar(column3, ',', 4) + 1) + "-500" +
-                               column3.substr(FindNthChar(column3, ',', 5));
+    const std::string narrow =
+        column3.substr(0, FindNthChar(column3, ',', 4) + 1) + "-500" + column3.substr(FindNthChar(column3, ',', 5));
     std::string negativeWidth = shipped;
     negativeWidth.replace(negativeWidth.find("COLUMN3=" + column3), column3.size() + 8, "COLUMN3=" + narrow);
     const std::pair<const char*, std::string> kCases[] = {{"saved as UTF-8", AsUtf8(shipped)},

@@ -51,7 +51,8 @@ TEST_F(SettingsFileDamage, EachIsNamedOnceAndUsableDefaultsServe) {
         }
         EXPECT_TRUE(terminal.WaitForHint(named));
         if (std::string_view(file) == "OrderSettings.ini") {
-            for (const OneKeyOrderSetting& oneKey : terminal.OrderSettings().oneKeyOrders) EXPECT_EQ(oneKey.quantity, 1);
+            for (const OneKeyOrderSetting& oneKey : terminal.OrderSettings().oneKeyOrders)
+                EXPECT_EQ(oneKey.quantity, 1);
         }
         terminal.Settle();
         EXPECT_EQ(Occurrences(terminal.Hints(), named), 1u);
