@@ -1,5 +1,7 @@
 #include "ledgerpane/funds/fund_page.h"
 
+#include <algorithm>
+
 #include "bus/calls/frame_calls.h"
 #include "bus/codes/code_texts.h"
 #include "ledgerpane/main_window.h"
@@ -13,6 +15,11 @@ constexpr Shortcut kQueryKey{6001, "查询(%s)"};
 constexpr Shortcut kWithdrawableKey{6002, "查可提金(%s)"};
 
 enum CurrencyEntry { kRenminbiEntry, kUsDollarEntry };
+
+// In pixels from the page's left and top: the table starts just below its button row.
+constexpr int kTableLeft = 8;
+constexpr int kTableTop = 30;
+constexpr int kGapBelowButtons = 2;
 
 bool OnWithdrawableReply(RequestRecord& record) {
     std::string error;
@@ -52,8 +59,14 @@ void CQueryFundDlg::InitPage() {
     ShowFund();
 }
 
+// The button row may have wrapped onto a second line.
 void CQueryFundDlg::LayOutContent(const CRect& area) {
-    m_table.MoveWindow(area);
+    const CRect client = GetClientRect();
+    const int buttonsBottom = area.top - kPageMargin;
+    CRect table = area;
+    table.left = std::min<LONG>(client.left + kTableLeft, table.right);
+    table.top = std::min<LONG>(std::max<LONG>(client.top + kTableTop, buttonsBottom + kGapBelowButtons), table.bottom);
+    m_table.MoveWindow(table);
     m_table.FitColumns();
 }
 

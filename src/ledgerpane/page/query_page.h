@@ -10,6 +10,9 @@
 
 class CQueryMainDlg;
 
+// In pixels, round a page's content and below its button row.
+inline constexpr int kPageMargin = 4;
+
 // The base of the account window's pages; docs/account-window.md tells how to add one. The object lives for one
 // login. It has a window only once the account window has one, and only if the trader is granted the page.
 class CQueryPage : public ActionPane {
