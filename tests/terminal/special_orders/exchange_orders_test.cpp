@@ -137,3 +137,20 @@ TEST_F(CombinationWindow, PollsWithoutAQuotationServiceAndLosesTheSideThatALegLa
         return priceIn(BoardRow::Last - 1).Text() == "-" && priceIn(BoardRow::Last - 2).Text() == "-";
     });
 }
+
+// A new combination refills the time conditions: a locked box is the mouse's again, and the keyboard still passes it by.
+TEST_F(CombinationWindow, ARefillFreesALockedTimeConditionForTheMouseOnly) {
+    terminal.Start();
+    Open(IDC_OPEN_COMBINATION_ORDER, "交易所组合");
+    EnterOrder("SP m2705&m2709", "-60", "1");
+    const Control timeCondition = window.Find(IDC_TRADE_ATTR);
+    ASSERT_TRUE(timeCondition.IsEnabled());
+    window.Find(IDC_TRADE_ATTR_LABEL).Click();
+    EXPECT_FALSE(timeCondition.IsEnabled());
+
+    EnterOrder("SPD SR705&SR709", "50", "1");
+    EXPECT_TRUE(timeCondition.IsEnabled());
+    window.Find(IDC_ORDER_QUANTITY).Focus();
+    terminal.Press(VK_RETURN);
+    EXPECT_TRUE(terminal.WaitUntil("the send button", [&] { return window.Find(IDC_COMBINE_SEND).HasFocus(); }));
+}
