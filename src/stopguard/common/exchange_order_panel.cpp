@@ -50,9 +50,8 @@ bool ExchangeOrderPanel::OnNotify(NMHDR& header, LRESULT& result) {
 
     std::string quantity = click.proposal.quantity;
     const std::optional<ShortcutRecord> defaults = GetOrderInputShortcut(contract);
-    if (quantity.empty() && defaults && defaults->defaultQuantity > 0) {
-        quantity = std::to_string(defaults->defaultQuantity);
-    }
+    // An entry without default lots gives 0, which the send refuses: the trader sees that the lots are still to come.
+    if (quantity.empty() && defaults) quantity = std::to_string(defaults->defaultQuantity);
     order.priceTick = GetPriceTick(contract);
     CopyText(order.buySell, click.proposal.buySell);
     CopyText(order.price, FormatPrice(click.proposal.price, order.priceTick));
