@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kMargin = 10;
 constexpr int kLeastHintHeight = 76;  // four lines
+constexpr int kHintsGap = 6;           // below the send button
+constexpr int kHintsRightMargin = 6;
+constexpr int kHintsBottomMargin = 10;
 
 }  // namespace
 
@@ -27,11 +30,12 @@ void ExchangeOrderPanel::CreateParts(UINT attributeDialog) {
     RefreshFieldLayout();
     OnDirectionChanged(m_input.GetDirectionCode());
 
-    const CRect group = m_inputGroup.GetRectInParent();
-    const int top = m_sendButton.GetRectInParent().bottom + kGap;
-    const int bottom = std::max<int>(board.bottom, top + kLeastHintHeight);
-    m_hints.MoveWindow({group.left, top, group.right, bottom});
-    Resize({group.right + kMargin, bottom + kGap});
+    // The hints below the send button, and the panel round them.
+    const CRect group = m_inputGroup.GetRectInParent(), send = m_sendButton.GetRectInParent();
+    const CSize panel(group.right + kMargin, std::max<int>(board.bottom, send.bottom + kHintsGap + kLeastHintHeight) +
+                                                 kHintsBottomMargin);
+    m_hints.MoveWindow({send.left, send.bottom + kHintsGap, panel.cx - kHintsRightMargin, panel.cy - kHintsBottomMargin});
+    Resize(panel);
 }
 
 int ExchangeOrderPanel::OnContractChanged(std::string_view exchange, std::string_view contract) {

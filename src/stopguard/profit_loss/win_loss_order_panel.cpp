@@ -64,7 +64,8 @@ bool CWinLossOrderPanel::OnInitDialog() {
     m_params.Create(IDD_WIN_LOSS_PARAMS, this);
     m_params.SetWindowPos(HWND_TOP, {group.TopLeft() + kParamsInGroupBox, {}},
                           SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    m_hints.MoveWindow({send.left, send.bottom + kGap, m_resetButton.GetRectInParent().right, group.bottom});
+    m_hints.MoveWindow(
+        {send.left, send.bottom + kGap, m_resetButton.GetRectInParent().right - 1, GetClientRect().bottom - kGap});
     UpdateSendMode();
     return false;
 }
