@@ -1,7 +1,5 @@
 #include "ledgerpane/funds/fund_page.h"
 
-#include <algorithm>
-
 #include "bus/calls/frame_calls.h"
 #include "bus/codes/code_texts.h"
 #include "ledgerpane/main_window.h"
@@ -16,10 +14,8 @@ constexpr Shortcut kWithdrawableKey{6002, "查可提金(%s)"};
 
 enum CurrencyEntry { kRenminbiEntry, kUsDollarEntry };
 
-// In pixels from the page's left and top: the table starts just below its button row.
-constexpr int kTableLeft = 8;
-constexpr int kTableTop = 30;
-constexpr int kGapBelowButtons = 2;
+// In pixels from the page's left, top, right and bottom: the table starts just below its button row.
+constexpr CRect kTableMargins(8, 30, 4, 4);
 
 bool OnWithdrawableReply(RequestRecord& record) {
     std::string error;
@@ -59,13 +55,8 @@ void CQueryFundDlg::InitPage() {
     ShowFund();
 }
 
-// The button row may have wrapped onto a second line.
 void CQueryFundDlg::LayOutContent(const CRect& area) {
-    const CRect client = GetClientRect();
-    const int buttonsBottom = area.top - kPageMargin;
-    CRect table = area;
-    table.left = std::min<LONG>(client.left + kTableLeft, table.right);
-    table.top = std::min<LONG>(std::max<LONG>(client.top + kTableTop, buttonsBottom + kGapBelowButtons), table.bottom);
+    const CRect table = FixedContent(area, kTableMargins);
     m_table.MoveWindow(table);
     m_table.FitColumns();
 }

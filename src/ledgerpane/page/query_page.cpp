@@ -52,6 +52,17 @@ void CQueryPage::LayOut() {
     LayOutContent(area);
 }
 
+CRect CQueryPage::FixedContent(const CRect& area, const CRect& margins) const {
+    constexpr int kGapBelowButtons = 2;
+    const CRect client = GetClientRect();
+    const int buttonsBottom = area.top - kPageMargin;
+    CRect content(client.left + margins.left, std::max<int>(client.top + margins.top, buttonsBottom + kGapBelowButtons),
+                  client.right - margins.right, client.bottom - margins.bottom);
+    content.right = std::max(content.right, content.left);
+    content.bottom = std::max(content.bottom, content.top);
+    return content;
+}
+
 void CQueryPage::LayOutContent(const CRect& area) {
     if (m_list) m_list->MoveWindow(area);
 }

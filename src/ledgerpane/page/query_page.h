@@ -44,6 +44,9 @@ protected:
     void LayOut();
     // `area` is what the margins and the button row leave.
     virtual void LayOutContent(const CRect& area);
+    // For a page whose content stands at fixed margins in pixels from its edges: from the area that LayOutContent
+    // gets, where the button row may have wrapped and reach below the fixed top.
+    CRect FixedContent(const CRect& area, const CRect& margins) const;
 
     // Whether OnPageActivate queries at all.
     virtual bool QueriesWhenEmpty() const { return true; }
