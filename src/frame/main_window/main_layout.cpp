@@ -9,11 +9,10 @@ constexpr int kMenuRowHeight = 22;
 constexpr int kOrderTypeBarHeight = 28;
 constexpr int kGapAboveModules = 14;
 constexpr int kLampsWidth = 100;
-// Wide enough for "上期所：09：30：02 开盘" and its box under the substitute font, which needs 32 pixels more than
-// the 138 that the host's own font would.
+// Wide enough for "上期所：09：30：02 开盘" and its box under the substitute font; at 138 the state is cut off.
 constexpr int kClockWidth = 170;
 constexpr int kHintBarRightMargin = 6;
-constexpr int kHintBarGap = 2;  // above the hint bar's text, which stands on the bottom strip
+constexpr int kHintBarGap = 2;  // the hint bar starts this much higher than its height needs
 
 }  // namespace
 
