@@ -16,7 +16,8 @@ constexpr int kLineSize = 80;
 
 }  // namespace
 
-bool OrderHintList::Create(CWnd& panel, int lineCount, int lineHeight) {
+bool OrderHintList::Create(CWnd& panel, int lineCount, int lineHeight, int lineWidth) {
+    m_fixedLineWidth = lineWidth;
     if (!CxGrid::Create(1, 1, {}, &panel, 0, WS_CHILD | WS_VISIBLE | WS_BORDER)) return false;
     SetTitleRowHeight(0);
     SetTextRowHeight(lineHeight);
@@ -34,6 +35,7 @@ bool OrderHintList::Create(CWnd& panel, int lineCount, int lineHeight) {
 
 // Leaves room for the vertical scroll bar, so that no horizontal one appears.
 int OrderHintList::LineWidth() const {
+    if (m_fixedLineWidth > 0) return m_fixedLineWidth;
     const int frame = ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE);
     return std::max(GetWindowRect().Width() - frame, 1);
 }
@@ -55,7 +57,8 @@ void OrderHintList::ShowHint(std::string_view text, bool clearAll) {
 }
 
 std::vector<std::string> OrderHintList::FitToLines(std::string_view text) const {
-    const int room = LineWidth() - 2 * kGridTextMargin;
+    // A line of a fixed width may be wider than the list.
+    const int room = std::min(LineWidth(), GetClientRect().Width()) - 2 * kGridTextMargin;
     const CClientDC dc(*this);
     const SelectedObject font(dc, m_font);
     std::vector<std::string> pieces(1);

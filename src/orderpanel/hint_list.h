@@ -10,7 +10,8 @@
 // The lines of help in an order panel: three of quantities and one about the focused field, or the variety shortcuts.
 class OrderHintList : public CxGrid {
 public:
-    bool Create(CWnd& panel, int lineCount, int lineHeight = 18);
+    // A line width of 0 fits the lines to the list.
+    bool Create(CWnd& panel, int lineCount, int lineHeight = 18, int lineWidth = 0);
 
     // A hint wider than the list goes on over the lines below it, so that its end, an order's number for one, is seen.
     void ShowHint(std::string_view text, bool clearAll = false);
@@ -26,6 +27,8 @@ private:
     int LineWidth() const;
     // The text in pieces that each fit a line, never splitting a character.
     std::vector<std::string> FitToLines(std::string_view text) const;
+
+    int m_fixedLineWidth = 0;
     void ClearLines(int first, int end);
 
     CFont m_font;         // the lines' own, for measuring
