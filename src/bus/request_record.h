@@ -49,6 +49,9 @@ static_assert(!kIs32Bit ||
 static_assert(!kIs32Bit || (offsetof(RequestRecord, continuation) == 1204 && offsetof(RequestRecord, context) == 1272));
 static_assert(!kIs32Bit || sizeof(RequestRecord) == 1528);
 
+// The failure text of a request whose connection was closed before its first line went out.
+inline constexpr char kNotConnected[] = "还没有建立连接！";
+
 // Frees the record with its commands and results; false for null.
 bool FreeRequestRecord(RequestRecord* record);
 

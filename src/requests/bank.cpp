@@ -48,23 +48,15 @@ int BankFuturesTransfer(const ReplyTarget& target, const BankTransfer& transfer,
     return TransferRequest(transfer, target).Post(error);
 }
 
-RowChain ReceiveBankFuturesTransfer(RequestRecord& record, std::string& error) {
-    RowChain result = ReadReplyRow(record, RecordLayout(kTransferResultCellCount), error);
-    if (!result) NoteUnknownOutcome(record, kCheckTransferred, error);
-    return result;
+SendResult<RowChain> ReceiveBankFuturesTransfer(RequestRecord& record, std::string& error) {
+    return ReadSentRow(record, RecordLayout(kTransferResultCellCount), kCheckTransferred, error);
 }
 
-RowChain BankFuturesTransferSync(const BankTransfer& transfer, std::string& error) {
+SendResult<RowChain> BankFuturesTransferSync(const BankTransfer& transfer, std::string& error) {
     Request request = TransferRequest(transfer);
     const OwnedRequest record = request.Call(error);
-    if (!record) {
-        if (request.BuildFault() == Request::Fault::None) error += kCheckTransferred;
-        return {};
-    }
-    if (!CheckReplyPlainly(*record, error)) {
-        NoteUnknownOutcome(*record, kCheckTransferred, error);
-        return {};
-    }
+    if (!record) return {request.OutcomeOfFailedCall(kCheckTransferred, error)};
+    if (!CheckReplyPlainly(*record, error)) return {OutcomeOfFailure(*record, kCheckTransferred, error)};
     return ReceiveBankFuturesTransfer(*record, error);
 }
 

@@ -24,10 +24,10 @@ struct BankTransfer {
 };
 // A transfer is always urgent: displaced by an order, it would be reported as failed though the money may have moved.
 int BankFuturesTransfer(const ReplyTarget& target, const BankTransfer& transfer, std::string& error);
-// One row of TransferResultCell.
-RowChain ReceiveBankFuturesTransfer(RequestRecord& record, std::string& error);
-// The same row. The text of a refusal is the server's message alone.
-RowChain BankFuturesTransferSync(const BankTransfer& transfer, std::string& error);
+// One row of TransferResultCell, with Sent. Unknown says, in `error`, to check whether the money moved.
+SendResult<RowChain> ReceiveBankFuturesTransfer(RequestRecord& record, std::string& error);
+// The same. The text of a refusal is the server's message alone.
+SendResult<RowChain> BankFuturesTransferSync(const BankTransfer& transfer, std::string& error);
 
 // The transfer records in one currency, or in all for the empty code.
 int QueryBankFuturesTransfers(const ReplyTarget& target, std::string_view currency, std::string& error,

@@ -37,20 +37,17 @@ int CancelOrder(const ReplyTarget& target, const OrderRef& order, std::string& e
     return CancelRequest("撤销委托", {&order, 1}, route, target).Post(error);
 }
 
-RowChain ReceiveCancelOrder(RequestRecord& record, std::string& error) {
-    const RowChain reply = ReadReplyRow(record, kCancelLayout, error);
-    if (!reply) {
-        NoteUnknownOutcome(record, kCheckCancelled, error);
-        return {};
-    }
-    RowChain order = CancelledOrderRow(*reply);
+SendResult<RowChain> ReceiveCancelOrder(RequestRecord& record, std::string& error) {
+    const SendResult<RowChain> reply = ReadSentRow(record, kCancelLayout, kCheckCancelled, error);
+    if (!reply.IsSent()) return {reply.outcome};
+    RowChain order = CancelledOrderRow(*reply.value);
     if (!order) {
-        error = Format("撤单返回时发现委托单：%s，不存在！", (*reply)[CancelCell::Number]);
-        return {};
+        error = Format("撤单返回时发现委托单：%s，不存在！", (*reply.value)[CancelCell::Number]);
+        return {Outcome::Sent};
     }
     order->Set(OrderCell::Progress, order->Int(OrderCell::Progress) + 1LL);
     ModifyOrderRecord(*order);
-    return order;
+    return SentWith(std::move(order));
 }
 
 int CancelAllOrders(const ReplyTarget& target, std::span<const OrderRef> orders, std::string& error,
@@ -58,21 +55,17 @@ int CancelAllOrders(const ReplyTarget& target, std::span<const OrderRef> orders,
     return CancelRequest("撤销全部委托", orders, route, target).Post(error);
 }
 
-RowChain ReceiveCancelAllOrders(RequestRecord& record, std::string& error) {
+SendResult<RowChain> ReceiveCancelAllOrders(RequestRecord& record, std::string& error) {
     const auto texts = DescribeOutcomes(record, DescribeCancel, "多笔撤单没有返回结果！", error);
-    return texts ? OutcomeRow(*texts, "异步接收多笔撤单时申请内存出错！", error) : RowChain();
+    if (!texts) return {OutcomeOfFailure(record, kCheckCancelled, error)};
+    return SentWith(OutcomeRow(*texts, "异步接收多笔撤单时申请内存出错！", error));
 }
 
-RowChain CancelOrderSync(const OrderRef& order, std::string& error, RequestRoute route) {
+SendResult<RowChain> CancelOrderSync(const OrderRef& order, std::string& error, RequestRoute route) {
     Request request = CancelRequest("撤单[同步]", {&order, 1}, route);
     const OwnedRequest record = request.Call(error);
-    if (!record) {
-        if (request.BuildFault() == Request::Fault::None) error += kCheckCancelled;
-        return {};
-    }
-    RowChain reply = ReadReplyRow(*record, kCancelLayout, error);
-    if (!reply) NoteUnknownOutcome(*record, kCheckCancelled, error);
-    return reply;
+    if (!record) return {request.OutcomeOfFailedCall(kCheckCancelled, error)};
+    return ReadSentRow(*record, kCancelLayout, kCheckCancelled, error);
 }
 
 RowChain CancelledOrderRow(const RowBlock& cancelReply) {

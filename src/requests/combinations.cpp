@@ -58,17 +58,17 @@ int SendCombinationOrder(const ReplyTarget& target, const CombinationTerms& orde
     return PostOrder(request, error);
 }
 
-RowChain ReceiveSendCombinationOrder(RequestRecord& record, std::string& error) {
-    RowChain order = ReadReplyRow(record, OrderLayout(kFirstRecordField, "接收组合委托发送异常错误！"), error);
-    if (!order) {
-        NoteUnknownOutcome(record, kCheckSent, error);
+SendResult<RowChain> ReceiveSendCombinationOrder(RequestRecord& record, std::string& error) {
+    SendResult<RowChain> sent =
+        ReadSentRow(record, OrderLayout(kFirstRecordField, "接收组合委托发送异常错误！"), kCheckSent, error);
+    if (!sent.IsSent()) {
         ReportOrderRefused("组合委托错误提示信息", error);
-        return {};
+        return sent;
     }
     // A push may have brought a later state already. The order is out even when it cannot be stored.
-    StoreCombinationOrders(order, KnownOrder::Keep, error);
-    ReportOrderAccepted((*order)[CombinationOrderCell::Number], GetOrderConfigParam().showResultBox);
-    return order;
+    StoreCombinationOrders(sent.value, KnownOrder::Keep, error);
+    ReportOrderAccepted((*sent.value)[CombinationOrderCell::Number], GetOrderConfigParam().showResultBox);
+    return sent;
 }
 
 int CancelCombinationOrder(const ReplyTarget& target, const OrderRef& order, std::string& error, RequestRoute route) {
@@ -77,14 +77,11 @@ int CancelCombinationOrder(const ReplyTarget& target, const OrderRef& order, std
         .Post(error);
 }
 
-RowChain ReceiveCancelCombinationOrder(RequestRecord& record, std::string& error) {
-    RowChain order = ReadReplyRow(record, OrderLayout(kFirstRecordField, "接收组合撤单异常错误！"), error);
-    if (!order) {
-        NoteUnknownOutcome(record, kCheckCancelled, error);
-        return {};
-    }
-    if (!StoreCombinationOrders(order, KnownOrder::Replace, error)) return {};
-    return order;
+SendResult<RowChain> ReceiveCancelCombinationOrder(RequestRecord& record, std::string& error) {
+    SendResult<RowChain> sent =
+        ReadSentRow(record, OrderLayout(kFirstRecordField, "接收组合撤单异常错误！"), kCheckCancelled, error);
+    if (sent.IsSent() && !StoreCombinationOrders(sent.value, KnownOrder::Replace, error)) return {Outcome::Sent};
+    return sent;
 }
 
 int QueryCombinationOrders(const ReplyTarget& target, std::string& error, RequestRoute route) {

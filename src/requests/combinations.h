@@ -29,14 +29,15 @@ std::string FormatCombinationLegs(const CombinationLegs& legs);
 // and every other are reported to the host, and the others are also shown in a box.
 int SendCombinationOrder(const ReplyTarget& target, const CombinationTerms& order, std::string& error,
                          RequestRoute route = kUrgentRequest);
-// Stores the order in the table set and returns its row (CombinationOrderCell). Tells the trader and the host the
-// outcome, a failure too.
-RowChain ReceiveSendCombinationOrder(RequestRecord& record, std::string& error);
+// Stores the order in the table set and returns its row (CombinationOrderCell) with Sent. Tells the trader and the
+// host the outcome, a failure too.
+SendResult<RowChain> ReceiveSendCombinationOrder(RequestRecord& record, std::string& error);
 
 int CancelCombinationOrder(const ReplyTarget& target, const OrderRef& order, std::string& error,
                            RequestRoute route = kUrgentRequest);
-// Updates the order in the table set and returns its row (CombinationOrderCell).
-RowChain ReceiveCancelCombinationOrder(RequestRecord& record, std::string& error);
+// Updates the order in the table set and returns its row (CombinationOrderCell) with Sent; a cancel that was taken but
+// cannot be stored is Sent without a row.
+SendResult<RowChain> ReceiveCancelCombinationOrder(RequestRecord& record, std::string& error);
 
 // The readers refill the table set's combination orders and positions, and return the reply's rows
 // (CombinationOrderCell, CombinationPositionCell).

@@ -9,6 +9,7 @@
 #include "requests/market_price.h"
 #include "requests/order_prompts.h"
 #include "requests/request.h"
+#include "requests/row_checks.h"
 #include "winkit/app.h"
 
 namespace {
@@ -56,10 +57,16 @@ void OfferToSendAnyway(std::string_view module, const RowBlock& row) {
     }
 }
 
-RowChain ReadRowOrHint(RequestRecord& record, const RowLayout& layout, std::string& error) {
-    RowChain row = ReadReplyRow(record, layout, error);
-    if (!row) SetHintText(HintType::Error, error);
-    return row;
+// A question whether to send it anyway has no number: the server has stored nothing.
+std::optional<std::string> FaultOfSentConditionRow(const RowBlock& row) {
+    return row[ConditionCell::AlreadyMet] == Flag::kYes ? std::nullopt : FaultOfConditionRow(row);
+}
+
+SendResult<RowChain> ReadRowOrHint(RequestRecord& record, const RowLayout& layout, std::string& error,
+                                   RowFault fault = FaultOfConditionRow) {
+    SendResult<RowChain> sent = ReadSentRow(record, layout, kCheckSent, error, fault);
+    if (!sent.IsSent()) SetHintText(HintType::Error, error);
+    return sent;
 }
 
 // Returns the hint, which is `hintFormat` with the order's number.
@@ -70,10 +77,10 @@ std::string StoreAndHint(const RowBlock& row, std::string_view hintFormat) {
     return hint;
 }
 
-RowChain ReceiveChange(RequestRecord& record, std::string_view hintFormat, std::string& error) {
-    RowChain row = ReadRowOrHint(record, RecordLayout(kConditionCellCount, kChangeUndecodable), error);
-    if (row) StoreAndHint(*row, hintFormat);
-    return row;
+SendResult<RowChain> ReceiveChange(RequestRecord& record, std::string_view hintFormat, std::string& error) {
+    SendResult<RowChain> sent = ReadRowOrHint(record, RecordLayout(kConditionCellCount, kChangeUndecodable), error);
+    if (sent.IsSent()) StoreAndHint(*sent.value, hintFormat);
+    return sent;
 }
 
 bool SendAnswer(std::string_view name, FunctionCode function, const ConditionAnswer& answer, RequestRoute route,
@@ -113,16 +120,19 @@ int SendConditionOrder(const ReplyTarget& target, const OrderTerms& order, const
     return PostConditionOrder(target, order, trigger, Flag::kNo, route, error);
 }
 
-RowChain ReceiveSendConditionOrder(RequestRecord& record, std::string& error) {
-    RowChain row = ReadRowOrHint(record, RecordLayout(kConditionCellCount, "接收条件单发送异常错误！"), error);
-    if (!row) return {};
-    if ((*row)[ConditionCell::AlreadyMet] == Flag::kYes) {
-        OfferToSendAnyway(FieldText(record.replyModule), *row);
+SendResult<RowChain> ReceiveSendConditionOrder(RequestRecord& record, std::string& error) {
+    SendResult<RowChain> sent =
+        ReadRowOrHint(record, RecordLayout(kConditionCellCount, "接收条件单发送异常错误！"), error,
+                      FaultOfSentConditionRow);
+    if (!sent.IsSent()) return sent;
+    const RowBlock& row = *sent.value;
+    if (row[ConditionCell::AlreadyMet] == Flag::kYes) {
+        OfferToSendAnyway(FieldText(record.replyModule), row);
         error.clear();
-        return {};
+        return {Outcome::Refused};
     }
-    AppMessageBox(StoreAndHint(*row, "条件下单指令已发出！条件单号：%s"), kSuccessBox);
-    return row;
+    AppMessageBox(StoreAndHint(row, "条件下单指令已发出！条件单号：%s"), kSuccessBox);
+    return sent;
 }
 
 int ModifyConditionOrder(const ReplyTarget& target, std::string_view number, const OrderTerms& order,
@@ -132,7 +142,7 @@ int ModifyConditionOrder(const ReplyTarget& target, std::string_view number, con
         .Post(error);
 }
 
-RowChain ReceiveModifyConditionOrder(RequestRecord& record, std::string& error) {
+SendResult<RowChain> ReceiveModifyConditionOrder(RequestRecord& record, std::string& error) {
     return ReceiveChange(record, "修改条件单指令已发出！条件单号：%s", error);
 }
 
@@ -144,7 +154,7 @@ int SetConditionOrderState(const ReplyTarget& target, std::string_view number, C
         .Post(error);
 }
 
-RowChain ReceiveSetConditionOrderState(RequestRecord& record, std::string& error) {
+SendResult<RowChain> ReceiveSetConditionOrderState(RequestRecord& record, std::string& error) {
     return ReceiveChange(record, "修改条件单状态指令已发出！条件单号：%s", error);
 }
 
@@ -155,8 +165,11 @@ int DropConditionOrder(const ReplyTarget& target, std::string_view number, std::
 }
 
 std::optional<std::string> ReceiveDropConditionOrder(RequestRecord& record, std::string& error) {
-    const RowChain reply = ReadRowOrHint(record, RecordLayout(1, kChangeUndecodable), error);
-    if (!reply) return std::nullopt;
+    const RowChain reply = ReadReplyRow(record, RecordLayout(1, kChangeUndecodable), error);
+    if (!reply) {
+        SetHintText(HintType::Error, error);
+        return std::nullopt;
+    }
 
     const std::string number((*reply)[ConditionCell::Number]);
     if (const RowChain row = GetTableRecord(kConditionOrderTable, {{ConditionCell::Number, number}})) {

@@ -29,22 +29,24 @@ inline constexpr std::uint16_t kSendConditionOrderReply = 0xA006;
 // A price that is zero at four decimals means "at market", which may ask the trader: see PriceForMarketOrder.
 int SendConditionOrder(const ReplyTarget& target, const OrderTerms& order, const ConditionTrigger& trigger,
                        std::string& error, RequestRoute route = kUrgentRequest);
-// Stores the new condition order, shows its number in a box and returns its row (ConditionCell).
+// Stores the new condition order, shows its number in a box and returns its row (ConditionCell) with Sent. A reply
+// without a readable number is unknown, and the hint bar says to check it.
 //
 // When the condition already holds, the server has stored nothing. The trader is then asked, and on Yes the order goes
-// out again, confirmed, with the reply to the same module. Either way there is no row, and `error` is empty.
-RowChain ReceiveSendConditionOrder(RequestRecord& record, std::string& error);
+// out again, confirmed, with the reply to the same module. Either way this is Refused without a row, and `error` is
+// empty.
+SendResult<RowChain> ReceiveSendConditionOrder(RequestRecord& record, std::string& error);
 
 // The price is sent as given.
 int ModifyConditionOrder(const ReplyTarget& target, std::string_view number, const OrderTerms& order,
                          const ConditionTrigger& trigger, std::string& error, RequestRoute route = kUrgentRequest);
-// Stores the changed condition order and returns its row; so does ReceiveSetConditionOrderState.
-RowChain ReceiveModifyConditionOrder(RequestRecord& record, std::string& error);
+// Stores the changed condition order and returns its row with Sent; so does ReceiveSetConditionOrderState.
+SendResult<RowChain> ReceiveModifyConditionOrder(RequestRecord& record, std::string& error);
 
 enum class ConditionSwitch { Pause, Activate };
 int SetConditionOrderState(const ReplyTarget& target, std::string_view number, ConditionSwitch change,
                            std::string& error, RequestRoute route = kUrgentRequest);
-RowChain ReceiveSetConditionOrderState(RequestRecord& record, std::string& error);
+SendResult<RowChain> ReceiveSetConditionOrderState(RequestRecord& record, std::string& error);
 
 int DropConditionOrder(const ReplyTarget& target, std::string_view number, std::string& error,
                        RequestRoute route = kUrgentRequest);

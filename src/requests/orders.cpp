@@ -80,17 +80,6 @@ int PostPieces(const ReplyTarget& target, const OrderTerms& order, const OrderOp
     return requestNo;
 }
 
-// A row that says "sent" but cannot be told from others must not enter the table: it would stand beside the order that
-// its push brings. The order may be in the market all the same.
-RowChain Believable(RowChain order, std::string_view requestName, std::string& error) {
-    if (!order) return order;
-    const std::optional<std::string> fault = FaultOfOrderRow(*order);
-    if (!fault) return order;
-    error = Format("%s时，应答无法读取（%s）。", requestName, *fault);
-    WriteErrorLog(LogType::Error, error);
-    return {};
-}
-
 }  // namespace
 
 int SendOrder(const ReplyTarget& target, const OrderTerms& order, const OrderOptions& options, std::string& error,
@@ -123,37 +112,29 @@ int SendOrderDirect(const ReplyTarget& target, const OrderTerms& order, const Or
     return 0;
 }
 
-RowChain ReceiveSendOrder(RequestRecord& record, std::string& error) {
-    RowChain order = ReadReplyRow(record, RecordLayout(kShortOrderCellCount, "接收委托发送异常错误！"), error);
-    if (order) ArrangeAsyncOrderRow(*order);
-    order = Believable(std::move(order), FieldText(record.name), error);
-    // An order without a readable reply may be in the market. Taken for a refusal, it would be sent again.
-    if (!order) {
-        NoteUnknownOutcome(record, kCheckSent, error);
+SendResult<RowChain> ReceiveSendOrder(RequestRecord& record, std::string& error) {
+    // A row that says "sent" but cannot be told from others must not enter the table: it would stand beside the order
+    // that its push brings. The order may be in the market all the same.
+    SendResult<RowChain> sent = ReadSentRow(record, RecordLayout(kShortOrderCellCount, "接收委托发送异常错误！"),
+                                            kCheckSent, error, FaultOfOrderRow, ArrangeAsyncOrderRow);
+    if (!sent.IsSent()) {
         ReportOrderRefused("委托错误提示信息", error);
-        return {};
+        return sent;
     }
     RequestFundsRefresh();
-    ModifyOrderRecord(*order);
+    ModifyOrderRecord(*sent.value);
     const OrderConfigParam settings = GetOrderConfigParam();
-    ReportOrderAccepted((*order)[OrderCell::Number], !settings.alternativeMode && settings.showResultBox);
-    return order;
+    ReportOrderAccepted((*sent.value)[OrderCell::Number], !settings.alternativeMode && settings.showResultBox);
+    return sent;
 }
 
-RowChain SendOrderSync(const OrderTerms& order, const OrderOptions& options, std::string& error, RequestRoute route) {
+SendResult<RowChain> SendOrderSync(const OrderTerms& order, const OrderOptions& options, std::string& error,
+                                   RequestRoute route) {
     Request request = OrderRequest("委托发送", order, options, route);
     const OwnedRequest record = request.Call(error);
-    if (!record) {
-        if (request.BuildFault() == Request::Fault::None) error += kCheckSent;
-        return {};
-    }
-    RowChain row = ReadReplyRow(*record, RecordLayout(kSentOrderCellCount), error);
-    if (row) ArrangeSyncOrderRow(*row);
-    row = Believable(std::move(row), FieldText(record->name), error);
-    if (!row) {
-        NoteUnknownOutcome(*record, kCheckSent, error);
-        return {};
-    }
-    RequestFundsRefresh();
-    return row;
+    if (!record) return {request.OutcomeOfFailedCall(kCheckSent, error)};
+    SendResult<RowChain> sent =
+        ReadSentRow(*record, RecordLayout(kSentOrderCellCount), kCheckSent, error, FaultOfOrderRow, ArrangeSyncOrderRow);
+    if (sent.IsSent()) RequestFundsRefresh();
+    return sent;
 }

@@ -20,11 +20,11 @@ int SendOrder(const ReplyTarget& target, const OrderTerms& order, const OrderOpt
 int SendOrderDirect(const ReplyTarget& target, const OrderTerms& order, const OrderOptions& options, std::string& error,
                     RequestRoute route = kUrgentRequest);
 
-// Puts the new order into the order table and returns its row (OrderCell). Tells the trader and the host the outcome,
-// a failure too, and has the funds refreshed.
-RowChain ReceiveSendOrder(RequestRecord& record, std::string& error);
+// Puts the new order into the order table and returns its row (OrderCell) with Sent. Tells the trader and the host
+// the outcome, a failure too, and has the funds refreshed. Unknown says, in `error`, to check whether it went out.
+SendResult<RowChain> ReceiveSendOrder(RequestRecord& record, std::string& error);
 
-// One request, as given. Shows nothing, and has the funds refreshed. Returns the new order's row (OrderCell), which
-// the caller puts into the order table on the host's thread.
-RowChain SendOrderSync(const OrderTerms& order, const OrderOptions& options, std::string& error,
-                       RequestRoute route = kUrgentRequest);
+// One request, as given. Shows nothing, and has the funds refreshed. Returns the new order's row (OrderCell) with
+// Sent, which the caller puts into the order table on the host's thread.
+SendResult<RowChain> SendOrderSync(const OrderTerms& order, const OrderOptions& options, std::string& error,
+                                   RequestRoute route = kUrgentRequest);

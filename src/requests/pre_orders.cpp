@@ -118,18 +118,15 @@ int SendPreOrder(const ReplyTarget& target, const PreOrderToSend& preOrder, std:
     return AddSendCommand(request, preOrder, error) == Pricing::Added ? request.Post(error) : 0;
 }
 
-std::optional<SentPreOrder> ReceiveSendPreOrder(RequestRecord& record, std::string& error) {
-    if (!CheckReply(record, error)) {
-        NoteUnknownOutcome(record, kCheckSent, error);
-        return std::nullopt;
-    }
+SendResult<SentPreOrder> ReceiveSendPreOrder(RequestRecord& record, std::string& error) {
+    if (!CheckReply(record, error)) return {OutcomeOfFailure(record, kCheckSent, error)};
     RequestFundsRefresh();
     // The order is out even when there is no memory for its row.
     if (const RowChain order = ReadReplyRow(record, RecordLayout(kShortOrderCellCount), error)) {
         ArrangeSentPreOrderRow(*order);
         ModifyOrderRecord(*order);
     }
-    return SentPreOrder{SentField(record, kFirstItemField), ReplyField(record, kFirstRecordField)};
+    return SentWith(SentPreOrder{SentField(record, kFirstItemField), ReplyField(record, kFirstRecordField)});
 }
 
 int SendAllPreOrders(const ReplyTarget& target, std::span<const PreOrderToSend> preOrders,
@@ -146,7 +143,7 @@ int SendAllPreOrders(const ReplyTarget& target, std::span<const PreOrderToSend> 
     return request.Post(error);
 }
 
-RowChain ReceiveSendAllPreOrders(RequestRecord& record, std::string& error) {
+SendResult<RowChain> ReceiveSendAllPreOrders(RequestRecord& record, std::string& error) {
     int failed = 0;
     const auto describe = [&failed](const ReplyReader& reader, std::string_view sentLine) {
         const std::string number = GetLineField(sentLine, kFirstItemField);
@@ -158,8 +155,8 @@ RowChain ReceiveSendAllPreOrders(RequestRecord& record, std::string& error) {
                       GetLineField(reader.StatusLine(), kFirstRecordField));
     };
     auto texts = DescribeOutcomes(record, describe, "多笔预埋发出没有返回结果！", error);
-    if (!texts) return {};
+    if (!texts) return {OutcomeOfFailure(record, kCheckSent, error)};
     const auto sent = std::ssize(*texts);
     texts->push_back(Format("批量发出预埋单：总共发出%d笔，成功%d笔，失败%d笔。", sent, sent - failed, failed));
-    return OutcomeRow(*texts, "异步接收多笔预埋单时申请内存出错！", error);
+    return SentWith(OutcomeRow(*texts, "异步接收多笔预埋单时申请内存出错！", error));
 }

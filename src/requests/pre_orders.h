@@ -42,8 +42,8 @@ struct SentPreOrder {
 };
 int SendPreOrder(const ReplyTarget& target, const PreOrderToSend& preOrder, std::string& error,
                  RequestRoute route = kUrgentRequest);
-// Puts the new order into the order table and has the funds refreshed.
-std::optional<SentPreOrder> ReceiveSendPreOrder(RequestRecord& record, std::string& error);
+// Puts the new order into the order table and has the funds refreshed. Unknown when the reply is lost or unreadable.
+SendResult<SentPreOrder> ReceiveSendPreOrder(RequestRecord& record, std::string& error);
 
 // One command for each pre-order. A market pre-order that gets no price is left out; one that the pre-order table
 // lacks fails the whole request. After a refusal `continuation` decides, on the connection's thread, whether the rest
@@ -51,4 +51,4 @@ std::optional<SentPreOrder> ReceiveSendPreOrder(RequestRecord& record, std::stri
 int SendAllPreOrders(const ReplyTarget& target, std::span<const PreOrderToSend> preOrders,
                      ContinuationCallback continuation, std::string& error, RequestRoute route = kUrgentRequest);
 // One row with a cell for each answered pre-order and a last one with the totals (`used` in all). No table changes.
-RowChain ReceiveSendAllPreOrders(RequestRecord& record, std::string& error);
+SendResult<RowChain> ReceiveSendAllPreOrders(RequestRecord& record, std::string& error);

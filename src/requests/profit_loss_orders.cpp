@@ -4,6 +4,7 @@
 #include "bus/cells/profit_loss_cells.h"
 #include "bus/contracts/contract_lookup.h"
 #include "requests/request.h"
+#include "requests/row_checks.h"
 
 namespace {
 
@@ -24,10 +25,11 @@ Request& AddPlacement(Request& request, const GuardedOrder& order, const ProfitL
                         position, GetContractCurrencyCode(order.exchange, order.contract)});
 }
 
-RowChain StoreReplyRow(RequestRecord& record, std::string_view undecodable, std::string& error) {
-    RowChain row = ReadReplyRow(record, RecordLayout(kProfitLossCellCount, undecodable), error);
-    if (row) ModifyTableRecord(kProfitLossOrderTable, *row, {ProfitLossCell::Number});
-    return row;
+SendResult<RowChain> StoreReplyRow(RequestRecord& record, std::string_view undecodable, std::string& error) {
+    SendResult<RowChain> sent = ReadSentRow(record, RecordLayout(kProfitLossCellCount, undecodable), kCheckSent,
+                                            error, FaultOfProfitLossRow);
+    if (sent.IsSent()) ModifyTableRecord(kProfitLossOrderTable, *sent.value, {ProfitLossCell::Number});
+    return sent;
 }
 
 }  // namespace
@@ -52,14 +54,16 @@ int PlaceProfitLossOrder(const ReplyTarget& target, const GuardedPosition& posit
     return AddPlacement(request, noOrder, levels, items).Post(error);
 }
 
-RowChain ReceivePlaceProfitLossOrder(RequestRecord& record, std::string& error) {
+SendResult<RowChain> ReceivePlaceProfitLossOrder(RequestRecord& record, std::string& error) {
     return StoreReplyRow(record, "接收盈损下单异常错误！", error);
 }
 
-RowChain PlaceProfitLossOrderSync(const GuardedOrder& order, const ProfitLossLevels& levels, std::string& error,
-                                  RequestRoute route) {
+SendResult<RowChain> PlaceProfitLossOrderSync(const GuardedOrder& order, const ProfitLossLevels& levels,
+                                              std::string& error, RequestRoute route) {
     Request request("下盈损单[同步]", route);
-    return AddPlacement(request, order, levels, {}).CallForRow(RecordLayout(kProfitLossCellCount), error);
+    const OwnedRequest record = AddPlacement(request, order, levels, {}).Call(error);
+    if (!record) return {request.OutcomeOfFailedCall(kCheckSent, error)};
+    return ReadSentRow(*record, RecordLayout(kProfitLossCellCount), kCheckSent, error, FaultOfProfitLossRow);
 }
 
 int ModifyProfitLossOrder(const ReplyTarget& target, std::string_view number, const ProfitLossLevels& levels,
@@ -69,7 +73,7 @@ int ModifyProfitLossOrder(const ReplyTarget& target, std::string_view number, co
         .Post(error);
 }
 
-RowChain ReceiveModifyProfitLossOrder(RequestRecord& record, std::string& error) {
+SendResult<RowChain> ReceiveModifyProfitLossOrder(RequestRecord& record, std::string& error) {
     return StoreReplyRow(record, "接收修改盈损单异常错误！", error);
 }
 

@@ -36,17 +36,18 @@ bool ReceiveQueryProfitLossOrders(RequestRecord& record, std::string& error);
 
 int PlaceProfitLossOrder(const ReplyTarget& target, const GuardedPosition& position, const ProfitLossLevels& levels,
                          std::string& error, RequestRoute route = kUrgentRequest);
-// Stores the new profit/loss order and returns its row (ProfitLossCell).
-RowChain ReceivePlaceProfitLossOrder(RequestRecord& record, std::string& error);
+// Stores the new profit/loss order and returns its row (ProfitLossCell) with Sent. A reply without a readable number
+// is unknown: the order may rest on the server all the same.
+SendResult<RowChain> ReceivePlaceProfitLossOrder(RequestRecord& record, std::string& error);
 
-// Returns the new row (ProfitLossCell), which the caller puts into the table on the host's thread.
-RowChain PlaceProfitLossOrderSync(const GuardedOrder& order, const ProfitLossLevels& levels, std::string& error,
-                                  RequestRoute route = kUrgentRequest);
+// Returns the new row (ProfitLossCell) with Sent, which the caller puts into the table on the host's thread.
+SendResult<RowChain> PlaceProfitLossOrderSync(const GuardedOrder& order, const ProfitLossLevels& levels,
+                                              std::string& error, RequestRoute route = kUrgentRequest);
 
 int ModifyProfitLossOrder(const ReplyTarget& target, std::string_view number, const ProfitLossLevels& levels,
                           std::string& error, RequestRoute route = kUrgentRequest);
-// Stores the changed profit/loss order and returns its row (ProfitLossCell).
-RowChain ReceiveModifyProfitLossOrder(RequestRecord& record, std::string& error);
+// Stores the changed profit/loss order and returns its row (ProfitLossCell) with Sent.
+SendResult<RowChain> ReceiveModifyProfitLossOrder(RequestRecord& record, std::string& error);
 
 int DeleteProfitLossOrder(const ReplyTarget& target, std::string_view number, std::string_view openOrderNumber,
                           std::string& error, RequestRoute route = kRoutineRequest);

@@ -44,8 +44,31 @@ bool IsRefusal(std::string_view statusLine) {
     return status == "N" || status == "n";
 }
 
-void NoteUnknownOutcome(const RequestRecord& record, std::string_view check, std::string& error) {
-    if (!IsRefusal(record) && !error.ends_with(check)) error += check;
+bool LeftUnsent(const RequestRecord& record) {
+    if (record.state == RequestState::Built) return true;
+    return record.failed && !record.results && FieldText(record.errorText) == kNotConnected;
+}
+
+Outcome OutcomeOfFailure(const RequestRecord& record, std::string_view check, std::string& error) {
+    if (LeftUnsent(record) || IsRefusal(record)) return Outcome::Refused;
+    if (!error.ends_with(check)) error += check;
+    return Outcome::Unknown;
+}
+
+SendResult<RowChain> ReadSentRow(RequestRecord& record, const RowLayout& layout, std::string_view check,
+                                 std::string& error, RowFault fault, RowArrangement arrange) {
+    RowChain row = ReadReplyRow(record, layout, error);
+    if (!row) return {OutcomeOfFailure(record, check, error)};
+    if (arrange) arrange(*row);
+    if (fault) {
+        if (const std::optional<std::string> wrong = fault(*row)) {
+            error = Format("%s时，应答无法读取（%s）。", FieldText(record.name), *wrong);
+            WriteErrorLog(LogType::Error, error);
+            error += check;
+            return {Outcome::Unknown};
+        }
+    }
+    return SentWith(std::move(row));
 }
 
 std::optional<RowChain> ReadReplyRows(RequestRecord& record, const RowLayout& layout, std::string& error) {

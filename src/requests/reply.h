@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bus/outcome.h"
 #include "bus/reply_reader.h"
+#include "bus/row_chain.h"
 
 // Where a reply's cells begin: in the data lines of a list, and in the status line of a single record. A few replies
 // put one field that nobody reads before their cells.
@@ -41,8 +43,20 @@ inline constexpr std::string_view kCheckSent = "请查询确认是否已经发�
 inline constexpr std::string_view kCheckCancelled = "请查询确认是否已经撤单！";
 inline constexpr std::string_view kCheckTransferred = "请查询确认是否已经转帐！";
 
-// Adds `check` to `error` unless the first reply is a refusal.
-void NoteUnknownOutcome(const RequestRecord& record, std::string_view check, std::string& error);
+// Whether the record failed before its first line went out: never queued, or its connection closed first.
+bool LeftUnsent(const RequestRecord& record);
+// The outcome of a request that did not end in a readable success: refused when the gateway said no or nothing left,
+// otherwise unknown, and then `check` is added to `error`.
+Outcome OutcomeOfFailure(const RequestRecord& record, std::string_view check, std::string& error);
+
+// Whether a row that a request which moves money brought back can be believed; none, or what is wrong with it.
+using RowFault = std::optional<std::string> (*)(const RowBlock& row);
+// Moves a reply's cells into the layout of the table that the row goes to, before it is checked.
+using RowArrangement = void (*)(RowBlock& row);
+// ReadReplyRow for a request that can move money. A reply that says yes but whose row is missing or fails `fault`
+// is unknown, as is one that never came: the order may be working all the same. Unknown adds `check` to `error`.
+SendResult<RowChain> ReadSentRow(RequestRecord& record, const RowLayout& layout, std::string_view check,
+                                 std::string& error, RowFault fault = nullptr, RowArrangement arrange = nullptr);
 
 // CheckReply, then the rows of the first reply:
 //     ReadReplyRows(*record, ListLayout(kExchangeCellCount), error)

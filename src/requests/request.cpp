@@ -57,7 +57,11 @@ OwnedRequest Request::Send(const char* command, std::string& error) {
         return nullptr;
     }
     CopyText(record->name, m_name);
-    if (!SendBus(kCommunication, command, {record.get()}, {}, &error)) return nullptr;
+    if (!SendBus(kCommunication, command, {record.get()}, {}, &error)) {
+        m_leftUnsent = ::LeftUnsent(*record);
+        return nullptr;
+    }
+    m_leftUnsent = false;
     return record;
 }
 
@@ -69,6 +73,12 @@ int Request::Post(std::string& error) {
 
 OwnedRequest Request::Call(std::string& error) {
     return Send("_DoFunction", error);
+}
+
+Outcome Request::OutcomeOfFailedCall(std::string_view check, std::string& error) const {
+    if (m_leftUnsent) return Outcome::Refused;
+    error += check;
+    return Outcome::Unknown;
 }
 
 OwnedRequest Request::CallChecked(std::string& error) {

@@ -53,6 +53,9 @@ public:
                  Identity identity = Identity::Full);
 
     Fault BuildFault() const { return m_fault; }
+    // After a Call that returned no record, for a request that can move money: refused when its first line never
+    // went out, otherwise unknown, and then `check` is added to `error`.
+    Outcome OutcomeOfFailedCall(std::string_view check, std::string& error) const;
     bool HasCommands() const { return m_lastNumber != 0; }
 
     // Hands the record to the communication module and returns the number of its last command.
@@ -71,6 +74,7 @@ private:
     RequestCommand m_command;
     Fault m_fault = Fault::None;
     int m_lastNumber = 0;
+    bool m_leftUnsent = true;
 };
 
 inline constexpr char kAddCommandFailed[] = "增加请求命令失败！";

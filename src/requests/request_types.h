@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "bus/outcome.h"
 #include "bus/records/order_texts.h"
 #include "bus/request_command.h"
 #include "bus/request_record.h"

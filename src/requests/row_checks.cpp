@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "bus/cells/condition_cells.h"
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/order_cells.h"
+#include "bus/cells/profit_loss_cells.h"
 #include "bus/text.h"
 
 namespace {
@@ -61,5 +63,17 @@ std::optional<std::string> FaultOfDealRow(const RowBlock& deal) {
     }
     if (!IsPositiveWholeNumber(deal[Quantity])) return Format("成交数量“%s”无效", deal[Quantity]);
     if (!IsPositiveNumber(deal[Price])) return Format("成交价格“%s”无效", deal[Price]);
+    return std::nullopt;
+}
+
+std::optional<std::string> FaultOfProfitLossRow(const RowBlock& order) {
+    const std::string_view number = order[ProfitLossCell::Number];
+    if (!IsPositiveWholeNumber(number)) return Format("盈损单号“%s”不是数字", number);
+    return std::nullopt;
+}
+
+std::optional<std::string> FaultOfConditionRow(const RowBlock& order) {
+    const std::string_view number = order[ConditionCell::Number];
+    if (!IsPositiveWholeNumber(number)) return Format("条件单号“%s”不是数字", number);
     return std::nullopt;
 }

@@ -18,3 +18,6 @@ bool IsPositiveNumber(std::string_view text);
 std::optional<std::string> FaultOfOrderRow(const RowBlock& order);
 // The same for a deal: its identity, its order, and a quantity and price above zero.
 std::optional<std::string> FaultOfDealRow(const RowBlock& deal);
+// The same for the orders that rest on the server: a profit/loss order and a condition order.
+std::optional<std::string> FaultOfProfitLossRow(const RowBlock& order);
+std::optional<std::string> FaultOfConditionRow(const RowBlock& order);

@@ -28,7 +28,7 @@ int OnPreOrderReply(SpecialOrderPanel& panel, RequestRecord& reply) {
 
 int OnModifyProfitLossReply(SpecialOrderPanel& panel, RequestRecord& reply) {
     std::string error;
-    const bool changed = static_cast<bool>(ReceiveModifyProfitLossOrder(reply, error));
+    const bool changed = ReceiveModifyProfitLossOrder(reply, error).IsSent();
     changed ? SetHintText(HintType::CancelResult, "修改盈损单成功!") : SetHintText(HintType::Warning, error);
     panel.OnOrderReply(false);  // no new order went out, so none is offered next
     return changed;
@@ -41,9 +41,9 @@ int OnQuantityReply(SpecialOrderPanel& panel, RequestRecord& reply) {
 
 int OnCombinationReply(SpecialOrderPanel& panel, RequestRecord& reply) {
     std::string shown;
-    const RowChain order = ReceiveSendCombinationOrder(reply, shown);
-    if (order) SendBus(kLedgerpane, "_SendConbinedOrderReturn", {order.First()});
-    return Finish(panel, static_cast<bool>(order));
+    const SendResult<RowChain> sent = ReceiveSendCombinationOrder(reply, shown);
+    if (sent.IsSent()) SendBus(kLedgerpane, "_SendConbinedOrderReturn", {sent.value.First()});
+    return Finish(panel, sent.IsSent());
 }
 
 int OnCombinationQuantityReply(CCombineOrderPanel& panel, RequestRecord& reply) {
@@ -57,7 +57,7 @@ int OnCombinationQuantityReply(CCombineOrderPanel& panel, RequestRecord& reply) 
 
 int RouteReply(SpecialOrderWindows& windows, RequestRecord& reply) {
     std::string error;
-    const auto read = [&](auto reader) { return static_cast<bool>(reader(reply, error)); };
+    const auto read = [&](auto reader) { return reader(reply, error).IsSent(); };
     switch (reply.replyKind) {
         case kPreOrderReply: return OnPreOrderReply(windows.ProfitLoss().panel, reply);
         case kLinkedOrderReply: return Finish(windows.ProfitLoss().panel, read(ReceiveSendOrder));
@@ -88,7 +88,7 @@ int RouteLinkedOrderResult(SpecialOrderWindows& windows, const LinkedOrderResult
     if (result.replyKind == kLinkedOrderReply) panel = &windows.ProfitLoss().panel;
     if (result.replyKind == kSingleLegOrderReply && !ofProfitLossOrder) panel = &windows.SingleLeg().panel;
     if (!panel && ofProfitLossOrder) return 1;
-    if (panel) panel->OnLinkedOrderOutcome(result.succeeded, result.wentOut);
+    if (panel) panel->OnLinkedOrderOutcome(result.Succeeded(), result.wentOut);
     SetHintText(HintType::OrderResult, result.Text());
     // Last, because the windows may be gone by the time that the box is answered.
     if (panel && GetOrderConfigParam().showResultBox) ShowOrderResultBox(result.Text());

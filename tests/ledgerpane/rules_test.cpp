@@ -161,10 +161,10 @@ TEST(OrderWindows, AnOpenWindowComesBeforeTheNormalPanel) {
 }
 
 TEST(OrderResults, TheOrderNumberEndsWithItsLine) {
-    LinkedOrderResult result{.succeeded = true,
+    LinkedOrderResult result{.outcome = Outcome::Sent,
                              .lines = {"可平=2", "委托单发送成功(买入|开仓|1|3500):委托单号=1001", "完成"}};
     EXPECT_EQ(SentOrderNumber(result), "1001");
-    result.succeeded = false;
+    result.outcome = Outcome::Unknown;
     EXPECT_EQ(SentOrderNumber(result), "");
 }
 

@@ -34,7 +34,7 @@ public:
     // "running", or each result so far as "+" or "-" and its last line.
     std::string Outcome() const {
         std::string text;
-        for (const LinkedOrderResult& result : results) text += (result.succeeded ? "+" : "-") + result.lines.back();
+        for (const LinkedOrderResult& result : results) text += (result.Succeeded() ? "+" : "-") + result.lines.back();
         return results.empty() ? "running" : text;
     }
 

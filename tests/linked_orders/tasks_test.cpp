@@ -269,9 +269,9 @@ TEST_F(Tasks, ALostLinkEndsOnlyAReverseThatFollowsFills) {
 
     EXPECT_EQ(requests, (Lines{"lots", "order 1x5", "order 0x2", "cancel 900", "order 0x2"}));
     ASSERT_EQ(results.size(), 2u);
-    EXPECT_FALSE(results[0].succeeded);
+    EXPECT_FALSE(results[0].Succeeded());
     EXPECT_EQ(results[0].lines.back(), "交易连接中断，反手开仓不再跟随平仓成交：已开仓2手，未开仓3手，请核对持仓！");
-    EXPECT_TRUE(results[1].succeeded);
+    EXPECT_TRUE(results[1].Succeeded());
 }
 
 // The request that meets the cut may have reached the exchange, so it must be the task's last order.
@@ -302,7 +302,7 @@ TEST(AnyTask, ALinkCutAtAnyStepEndsItWithOneFailureAndNoRepeat) {
             const std::size_t sent = std::min(cut + (asksOn ? 2 : 1), allRequests.size());
             EXPECT_EQ(desk.requests, Lines(allRequests.begin(), allRequests.begin() + sent));
             ASSERT_EQ(desk.results.size(), 1u);
-            EXPECT_EQ(desk.results[0].succeeded, cut == allRequests.size());
+            EXPECT_EQ(desk.results[0].Succeeded(), cut == allRequests.size());
         }
     }
 }

@@ -57,7 +57,7 @@ bool TradingFrame::RunUntil(const std::function<bool()>& condition) {
 std::string TradingFrame::NextOutcome() {
     if (!RunUntil([this] { return results.size() > m_outcomesRead; })) return "no result";
     const LinkedOrderResult& result = results[m_outcomesRead++];
-    return (result.succeeded ? "+" : "-") + result.lines.back();
+    return (result.Succeeded() ? "+" : "-") + result.lines.back();
 }
 
 void TradingFrame::DeliverPushes() {

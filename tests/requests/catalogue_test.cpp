@@ -22,12 +22,20 @@
 
 namespace {
 
+bool Succeeded(const auto& result) {
+    if constexpr (requires { result.IsSent(); }) {
+        return result.IsSent();
+    } else {
+        return bool(result);
+    }
+}
+
 // A builder or reader, reduced to whether it succeeded.
 template <class... Arguments>
-struct Outcome : std::function<bool(Arguments...)> {
-    Outcome() = default;
-    Outcome(auto call)
-        : std::function<bool(Arguments...)>([call](Arguments... given) { return bool(call(given...)); }) {}
+struct Success : std::function<bool(Arguments...)> {
+    Success() = default;
+    Success(auto call)
+        : std::function<bool(Arguments...)>([call](Arguments... given) { return Succeeded(call(given...)); }) {}
 };
 
 // What a refusal "no" turns into: a failure with the request's name, one without, or a result for the caller to read.
@@ -37,8 +45,8 @@ struct Entry {
     std::string name;
     std::string route;
     Texts lines;  // "L" stands for the four identity fields
-    Outcome<> send;
-    Outcome<RequestRecord&, std::string&> read;
+    Success<> send;
+    Success<RequestRecord&, std::string&> read;
     Refusal refusal = Refusal::Named;
     // What a failure other than a refusal adds, for a request that may have been carried out all the same.
     std::string check = {};
@@ -92,7 +100,7 @@ std::vector<Entry> Catalogue::Entries() {
         {"撤销委托", "post 2", {"5012|L||||||||11|||seat|oseat|"}, SEND(CancelOrder(t, refs[0], error)), ReceiveCancelOrder,
          Named, kCancelled},
         {"撤销全部委托", "post 2", {"5012|L||||||||11|||seat|oseat|", "5012|L||||||||12|||seat2|oseat2|"},
-         SEND(CancelAllOrders(t, refs, error)), ReceiveCancelAllOrders, HandedOn},
+         SEND(CancelAllOrders(t, refs, error)), ReceiveCancelAllOrders, HandedOn, kCancelled},
         {"撤单[同步]", "call 2", {"5012|L||||||||11|||seat|oseat|"}, SEND(CancelOrderSync(refs[0], error)), {},
          Named, kCancelled},
         {"查询委托单状态[同步]", "call 1", {"5010|L|11|oseat|ex|"}, SEND(QueryOrderState("11", "ex", "oseat", error))},
@@ -121,26 +129,27 @@ std::vector<Entry> Catalogue::Entries() {
         {"发送预埋单", "post 2", {"5467|L|21|100|3|"}, SEND(SendPreOrder(t, preOrders[0], error)), ReceiveSendPreOrder,
          Named, kSent},
         {"发送全部预埋单", "post 2", {"5467|L|21|100|3|", "5467|L|22|200|4|"},
-         SEND(SendAllPreOrders(t, preOrders, nullptr, error)), ReceiveSendAllPreOrders, HandedOn},
+         SEND(SendAllPreOrders(t, preOrders, nullptr, error)), ReceiveSendAllPreOrders, HandedOn, kSent},
 
         {"查询盈损单", "post 1", {"*5474|L|||||"}, SEND(QueryProfitLossOrders(t, error)), ReceiveQueryProfitLossOrders},
         {"盈损下单", "post 2",
          {"5473|L|-1|loss|profit|method|offset||S||base|trig|count|trail|cu|2703|seat|code|dir|0|hedge|qty|spare|avg|2|"},
-         SEND(PlaceProfitLossOrder(t, position, levels, error)), ReceivePlaceProfitLossOrder},
+         SEND(PlaceProfitLossOrder(t, position, levels, error)), ReceivePlaceProfitLossOrder, Named, kSent},
         {"下盈损单[同步]", "call 2", {"5473|L|11|loss|profit|method|offset||S|oseat|base|trig|count|trail|||||||||||2|"},
-         SEND(PlaceProfitLossOrderSync({"11", "S", "oseat", "cu2703"}, levels, error))},
+         SEND(PlaceProfitLossOrderSync({"11", "S", "oseat", "cu2703"}, levels, error)), {}, Named, kSent},
         {"修改盈损单", "post 2", {"5475|L|41|loss|profit|method|offset|base|trig|count|trail||"},
-         SEND(ModifyProfitLossOrder(t, "41", levels, error)), ReceiveModifyProfitLossOrder},
+         SEND(ModifyProfitLossOrder(t, "41", levels, error)), ReceiveModifyProfitLossOrder, Named, kSent},
         {"删除盈损单", "post 1", {"5476|L|41|-1|||"},
          SEND(DeleteProfitLossOrder(t, "41", "-1", error)), ReceiveDeleteProfitLossOrder},
 
         {"查询条件单", "post 1", {"*5478|L|||"}, SEND(QueryConditionOrders(t, error)), ReceiveQueryConditionOrders},
         {"异步发送条件单", "post 2", {"5477|L|cu2703|S|S001|code|0|0|1|5|68000|watch|le|ge|0|-1|-1|0||0|count||||2|"},
-         SEND(SendConditionOrder(t, kOrder, trigger, error)), ReceiveSendConditionOrder},
+         SEND(SendConditionOrder(t, kOrder, trigger, error)), ReceiveSendConditionOrder, Named, kSent},
         {"异步修改条件单", "post 2", {"5479|L|SR705|Z|Z001|code|1|1|0|5|6000|watch|le|ge|0|-1|-1|0||31|count|"},
-         SEND(ModifyConditionOrder(t, "31", czceClose, trigger, error)), ReceiveModifyConditionOrder},
+         SEND(ModifyConditionOrder(t, "31", czceClose, trigger, error)), ReceiveModifyConditionOrder, Named, kSent},
         {"异步修改条件单状态", "post 2", {"5481|L|31|0|"},
-         SEND(SetConditionOrderState(t, "31", ConditionSwitch::Pause, error)), ReceiveSetConditionOrderState},
+         SEND(SetConditionOrderState(t, "31", ConditionSwitch::Pause, error)), ReceiveSetConditionOrderState, Named,
+         kSent},
         {"异步删除条件单", "post 2", {"5480|L|31|"}, SEND(DropConditionOrder(t, "31", error)), ReceiveDropConditionOrder},
         {"条件单确认相应", "call 2", {"5482|L|31|a|b|"}, SEND(AnswerConditionConfirm({"31", "a", "b"}, error))},
         {"条件单选择相应", "call 2", {"5483|L|31|a|b|"}, SEND(AnswerConditionChoice({"31", "a", "b"}, error))},
@@ -267,8 +276,8 @@ TEST_F(Catalogue, ARequestThatIsNotAcceptedFailsAndIsFreed) {
     for (const Entry& entry : Entries()) {
         SCOPED_TRACE(entry.lines[0]);
         EXPECT_FALSE(Run(entry));
-        // A request whose call fails may have gone out, and its text goes on to say so.
-        EXPECT_THAT(error, testing::AnyOf("网络连接中断！", "网络连接中断！" + entry.check));
+        // Nothing went out, so nothing is in doubt: the reason alone, with no word of checking.
+        EXPECT_EQ(error, "网络连接中断！");
         EXPECT_EQ(bus.OutstandingBlocks(), blocks);
     }
 }

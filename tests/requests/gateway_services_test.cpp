@@ -120,14 +120,15 @@ TEST_F(GatewayServices, MoneyMovesOnlyWithTheRightPassword) {
     EXPECT_EQ(Describe(QueryBankTransferInfo("1", "1", error), {BankInfoCell::BankName}), Texts{"模拟银行"});
 
     BankTransfer transfer{"wrong", PracticeGateway::kBankPassword, "500", "02", "1", "6222000011112222", "1"};
-    EXPECT_FALSE(BankFuturesTransferSync(transfer, error));
+    EXPECT_EQ(BankFuturesTransferSync(transfer, error).outcome, Outcome::Refused);
     EXPECT_EQ(error, "资金密码错误");
     transfer.fundPassword = PracticeGateway::kFundPassword;
     EXPECT_EQ(
-        Describe(BankFuturesTransferSync(transfer, error), {TransferResultCell::Amount, TransferResultCell::Status}),
+        Describe(BankFuturesTransferSync(transfer, error).value,
+                 {TransferResultCell::Amount, TransferResultCell::Status}),
         Texts{"500.00 Z"});
     transfer.kind = "01";
-    EXPECT_TRUE(Await(BankFuturesTransfer(kTarget, transfer, error), ReceiveBankFuturesTransfer)) << error;
+    EXPECT_TRUE(Await(BankFuturesTransfer(kTarget, transfer, error), ReceiveBankFuturesTransfer).IsSent()) << error;
 
     EXPECT_EQ(Describe(Await(QueryBankFuturesTransfers(kTarget, "1", error), ReceiveQueryBankFuturesTransfers).value(),
                        {TransferRecordCell::Kind}),
@@ -142,10 +143,11 @@ TEST_F(GatewayServices, ATransferWhoseReplyCannotBeReadIsToBeChecked) {
     const BankTransfer transfer{
         PracticeGateway::kFundPassword, PracticeGateway::kBankPassword, "500", "02", "1", "6222000011112222", "1"};
     gateway.RewriteReply(FunctionCode::BankTransfer, 4, "?");
-    EXPECT_FALSE(BankFuturesTransferSync(transfer, error));
+    EXPECT_EQ(BankFuturesTransferSync(transfer, error).outcome, Outcome::Unknown);
     EXPECT_TRUE(error.ends_with("请查询确认是否已经转帐！")) << error;
     gateway.ShortenReply(FunctionCode::BankTransfer, 3);
-    EXPECT_FALSE(Await(BankFuturesTransfer(kTarget, transfer, error), ReceiveBankFuturesTransfer));
+    EXPECT_EQ(Await(BankFuturesTransfer(kTarget, transfer, error), ReceiveBankFuturesTransfer).outcome,
+              Outcome::Unknown);
     EXPECT_TRUE(error.ends_with("请查询确认是否已经转帐！")) << error;
     EXPECT_EQ(Describe(QueryBankFuturesTransfersSync({}, error), {TransferRecordCell::Kind}).size(), 2u);
 }

@@ -23,7 +23,10 @@ namespace {
 
 class GatewayTrading : public GatewaySessionTest {
 protected:
-    RowChain Send(const OrderTerms& order) { return Await(SendOrder(kTarget, order, {}, error), ReceiveSendOrder); }
+    SendResult<RowChain> Sent(const OrderTerms& order) {
+        return Await(SendOrder(kTarget, order, {}, error), ReceiveSendOrder);
+    }
+    RowChain Send(const OrderTerms& order) { return Sent(order).value; }
 
     static Texts Orders() {
         return Table(kOrderTable, {OrderCell::Number, OrderCell::OrderingSeat, OrderCell::Status});
@@ -40,7 +43,7 @@ TEST_F(GatewayTrading, AnAcceptedOrderEntersTheTableAndIsAnnounced) {
 
 TEST_F(GatewayTrading, ARefusedOrderIsShownAndLeavesNoRow) {
     gateway.SetBalance(100);
-    EXPECT_FALSE(Send(kRestingBuy));
+    EXPECT_EQ(Sent(kRestingBuy).outcome, Outcome::Refused);
     EXPECT_EQ(bus.Calls(kHostshell, "_ShowMessageBox"),
               (std::vector<Items>{{"委托错误提示信息", "异步委托发送时未成功：资金不足"}}));
     EXPECT_EQ(orderFinishes, std::vector{0});
@@ -49,7 +52,7 @@ TEST_F(GatewayTrading, ARefusedOrderIsShownAndLeavesNoRow) {
 
 TEST_F(GatewayTrading, AnOrderWhoseLinkIsCutIsNotShownAsSent) {
     gateway.SpoilReply(FunctionCode::SendOrder, PracticeGateway::Fault::Cut);
-    EXPECT_FALSE(Send(kRestingBuy));
+    EXPECT_EQ(Sent(kRestingBuy).outcome, Outcome::Unknown);
     EXPECT_EQ(orderFinishes, std::vector{0});
     EXPECT_EQ(Orders(), Texts{});
     EXPECT_EQ(gateway.Received(FunctionCode::SendOrder).size(), 1u);
@@ -74,7 +77,7 @@ TEST_F(GatewayTrading, AnOrderWhoseReplyCannotBeReadIsToBeChecked) {
         bus.ForgetCalls();
         orderFinishes.clear();
         spoil(gateway);
-        EXPECT_FALSE(Send(kRestingBuy)) << damage;
+        EXPECT_EQ(Sent(kRestingBuy).outcome, Outcome::Unknown) << damage;
         EXPECT_TRUE(error.ends_with("请查询确认是否已经发出！")) << damage << ": " << error;
         EXPECT_EQ(bus.Calls(kHostshell, "_ShowMessageBox"), (std::vector<Items>{{"委托错误提示信息", error}}))
             << damage;
@@ -84,7 +87,7 @@ TEST_F(GatewayTrading, AnOrderWhoseReplyCannotBeReadIsToBeChecked) {
     }
 
     gateway.ShortenReply(FunctionCode::SendOrder, 24);
-    EXPECT_FALSE(SendOrderSync(kRestingBuy, {}, error));
+    EXPECT_EQ(SendOrderSync(kRestingBuy, {}, error).outcome, Outcome::Unknown);
     EXPECT_TRUE(error.ends_with("请查询确认是否已经发出！")) << error;
 }
 
@@ -92,16 +95,16 @@ TEST_F(GatewayTrading, ACancelWhoseReplyCannotBeReadIsToBeChecked) {
     const RowChain order = Send(kRestingBuy);
     ASSERT_TRUE(order) << error;
     gateway.RewriteReply(FunctionCode::CancelOrder, 4, "");
-    EXPECT_FALSE(Await(CancelOrder(kTarget, OrderRefOf(*order), error), ReceiveCancelOrder));
+    EXPECT_EQ(Await(CancelOrder(kTarget, OrderRefOf(*order), error), ReceiveCancelOrder).outcome, Outcome::Unknown);
     EXPECT_TRUE(error.ends_with("请查询确认是否已经撤单！")) << error;
 
     const OrderRef one[] = {OrderRefOf(*order)};
     gateway.ShortenReply(FunctionCode::CancelOrder, 3);
-    const Texts outcomes = Outcomes(Await(CancelAllOrders(kTarget, one, error), ReceiveCancelAllOrders));
+    const Texts outcomes = Outcomes(Await(CancelAllOrders(kTarget, one, error), ReceiveCancelAllOrders).value);
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_TRUE(outcomes[0].ends_with("请查询确认是否已经撤单！")) << outcomes[0];
     // The one that is refused stays a refusal.
-    EXPECT_FALSE(CancelOrderSync(OrderRefOf(*order), error));
+    EXPECT_EQ(CancelOrderSync(OrderRefOf(*order), error).outcome, Outcome::Refused);
     EXPECT_THAT(error, testing::Not(testing::HasSubstr("请查询")));
 }
 
@@ -125,11 +128,11 @@ TEST_F(GatewayTrading, AListThatCannotBeReadFailsAndKeepsTheTable) {
 TEST_F(GatewayTrading, CancellingOneOfTwoOrdersOnASeatChangesOnlyItsRow) {
     const RowChain first = Send(kRestingBuy), second = Send(kRestingBuy);
     ASSERT_TRUE(first && second) << error;
-    EXPECT_TRUE(Await(CancelOrder(kTarget, OrderRefOf(*second), error), ReceiveCancelOrder)) << error;
+    EXPECT_TRUE(Await(CancelOrder(kTarget, OrderRefOf(*second), error), ReceiveCancelOrder).value) << error;
     EXPECT_EQ(Orders(), (Texts{"1001 S901 a", "1002 S901 d"}));
 
     const OrderRef both[] = {OrderRefOf(*second), OrderRefOf(*first)};
-    const Texts outcomes = Outcomes(Await(CancelAllOrders(kTarget, both, error), ReceiveCancelAllOrders));
+    const Texts outcomes = Outcomes(Await(CancelAllOrders(kTarget, both, error), ReceiveCancelAllOrders).value);
     ASSERT_EQ(outcomes.size(), 2u);
     EXPECT_TRUE(outcomes[0].starts_with("撤销全部委托时未成功：")) << outcomes[0];
     EXPECT_EQ(outcomes[1], "委托单：1001，撤单成功！");
@@ -139,7 +142,7 @@ TEST_F(GatewayTrading, CancellingOneOfTwoOrdersOnASeatChangesOnlyItsRow) {
 
 TEST_F(GatewayTrading, AnOrderSentAndCancelledSynchronouslyMatchesTheGatewaysRow) {
     using enum OrderCell;
-    const RowChain order = SendOrderSync(kRestingBuy, {"0", "0", "", "1", "N"}, error);
+    const RowChain order = SendOrderSync(kRestingBuy, {"0", "0", "", "1", "N"}, error).value;
     ASSERT_TRUE(order) << error;
     const GatewayRow listed = gateway.Orders().at(0);
     for (int cell = 0; cell < kOrderCellCount; ++cell) {
@@ -150,7 +153,7 @@ TEST_F(GatewayTrading, AnOrderSentAndCancelledSynchronouslyMatchesTheGatewaysRow
     gateway.Fill("1001", 1);
     const OrderState state = QueryOrderState("1001", "S", "S901", error).value();
     EXPECT_EQ(Format("%s %d %d", state.status, state.dealtQuantity, state.remainingQuantity), "p 1 1");
-    const RowChain reply = CancelOrderSync(OrderRefOf(*order), error);
+    const RowChain reply = CancelOrderSync(OrderRefOf(*order), error).value;
     ASSERT_TRUE(reply) << error;
     EXPECT_EQ(Describe(CancelledOrderRow(*reply), {Status, DealtQuantity, RemainingQuantity}), Texts{"b 1 1"});
 }
@@ -176,11 +179,11 @@ TEST_F(GatewayTrading, PreOrdersArePlacedChangedSentAndDeleted) {
     gateway.Refuse(FunctionCode::SendPreOrder, "资金不足");
     const PreOrderToSend three[] = {{"2001", "3450", "2"}, {"2002", "3450", "2"}, {"2003", "3450", "2"}};
     EXPECT_EQ(
-        Outcomes(Await(SendAllPreOrders(kTarget, three, nullptr, error), ReceiveSendAllPreOrders)),
+        Outcomes(Await(SendAllPreOrders(kTarget, three, nullptr, error), ReceiveSendAllPreOrders).value),
         (Texts{"预埋单：2001，发出成功！委托号：1001。", "预埋单：2002，发出失败！发送全部预埋单时未成功：资金不足。",
                "预埋单：2003，发出成功！委托号：1002。", "批量发出预埋单：总共发出3笔，成功2笔，失败1笔。"}));
 
-    EXPECT_EQ(Await(SendPreOrder(kTarget, {"2002", "3440", "1"}, error), ReceiveSendPreOrder).value().orderNumber,
+    EXPECT_EQ(Await(SendPreOrder(kTarget, {"2002", "3440", "1"}, error), ReceiveSendPreOrder).value.orderNumber,
               "1003");
     EXPECT_EQ(Orders(), Texts{"1003 S901 a"});
 
@@ -203,14 +206,17 @@ TEST_F(GatewayTrading, ProfitLossOrdersGuardAPositionOrAnOrder) {
     gateway.AddPosition("rb2705", PracticeGateway::Side::Buy, 2, 0, 3500);
     const GuardedPosition position{"S", "rb2705", "rb", "2705", "S001", "81000001", "0", "0", "2", "", "3500"};
     ProfitLossLevels levels{"3400", "3600", "1", "2", "0", "0", "1", ""};
-    EXPECT_TRUE(Await(PlaceProfitLossOrder(kTarget, position, levels, error), ReceivePlaceProfitLossOrder)) << error;
+    EXPECT_TRUE(Await(PlaceProfitLossOrder(kTarget, position, levels, error), ReceivePlaceProfitLossOrder).IsSent())
+        << error;
     levels.stopLoss = "3410";
-    EXPECT_TRUE(Await(ModifyProfitLossOrder(kTarget, "4001", levels, error), ReceiveModifyProfitLossOrder)) << error;
+    EXPECT_TRUE(Await(ModifyProfitLossOrder(kTarget, "4001", levels, error), ReceiveModifyProfitLossOrder).IsSent())
+        << error;
     EXPECT_EQ(stored(), Texts{"4001 -1 rb2705 3410 3600"});
 
     ASSERT_TRUE(Send(kRestingBuy));
     EXPECT_EQ(
-        Describe(PlaceProfitLossOrderSync({"1001", "S", "S901", "rb2705"}, levels, error), {Number, OpenOrderNumber}),
+        Describe(PlaceProfitLossOrderSync({"1001", "S", "S901", "rb2705"}, levels, error).value,
+                 {Number, OpenOrderNumber}),
         Texts{"4002 1001"});
     EXPECT_EQ(Await(DeleteProfitLossOrder(kTarget, "4001", "-1", error), ReceiveDeleteProfitLossOrder), "4001");
     EXPECT_TRUE(Await(QueryProfitLossOrders(kTarget, error), ReceiveQueryProfitLossOrders));
@@ -221,14 +227,17 @@ TEST_F(GatewayTrading, AConditionOrderIsPlacedChangedPausedAndDropped) {
     using enum ConditionCell;
     const auto stored = [] { return Table(kConditionOrderTable, {Number, State, LessOrEqual, TriggerCount}); };
     ConditionTrigger trigger{.watchedPrice = "0", .lessOrEqualPrice = "3440", .count = "1"};
-    EXPECT_TRUE(Await(SendConditionOrder(kTarget, kRestingBuy, trigger, error), ReceiveSendConditionOrder)) << error;
+    EXPECT_TRUE(Await(SendConditionOrder(kTarget, kRestingBuy, trigger, error), ReceiveSendConditionOrder).IsSent())
+        << error;
     EXPECT_EQ(boxes.texts, Texts{"条件下单指令已发出！条件单号：3001"});
 
     trigger = {.watchedPrice = "0", .lessOrEqualPrice = "3430", .count = "2"};
-    EXPECT_TRUE(Await(ModifyConditionOrder(kTarget, "3001", kRestingBuy, trigger, error), ReceiveModifyConditionOrder));
+    EXPECT_TRUE(
+        Await(ModifyConditionOrder(kTarget, "3001", kRestingBuy, trigger, error), ReceiveModifyConditionOrder).IsSent());
     EXPECT_EQ(stored(), Texts{"3001 1 3430 2"});
     EXPECT_TRUE(
-        Await(SetConditionOrderState(kTarget, "3001", ConditionSwitch::Pause, error), ReceiveSetConditionOrderState));
+        Await(SetConditionOrderState(kTarget, "3001", ConditionSwitch::Pause, error), ReceiveSetConditionOrderState)
+            .IsSent());
     EXPECT_EQ(stored(), Texts{"3001 0 3430 2"});
     EXPECT_TRUE(AnswerConditionConfirm({"3001"}, error) && AnswerConditionChoice({"3001"}, error)) << error;
     EXPECT_EQ(Await(DropConditionOrder(kTarget, "3001", error), ReceiveDropConditionOrder), "3001");
@@ -238,7 +247,8 @@ TEST_F(GatewayTrading, AConditionOrderIsPlacedChangedPausedAndDropped) {
 TEST_F(GatewayTrading, AConditionThatAlreadyHoldsIsPlacedOnceTheTraderAgrees) {
     boxes.answer = IDYES;
     const ConditionTrigger met{.watchedPrice = "0", .greaterOrEqualPrice = "3400", .count = "1"};
-    EXPECT_FALSE(Await(SendConditionOrder(kTarget, kRestingBuy, met, error), ReceiveSendConditionOrder));
+    EXPECT_EQ(Await(SendConditionOrder(kTarget, kRestingBuy, met, error), ReceiveSendConditionOrder).outcome,
+              Outcome::Refused);
     Settle();
     EXPECT_TRUE(Await(QueryConditionOrders(kTarget, error), ReceiveQueryConditionOrders));
     EXPECT_EQ(Table(kConditionOrderTable, {ConditionCell::Number, ConditionCell::Quantity, ConditionCell::Price}),
@@ -255,7 +265,7 @@ TEST_F(GatewayTrading, ACombinationIsSentFilledInPartAndCancelled) {
         }
         return orders;
     };
-    EXPECT_TRUE(Await(SendCombinationOrder(kTarget, spread, error), ReceiveSendCombinationOrder)) << error;
+    EXPECT_TRUE(Await(SendCombinationOrder(kTarget, spread, error), ReceiveSendCombinationOrder).IsSent()) << error;
     EXPECT_EQ(stored(), Texts{"700001 a m2705&m2709 0/3 -80"});
     EXPECT_EQ(orderFinishes, std::vector{1});
 
@@ -263,7 +273,7 @@ TEST_F(GatewayTrading, ACombinationIsSentFilledInPartAndCancelled) {
     EXPECT_TRUE(Await(QueryCombinationOrders(kTarget, error), ReceiveQueryCombinationOrders));
     EXPECT_EQ(stored(), Texts{"700001 p m2705&m2709 2/3 -80"});
     EXPECT_TRUE(
-        Await(CancelCombinationOrder(kTarget, {"700001", "D001", "D901"}, error), ReceiveCancelCombinationOrder));
+        Await(CancelCombinationOrder(kTarget, {"700001", "D001", "D901"}, error), ReceiveCancelCombinationOrder).value);
     EXPECT_EQ(stored(), Texts{"700001 b m2705&m2709 2/3 -80"});
 
     EXPECT_TRUE(Await(QueryCombinationPositions(kTarget, error), ReceiveQueryCombinationPositions));

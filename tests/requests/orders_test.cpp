@@ -153,16 +153,16 @@ TEST_F(Orders, EachWayOfSendingArrangesItsRowInItsOwnWay) {
     // A number and a quantity, without which no row is believed.
     script.assign(3, {"Y|" + NumberedCells(44, {{0, "1001"}, {13, "2"}})});
 
-    expectRow(SendOrderSync(order, {}, error), {"c27", "c28", "", "", "", "c29", "c30", "c31", "c32", "c33", "c34",
+    expectRow(SendOrderSync(order, {}, error).value, {"c27", "c28", "", "", "", "c29", "c30", "c31", "c32", "c33", "c34",
                                                 "c35", "c36", "c37", "c40", "c41", "c42"});
     EXPECT_EQ(TableWrites(), 0u);
 
     SendOrder(kTarget, order, {}, error);
-    expectRow(ReceiveSendOrder(NextReply(), error),
+    expectRow(ReceiveSendOrder(NextReply(), error).value,
               {"c27", "", "", "", "c28", "c29", "c30", "c31", "c32", "c33", "c37"});
 
     SendPreOrder(kTarget, {"21", "100", "3"}, error);
-    const auto numbers = ReceiveSendPreOrder(NextReply(), error).value();
+    const auto numbers = ReceiveSendPreOrder(NextReply(), error).value;
     EXPECT_EQ(numbers.preOrderNumber + numbers.orderNumber, "211001");
     expectRow(GetOrderRecord("1001", "c1", "c29"),
               {"c27", "c28", "", "", "", "c29", "c30", "c31", "c32", "c33", "c34"});
@@ -174,7 +174,7 @@ TEST_F(Orders, TheResultBoxFollowsTheSettings) {
         SetOrderConfigParam({.showResultBox = true, .alternativeMode = alternative});
         script = {{"Y|" + NumberedCells(kShortOrderCellCount, {{0, "1001"}, {13, "2"}})}};
         SendOrder(kTarget, order, {}, error);
-        EXPECT_TRUE(ReceiveSendOrder(NextReply(), error));
+        EXPECT_TRUE(ReceiveSendOrder(NextReply(), error).IsSent());
     }
     EXPECT_EQ(bus.Calls(kHostshell, "_ShowVXMessageBox"),
               (std::vector<Items>{{"信息", "委托指令已发出！委托号：1001", "0"}}));
@@ -186,9 +186,11 @@ TEST_F(Orders, ACancelReplyUpdatesItsOrderOrFails) {
               {{{Number, "c0"}, {Exchange, "c9"}, {OrderingSeat, "c10"}, {Progress, "7"}}});
     script = {{"Y|acc|" + NumberedCells(12)}, {"Y|acc|" + NumberedCells(12, {{10, "other"}})}};
     CancelOrder(kTarget, {}, error);
-    EXPECT_TRUE(ReceiveCancelOrder(NextReply(), error));
+    EXPECT_TRUE(ReceiveCancelOrder(NextReply(), error).value);
     CancelOrder(kTarget, {}, error);
-    EXPECT_FALSE(ReceiveCancelOrder(NextReply(), error));
+    // The gateway took the cancel: it is no refusal, but there is no row to show.
+    const SendResult<RowChain> unlisted = ReceiveCancelOrder(NextReply(), error);
+    EXPECT_TRUE(unlisted.IsSent() && !unlisted.value);
     EXPECT_EQ(error, "撤单返回时发现委托单：c0，不存在！");
 
     const Texts row = CellsOf(*GetTableRecordWithNo(kOrderTable, 0));

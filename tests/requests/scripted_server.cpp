@@ -64,6 +64,7 @@ int ScriptedServerTest::Execute(const BusCall& call) {
     if (acceptedRequests-- <= 0) return call.Fail("网络连接中断！");
 
     RequestRecord& record = *call.Pointer<RequestRecord>(0);
+    record.state = RequestState::Done;  // its lines are on the wire, whether or not an answer comes
     const bool posted = call.Is("_SADoFunction");
     SentRequest& request = sent.emplace_back(SentRequest{
         .name = record.name,

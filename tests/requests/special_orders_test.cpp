@@ -32,7 +32,7 @@ TEST_F(SpecialOrders, AMarketPreOrderThatTheTraderDeclinesIsLeftOut) {
     EXPECT_NE(SendAllPreOrders(kTarget, std::span(preOrders).first(3), StopAtRefusal, error), 0);
     EXPECT_EQ(boxes.texts, Texts{"预埋单号: 22    合约号: cu2703\n\n上期所交易所不支持市价，是否以反向涨跌停价发出?"});
     EXPECT_EQ(sent.at(0).continuation, StopAtRefusal);
-    EXPECT_EQ(CellsOf(*ReceiveSendAllPreOrders(NextReply(), error)),
+    EXPECT_EQ(CellsOf(*ReceiveSendAllPreOrders(NextReply(), error).value),
               (Texts{"预埋单：21，发出失败！发送全部预埋单时未成功：no。",
                      "批量发出预埋单：总共发出1笔，成功0笔，失败1笔。"}));
 
@@ -64,7 +64,7 @@ TEST_F(SpecialOrders, AConditionThatAlreadyHoldsIsSentAgainOnlyOnYes) {
         boxes.answer = answer;
         script = {{"Y|" + NumberedCells(37, {{9, "70"}, {34, "1"}})}};
         SendConditionOrder(kTarget, kOrder, {}, error);
-        EXPECT_FALSE(ReceiveSendConditionOrder(NextReply(), error));
+        EXPECT_EQ(ReceiveSendConditionOrder(NextReply(), error).outcome, Outcome::Refused);
         EXPECT_EQ(error, "");
         EXPECT_EQ(finished.size(), answer == IDYES);
     }
@@ -114,10 +114,10 @@ TEST_F(SpecialOrders, OnlyACancelReplacesAStoredCombinationOrder) {
     QueryCombinationOrders(kTarget, error);
     EXPECT_TRUE(ReceiveQueryCombinationOrders(NextReply(), error));
     SendCombinationOrder(kTarget, {}, error);
-    EXPECT_TRUE(ReceiveSendCombinationOrder(NextReply(), error));
+    EXPECT_TRUE(ReceiveSendCombinationOrder(NextReply(), error).IsSent());
     EXPECT_EQ(statuses(), "p");
     CancelCombinationOrder(kTarget, {}, error);
-    EXPECT_TRUE(ReceiveCancelCombinationOrder(NextReply(), error));
+    EXPECT_TRUE(ReceiveCancelCombinationOrder(NextReply(), error).value);
     for (const std::string expected : {"b", ""}) {
         QueryCombinationOrders(kTarget, error);
         EXPECT_EQ(ReceiveQueryCombinationOrders(NextReply(), error).has_value(), expected.empty());

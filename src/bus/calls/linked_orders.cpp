@@ -9,8 +9,9 @@ namespace {
 
 constexpr std::size_t kLongestResultText = 4095;
 
+// Succeeded is 1 for a task that went through, else 0; Unknown then tells a refusal from an outcome in doubt.
 namespace ResultItem {
-enum { ReplyKind, Succeeded, Lines, Reference, WentOut };
+enum { ReplyKind, Succeeded, Lines, Reference, WentOut, Unknown };
 }
 
 ParamTable OrderItems(const LinkedOrderSender& sender, const LinkedOrder& order, std::initializer_list<BusItem> more) {
@@ -71,15 +72,18 @@ std::string LinkedOrderResult::Text() const {
 }
 
 std::string LinkedOrderResult::HintText() const {
-    if (succeeded || lines.size() < 2) return Text();
+    if (Succeeded() || lines.size() < 2) return Text();
     LinkedOrderResult outcomeFirst = *this;
     std::rotate(outcomeFirst.lines.begin(), outcomeFirst.lines.end() - 1, outcomeFirst.lines.end());
     return outcomeFirst.Text();
 }
 
 LinkedOrderResult ReadLinkedOrderResult(const BusCall& call) {
+    const Outcome outcome = call.Int(ResultItem::Succeeded) != 0 ? Outcome::Sent
+                            : call.Int(ResultItem::Unknown) != 0   ? Outcome::Unknown
+                                                                   : Outcome::Refused;
     LinkedOrderResult result{.replyKind = static_cast<std::uint16_t>(call.Int(ResultItem::ReplyKind)),
-                             .succeeded = call.Int(ResultItem::Succeeded) != 0,
+                             .outcome = outcome,
                              .reference = std::string(call.Text(ResultItem::Reference)),
                              .wentOut = call.Int(ResultItem::WentOut) != 0};
     const BorrowedFieldPack lines(call.Pointer<FieldPackImage>(ResultItem::Lines));
@@ -90,5 +94,7 @@ LinkedOrderResult ReadLinkedOrderResult(const BusCall& call) {
 void SendLinkedOrderResult(const char* module, const char* command, const LinkedOrderResult& result) {
     FieldPack lines;
     for (const std::string& line : result.lines) lines.AddString(line);
-    SendBus(module, command, {result.replyKind, result.succeeded, lines.Image(), result.reference, result.wentOut});
+    SendBus(module, command,
+            {result.replyKind, result.Succeeded(), lines.Image(), result.reference, result.wentOut,
+             result.outcome == Outcome::Unknown});
 }

@@ -12,6 +12,7 @@
 
 #include "bus/bus_call.h"
 #include "bus/codes/trade_codes.h"
+#include "bus/outcome.h"
 #include "bus/records/order_texts.h"
 
 // The frame's commands. By custom a sender takes the result at a command of the same name.
@@ -72,12 +73,19 @@ bool SendLinkedOpenTriggerOrder(const LinkedOrderSender& sender, const LinkedOrd
 
 struct LinkedOrderResult {
     std::uint16_t replyKind = 0;
-    bool succeeded = false;
+    // Sent when every step went through. Refused when a step was refused, or the trader declined, and nothing that
+    // went before is in doubt. Unknown when a step got no readable answer: the task stopped there, and the trader has
+    // been told which order to check.
+    Outcome outcome = Outcome::Refused;
     std::vector<std::string> lines;  // what was done, step by step
     std::string reference;
     // An order, or a piece of one, reached the server, even where the task failed later. A window that sent it must
-    // not offer it again as it stands.
+    // not offer it again as it stands; nor one whose outcome is unknown.
     bool wentOut = false;
+
+    bool Succeeded() const { return outcome == Outcome::Sent; }
+    // Whether the window that sent it must not offer it again as it stands.
+    bool MayBeOut() const { return wentOut || outcome != Outcome::Refused; }
 
     // The lines as one text for a box or the hint bar, cut to 4095 bytes.
     std::string Text() const;

@@ -8,7 +8,6 @@
 #include "communication/connections/receive_queue.h"
 #include "outside/gatewire.h"
 
-inline constexpr char kNotConnected[] = "还没有建立连接！";
 
 // One logical connection. While it is open, its worker thread carries out the queued requests one by one, the most
 // urgent first. No line is ever sent twice.

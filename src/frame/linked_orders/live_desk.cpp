@@ -45,7 +45,7 @@ bool LiveDesk::IsOpen(std::string& error) const {
 }
 
 std::optional<OrderRef> LiveDesk::SendOrder(const LinkedOrder& order, std::string& error) {
-    RowChain row = IsOpen(error) ? SendOrderSync(order.terms, order.options, error) : RowChain();
+    RowChain row = IsOpen(error) ? SendOrderSync(order.terms, order.options, error).value : RowChain();
     if (!HasNumber(row, OrderCell::Number, error)) return std::nullopt;
     OrderRef sent = OrderRefOf(*row);
     m_actions.Post(StoreSentOrder{std::move(row)});
@@ -53,7 +53,7 @@ std::optional<OrderRef> LiveDesk::SendOrder(const LinkedOrder& order, std::strin
 }
 
 bool LiveDesk::CancelOrder(const OrderRef& order, std::string& error) {
-    RowChain reply = IsOpen(error) ? CancelOrderSync(order, error) : RowChain();
+    RowChain reply = IsOpen(error) ? CancelOrderSync(order, error).value : RowChain();
     if (!reply) return false;
     m_actions.Post(StoreCancelReply{std::move(reply)});
     return true;
@@ -61,7 +61,7 @@ bool LiveDesk::CancelOrder(const OrderRef& order, std::string& error) {
 
 std::optional<std::string> LiveDesk::PlaceProfitLossOrder(const GuardedOrder& order, const ProfitLossLevels& levels,
                                                           std::string& error) {
-    RowChain row = IsOpen(error) ? PlaceProfitLossOrderSync(order, levels, error) : RowChain();
+    RowChain row = IsOpen(error) ? PlaceProfitLossOrderSync(order, levels, error).value : RowChain();
     if (!HasNumber(row, ProfitLossCell::Number, error)) return std::nullopt;
     std::string number((*row)[ProfitLossCell::Number]);
     m_actions.Post(StoreProfitLossOrder{std::move(row)});

@@ -81,7 +81,9 @@ void TaskList::ReportEndedTasks() {
     for (const Entry& entry : m_entries) {
         if (!entry.HasEnded()) continue;
         m_desk.PostTaskResult(entry.sender, {.replyKind = entry.sender.replyKind,
-                                             .succeeded = !entry.aborted && entry.task->Outcome() == TaskOutcome::Done,
+                                             .outcome = !entry.aborted && entry.task->Outcome() == TaskOutcome::Done
+                                                            ? Outcome::Sent
+                                                            : Outcome::Refused,
                                              .lines = entry.operations.Lines(),
                                              .reference = entry.reference,
                                              .wentOut = entry.operations.SentAnyOrder()});

@@ -55,15 +55,15 @@ void CQueryComboOrderDlg::AddOrderRoutes() {
 
     Routes().OnCheckedReply(ReplyKind::SendCombinationOrder, [this](RequestRecord& record) {
         std::string error;  // the reader tells the trader
-        const RowChain order = ReceiveSendCombinationOrder(record, error);
-        Show(&CComboOrderGrid::OnOrderReturn, order.First());
-        return static_cast<bool>(order);
+        const SendResult<RowChain> sent = ReceiveSendCombinationOrder(record, error);
+        Show(&CComboOrderGrid::OnOrderReturn, sent.value.First());
+        return sent.IsSent();
     });
     Routes().OnReply(ReplyKind::CancelCombinationOrder, [this](RequestRecord& record) {
         std::string error;
-        const RowChain order = ReceiveCancelCombinationOrder(record, error);
-        Show(&CComboOrderGrid::OnOrderReport, order.First());
-        if (!order) AppMessageBox(error);
+        const SendResult<RowChain> cancel = ReceiveCancelCombinationOrder(record, error);
+        Show(&CComboOrderGrid::OnOrderReport, cancel.value.First());
+        if (!error.empty()) AppMessageBox(error);
     });
 }
 

@@ -20,7 +20,15 @@ enum : UINT { kDeleteItem = 1, kPauseItem, kActivateItem, kModifyItem };
 // The readers store the change and give the hint.
 template <auto reader>
 void OnChangeReply(RequestRecord& record) {
-    if (std::string error; !reader(record, error)) AppMessageBox(error);
+    std::string error;
+    const auto reply = reader(record, error);
+    bool changed = false;
+    if constexpr (requires { reply.IsSent(); }) {
+        changed = reply.IsSent();
+    } else {
+        changed = reply.has_value();
+    }
+    if (!changed) AppMessageBox(error);
 }
 
 }  // namespace

@@ -137,12 +137,12 @@ void CQueryOpenTriggerDlg::OnSendResult(const BusCall& call) {
     const LinkedOrderResult result = ReadLinkedOrderResult(call);
     if (result.replyKind != kLinkedOrderReply) return;
     if (OpenTriggerRecord* const record = m_orders.Find(result.reference)) {
-        CopyText(record->status, result.succeeded ? TriggerStatus::kSent : TriggerStatus::kFailed);
+        CopyText(record->status, result.Succeeded() ? TriggerStatus::kSent : TriggerStatus::kFailed);
         CopyText(record->orderNumber, SentOrderNumber(result));
         SaveAndRefresh();
     }
     SetHintText(HintType::OrderResult, result.Text());
-    if (!result.succeeded) MessageBox(result.Text(), "提示", MB_SYSTEMMODAL);
+    if (!result.Succeeded()) MessageBox(result.Text(), "提示", MB_SYSTEMMODAL);
 }
 
 // The opening is a push, which is lost while the link is down. The orders are not sent late, because the opening may be

@@ -37,7 +37,7 @@ void SendCancels(std::span<const OrderRef> orders, std::string_view logText) {
 
 void OnCancelReply(RequestRecord& record) {
     std::string error;
-    if (ReceiveCancelOrder(record, error)) {
+    if (ReceiveCancelOrder(record, error).IsSent() && error.empty()) {
         SetHintText(HintType::CancelResult, "撤单请求成功！");
     } else {
         ShowVXMessageBox("信息", error);
@@ -47,7 +47,7 @@ void OnCancelReply(RequestRecord& record) {
 
 void OnCancelsReply(RequestRecord& record) {
     std::string error;
-    if (const RowChain outcomes = ReceiveCancelAllOrders(record, error)) {
+    if (const RowChain outcomes = ReceiveCancelAllOrders(record, error).value) {
         std::string text;
         for (int cell = 0; cell < outcomes->used; ++cell) text.append(cell ? "  \n" : "").append(outcomes->Text(cell));
         SetHintText(HintType::CancelResult, text);

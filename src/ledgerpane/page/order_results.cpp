@@ -16,7 +16,7 @@ void ShowResult(const WindowRef& window, const BusCall& call, bool inBox) {
 
 bool ReadSentOrder(RequestRecord& record) {
     std::string error;  // the reader tells the trader
-    return static_cast<bool>(ReceiveSendOrder(record, error));
+    return ReceiveSendOrder(record, error).IsSent();
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void AddOrderResultRoutes(CQueryMainDlg& window) {
 }
 
 std::string SentOrderNumber(const LinkedOrderResult& result) {
-    if (!result.succeeded) return {};
+    if (!result.Succeeded()) return {};
     for (const std::string& line : result.lines) {
         const std::size_t equals = line.find('=', line.find("委托单发送成功("));
         if (equals != std::string::npos) return line.substr(equals + 1, line.find('\n', equals) - equals - 1);

@@ -14,8 +14,8 @@ void RequeryAfterSending() {
 
 void OnSendReply(RequestRecord& record) {
     std::string error;
-    if (const std::optional<SentPreOrder> sent = ReceiveSendPreOrder(record, error)) {
-        SetHintText(HintType::OrderResult, "发出预埋单成功!" + sent->preOrderNumber);
+    if (const SendResult<SentPreOrder> sent = ReceiveSendPreOrder(record, error); sent.IsSent()) {
+        SetHintText(HintType::OrderResult, "发出预埋单成功!" + sent.value.preOrderNumber);
     } else {
         AppMessageBox(error);
     }
@@ -24,7 +24,7 @@ void OnSendReply(RequestRecord& record) {
 
 void OnSendSeveralReply(RequestRecord& record) {
     std::string error, report;
-    const RowChain outcomes = ReceiveSendAllPreOrders(record, error);
+    const RowChain outcomes = ReceiveSendAllPreOrders(record, error).value;
     for (int cell = 0; outcomes && cell < outcomes->used; ++cell) report.append(outcomes->Text(cell)).append("  \n");
     AppMessageBox(outcomes ? report : error);
     RequeryAfterSending();

@@ -41,7 +41,7 @@ bool SendDelete(const std::string& number, std::string_view logText, RequestRout
 
 void OnPlaceReply(RequestRecord& record) {
     std::string text;
-    const RowChain placed = ReceivePlaceProfitLossOrder(record, text);
+    const RowChain placed = ReceivePlaceProfitLossOrder(record, text).value;
     if (placed) {
         text = Format("查持仓补下止盈止损单成功！止盈止损单号：%s", (*placed)[ProfitLossCell::Number]);
         SetHintText(HintType::OrderResult, text);

@@ -166,7 +166,7 @@ void CBankTransferDlg::Submit() {
 
     m_submit.EnableWindow(false);
     std::string error;
-    if (const RowChain result = BankFuturesTransferSync(MakeTransfer(input, *m_shown), error)) {
+    if (const RowChain result = BankFuturesTransferSync(MakeTransfer(input, *m_shown), error).value) {
         ShowVXMessageBox("提示", "发送请求已成功。请稍后手动查询结果！");
         if (IsValidBankStatus((*result)[TransferResultCell::Status])) m_records.AddSubmitted(*result);
         m_bankPassword.Clear();

@@ -74,7 +74,7 @@ bool CBankTransferSheet::OnReply(RequestRecord& record) {
     std::string error;
     switch (static_cast<BankReply>(record.replyKind)) {
         case BankReply::Transfer:
-            if (const RowChain result = ReceiveBankFuturesTransfer(record, error)) {
+            if (const RowChain result = ReceiveBankFuturesTransfer(record, error).value) {
                 OnTransferReply(*result);
                 return true;
             }

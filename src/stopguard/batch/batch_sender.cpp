@@ -39,8 +39,8 @@ void BatchSender::SendDueBatch() {
     order.price = *price;
     order.quantity = std::to_string(lots);
     std::string error;
-    if (RowChain sent = SendOrderSync(order, {}, error)) {
-        m_queue.Add(std::move(sent), m_sequence, batch);
+    if (SendResult<RowChain> sent = SendOrderSync(order, {}, error); sent.IsSent()) {
+        m_queue.Add(std::move(sent.value), m_sequence, batch);
         return Report(false, Format("第%d批委托发送成功。", batch));
     }
     const std::string text = Format("第%d批委托发送失败。%s", batch, error);

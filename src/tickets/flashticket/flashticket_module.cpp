@@ -52,8 +52,8 @@ int ShowHint(std::string_view text) {
 int OnLinkedOrderResult(const LinkedOrderResult& result) {
     if (result.replyKind != kLinkedOrderReply) return 1;
     // This window has no hint bar, only a line among its hints: a refusal gets a box as well.
-    if (!result.succeeded || GetOrderConfigParam().showResultBox) ShowOrderResultBox(result.Text());
-    if (popup) popup->Panel().OnOrderReply(result.succeeded);
+    if (!result.Succeeded() || GetOrderConfigParam().showResultBox) ShowOrderResultBox(result.Text());
+    if (popup) popup->Panel().OnOrderReply(result.Succeeded());
     ShowHint(result.HintText());  // last, because a field that gets the focus shows its own hint
     return 1;
 }

@@ -24,14 +24,14 @@ void OnLinkedOrderResult(const LinkedOrderResult& result) {
     const OrderConfigParam settings = GetOrderConfigParam();
     if (settings.alternativeMode ? settings.splitClose : settings.showResultBox) ShowOrderResultBox(text);
     SetHintText(HintType::OrderResult, text);
-    result.succeeded ? area.Panel().OnOrderReply(true) : ReturnToOrderButton();
+    result.Succeeded() ? area.Panel().OnOrderReply(true) : ReturnToOrderButton();
 }
 
 // Of an order from the command line.
 void OnOrderReply(RequestRecord& reply) {
     SendBus(kLedgerpane, "_LedgerpaneFocus");
     std::string reported;
-    if (ReceiveSendOrder(reply, reported)) ReturnToOrderButton();
+    if (ReceiveSendOrder(reply, reported).IsSent()) ReturnToOrderButton();
 }
 
 void OnPreOrderReply(RequestRecord& reply) {
