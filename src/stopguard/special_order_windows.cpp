@@ -47,11 +47,13 @@ COrderWindowDlg* SpecialOrderWindows::FrameOf(OpenOrderWindow number, Access acc
 }
 
 COrderWindowDlg* SpecialOrderWindows::FrameOf(OpenOrderWindow number) {
-    return FrameOf(number, [](auto& window) -> auto& { return window; });
+    return FrameOf(
+        number, [](auto& window) -> auto& { return window; });
 }
 
 COrderWindowDlg* SpecialOrderWindows::MadeFrameOf(OpenOrderWindow number) {
-    return FrameOf(number, [this](auto& window) -> auto& { return Made(window); });
+    return FrameOf(
+        number, [this](auto& window) -> auto& { return Made(window); });
 }
 
 OpenOrderWindow SpecialOrderWindows::GetOpenWindowType() {

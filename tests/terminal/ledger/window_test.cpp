@@ -52,8 +52,9 @@ TEST_F(AccountWindow, MakesAPageThatWaitsAtItsFirstUseAndKeepsWhatCameMeanwhile)
     // The reply comes while the page is hidden, and is there when it is shown.
     terminal.Bus(kLedgerpane, kQueryFundsCommand);
     terminal.WaitForRequests(FunctionCode::QueryFunds);
-    terminal.WaitUntil("the funds on the hidden page",
-                       [&] { return find(IDC_FUNDS_TABLE) && GridControl(*find(IDC_FUNDS_TABLE)).Cell(1, 1) == "1000000.00"; });
+    terminal.WaitUntil("the funds on the hidden page", [&] {
+        return find(IDC_FUNDS_TABLE) && GridControl(*find(IDC_FUNDS_TABLE)).Cell(1, 1) == "1000000.00";
+    });
     EXPECT_FALSE(find(IDC_FUNDS_TABLE)->IsVisible());
     EXPECT_FALSE(find(IDC_CONTRACTS_GRID));
 

@@ -174,7 +174,8 @@ TEST_F(MainWindow, OpensTheMonitorCenterWithoutLoggingItsKey) {
 TEST_F(MainWindow, MakesAHiddenWindowOnlyWhenItIsFirstWanted) {
     terminal.Start();
     const auto made = [&](int id) {
-        return std::ranges::any_of(terminal.Main().Descendants(), [&](const Control& control) { return control.Id() == id; });
+        return std::ranges::any_of(terminal.Main().Descendants(),
+                                   [&](const Control& control) { return control.Id() == id; });
     };
     const auto orderWindows = [&] {
         std::vector<HWND> all;
@@ -189,7 +190,8 @@ TEST_F(MainWindow, MakesAHiddenWindowOnlyWhenItIsFirstWanted) {
             DWORD process = 0;
             ::GetWindowThreadProcessId(window, &process);
             const std::string title = Control(&terminal, window).Text();
-            const bool special = std::ranges::count(Texts{"盈损单", "条件单", "批量下单", "交易所单腿", "交易所组合"}, title);
+            const bool special =
+                std::ranges::count(Texts{"盈损单", "条件单", "批量下单", "交易所单腿", "交易所组合"}, title);
             if (process == terminal.ProcessId() && special) titles.push_back(title);
         }
         return titles;
