@@ -16,8 +16,12 @@ protected:
     void ClickTab(std::string_view text) { terminal.Find(IDC_ACCOUNT_TABS).Choose(text); }
 
     void WaitForColumn(const GridControl& grid, const BusItem& key, const Texts& texts) {
-        terminal.WaitUntil("the column " + testing::PrintToString(texts), [&] { return grid.Column(key) == texts; });
-        EXPECT_EQ(grid.Column(key), texts);
+        // The verdict is the wait's: a refill that follows may empty the column for a moment.
+        Texts shown;
+        const auto matches = [&] { return (shown = grid.Column(key)) == texts; };
+        if (!terminal.WaitUntil("the column " + testing::PrintToString(texts), matches)) {
+            EXPECT_EQ(shown, texts);
+        }
     }
 
     void ChooseFromMenu(const GridControl& grid, int row, std::string_view item) {
