@@ -1,0 +1,32 @@
+// What the modules ask of the account window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct LinkedOrderResult;
+
+// The commands with which the pages, and other modules, make a page query.
+inline constexpr char kQueryOrdersCommand[] = "_LedgerpaneOrder";
+inline constexpr char kQueryDealsCommand[] = "_LedgerpaneDeal";
+inline constexpr char kQueryPositionsCommand[] = "_LedgerpaneAccount";
+inline constexpr char kQueryPreOrdersCommand[] = "_LedgerpanePreOrder";
+inline constexpr char kQueryFundsCommand[] = "_LedgerpaneFund";
+inline constexpr char kQueryContractsCommand[] = "_LedgerpaneContract";
+inline constexpr char kQueryCombinationOrdersCommand[] = "_LedgerpaneCombinOrder";
+inline constexpr char kQueryCombinationPositionsCommand[] = "_LedgerpaneCombinePosition";
+inline constexpr char kQueryCombinationContractsCommand[] = "_LedgerpaneCombineContract";
+
+// The lists that show whether a request of unknown outcome arrived: the orders, deals and positions always, and the
+// list of the resting or combination orders where one of those was sent.
+enum class ListsToCheck { Trading, ProfitLoss, Conditions, Combinations };
+// Its one item is the ListsToCheck. The pages query at once, whether they are shown or not.
+inline constexpr char kQueryListsToCheckCommand[] = "_LedgerpaneQueryToCheck";
+
+// After a request of unknown outcome, from the host's thread: has the account window query the lists that would show
+// it, and gives the words that tell the trader so, to follow the words that name what to check. While the trade link
+// is down nothing is asked: the host has the lists queried again once it is back.
+std::string QueryListsToCheck(ListsToCheck lists = ListsToCheck::Trading);
+// The same for a linked order whose outcome is unknown, with the words at the end of the result's last line, which names
+// what to check. Any other result is left alone.
+void QueryListsToCheck(LinkedOrderResult& result, ListsToCheck lists = ListsToCheck::Trading);
