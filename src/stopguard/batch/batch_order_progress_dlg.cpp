@@ -73,7 +73,7 @@ void CBatchOrderProgressDlg::ShowCounts(int batches, int lots) {
     m_finished = lots >= m_sender.Params().totalLots || m_batchToCheck;
     SetDlgItemText(IDC_PROGRESS_BATCHES_DONE, std::to_string(batches));
     SetDlgItemText(IDC_PROGRESS_LOTS_DONE, std::to_string(lots));
-    const std::string status = m_batchToCheck ? Format("已停止，请查询确认第%d批委托。", m_batchToCheck)
+    const std::string status = m_batchToCheck ? Format("请查询确认第%d批委托", m_batchToCheck)
                                : m_finished   ? std::string()
                                               : Format("等待发送第%d批......", batches + 1);
     SetDlgItemText(IDC_PROGRESS_STATUS, status);

@@ -131,8 +131,9 @@ TEST_F(BatchWindow, ABatchWhoseReplyIsLostWithTheLinkEndsTheRunAndIsToBeChecked)
     ASSERT_THAT(messages, SizeIs(2));
     EXPECT_THAT(messages[1], StartsWith("第2批委托(rb2705 买入 3手)没有可读的应答，以后各批不再发送。"));
     EXPECT_THAT(messages[1], HasSubstr("请查询确认是否已经发出！"));
-    EXPECT_EQ(progress.Find(IDC_PROGRESS_STATUS).Text(), "已停止，请查询确认第2批委托。");
+    EXPECT_EQ(progress.Find(IDC_PROGRESS_STATUS).Text(), "请查询确认第2批委托");
     EXPECT_FALSE(progress.Find(IDC_PROGRESS_PAUSE).IsEnabled());
+    progress.Screenshot("batch_progress_to_check");
     EXPECT_TRUE(terminal.WaitForHint("重新查询委托、成交和持仓"));
     EXPECT_THAT(terminal.Hints(), Not(HasSubstr("第2批委托发送失败")));
     terminal.WaitUntil("both batches listed", [&] { return terminal.Table(kOrderTable).size() == 2; });
