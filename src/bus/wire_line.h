@@ -26,5 +26,9 @@ int GetReplyRecordCount(std::string_view statusLine);
 // Only "Y" and "y" are a success. Otherwise `error` is the reply's message.
 bool IsReplySuccess(std::string_view statusLine, std::string& error, int messageField = kMessageField);
 
+// Whether a line fetched as a record of a list is the server's refusal, `A|mac|number|N|code|message|`, rather than a
+// record whose first cell is "N": a refusal has its two fields, and none after them.
+bool IsRefusedRecord(std::string_view fetchedLine);
+
 // Fills the row's first `cellCount` cells from `firstField` on, trimmed; missing fields give empty cells.
 void SplitReplyLine(int firstField, int cellCount, std::string_view line, RowBlock& row);

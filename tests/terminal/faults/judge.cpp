@@ -110,12 +110,17 @@ private:
             Require(report.starts_with(TermsOf(m_orders[number]) + ')'), "reported, but not in the books: " + report);
             Require(std::ranges::count(lost, number) == 0, "reported as sent without a reply: " + report);
         }
+        // An order whose reply was lost is told of as one to check, never as one that failed.
         const std::vector<std::string> failures = LinesAfter(m_diary.told, "委托单发送失败(");
+        const std::vector<std::string> inDoubt = LinesAfter(m_diary.told, "委托单发送结果未知(");
         for (std::size_t index = m_diary.lostBeforeKill; index < lost.size(); ++index) {
+            const std::string terms = TermsOf(m_orders[lost[index]]);
             const auto warns = [&](const std::string& report) {
-                return report.starts_with(TermsOf(m_orders[lost[index]])) && report.find("请查询") != report.npos;
+                return report.starts_with(terms) && report.find("请查询") != report.npos;
             };
-            Require(std::ranges::any_of(failures, warns), "no warning that the reply was lost: order " + lost[index]);
+            const auto names = [&](const std::string& report) { return report.starts_with(terms); };
+            Require(std::ranges::any_of(inDoubt, warns), "no warning that the reply was lost: order " + lost[index]);
+            Require(std::ranges::none_of(failures, names), "a lost reply reported as failed: order " + lost[index]);
         }
     }
 
