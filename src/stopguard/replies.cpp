@@ -112,12 +112,11 @@ int RouteReply(SpecialOrderWindows& windows, RequestRecord& reply) {
     }
 }
 
-int RouteLinkedOrderResult(SpecialOrderWindows& windows, LinkedOrderResult result, bool ofProfitLossOrder) {
+int RouteLinkedOrderResult(SpecialOrderWindows& windows, const LinkedOrderResult& result, bool ofProfitLossOrder) {
     SpecialOrderPanel* panel = nullptr;
     if (result.replyKind == kLinkedOrderReply) panel = &windows.profitLoss.panel;
     if (result.replyKind == kSingleLegOrderReply && !ofProfitLossOrder) panel = &windows.singleLeg.panel;
     if (!panel && ofProfitLossOrder) return 1;
-    QueryListsToCheck(result, ofProfitLossOrder ? ListsToCheck::ProfitLoss : ListsToCheck::Trading);
     if (panel) panel->OnLinkedOrderOutcome(result.MayBeOut());
     SetHintText(HintType::OrderResult, result.Text());
     // Last, because the windows may be gone by the time that the box is answered.

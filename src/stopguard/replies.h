@@ -7,4 +7,4 @@ class SpecialOrderWindows;
 
 // What comes back for the panels' requests. Both return the bus result.
 int RouteReply(SpecialOrderWindows& windows, RequestRecord& reply);
-int RouteLinkedOrderResult(SpecialOrderWindows& windows, LinkedOrderResult result, bool ofProfitLossOrder);
+int RouteLinkedOrderResult(SpecialOrderWindows& windows, const LinkedOrderResult& result, bool ofProfitLossOrder);

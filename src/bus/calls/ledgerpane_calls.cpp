@@ -3,7 +3,6 @@
 #include "bus/bus_call.h"
 #include "bus/bus_names.h"
 #include "bus/calls/communication_calls.h"
-#include "bus/calls/linked_orders.h"
 #include "bus/request_record.h"
 #include "bus/text.h"
 
@@ -22,13 +21,8 @@ std::string_view NamesOf(ListsToCheck lists) {
 }  // namespace
 
 std::string QueryListsToCheck(ListsToCheck lists) {
-    if (!IsConnectionUp(kTradeConnection)) return Format("连接恢复后将重新查询%s，请查看。", NamesOf(lists));
+    if (!IsConnectionUp(kTradeConnection)) return Format("交易连接恢复后将重新查询%s，请查看。", NamesOf(lists));
     SendBus(kLedgerpane, kQueryListsToCheckCommand, {static_cast<int>(lists)});
     return Format("已重新查询%s，请查看。", NamesOf(lists));
 }
 
-void QueryListsToCheck(LinkedOrderResult& result, ListsToCheck lists) {
-    if (result.outcome != Outcome::Unknown) return;
-    const std::string words = QueryListsToCheck(lists);
-    result.lines.empty() ? result.lines.emplace_back(words) : result.lines.back().append(words);
-}

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-struct LinkedOrderResult;
-
 // The commands with which the pages, and other modules, make a page query.
 inline constexpr char kQueryOrdersCommand[] = "_LedgerpaneOrder";
 inline constexpr char kQueryDealsCommand[] = "_LedgerpaneDeal";
@@ -25,8 +23,6 @@ inline constexpr char kQueryListsToCheckCommand[] = "_LedgerpaneQueryToCheck";
 
 // After a request of unknown outcome, from the host's thread: has the account window query the lists that would show
 // it, and gives the words that tell the trader so, to follow the words that name what to check. While the trade link
-// is down nothing is asked: the host has the lists queried again once it is back.
+// is down nothing is asked: the host has the lists queried again once it is back. The linked-order service does the
+// same for its own orders, so a window that reads its result need not.
 std::string QueryListsToCheck(ListsToCheck lists = ListsToCheck::Trading);
-// The same for a linked order whose outcome is unknown, with the words at the end of the result's last line, which names
-// what to check. Any other result is left alone.
-void QueryListsToCheck(LinkedOrderResult& result, ListsToCheck lists = ListsToCheck::Trading);

@@ -134,9 +134,8 @@ void CQueryOpenTriggerDlg::OnMarketOpen(const BusCall& call) {
 }
 
 void CQueryOpenTriggerDlg::OnSendResult(const BusCall& call) {
-    LinkedOrderResult result = ReadLinkedOrderResult(call);
+    const LinkedOrderResult result = ReadLinkedOrderResult(call);
     if (result.replyKind != kLinkedOrderReply) return;
-    QueryListsToCheck(result);
     if (OpenTriggerRecord* const record = m_orders.Find(result.reference)) {
         // One that may be out is not marked failed, which would invite the trader to order it again.
         CopyText(record->status, result.MayBeOut() ? TriggerStatus::kSent : TriggerStatus::kFailed);

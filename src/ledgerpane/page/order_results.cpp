@@ -9,9 +9,8 @@ namespace {
 
 // Of a quick order, a reverse, a change of price or a one-key reverse. The windows that sent them are gone.
 void ShowResult(const WindowRef& window, const BusCall& call, bool inBox) {
-    LinkedOrderResult result = ReadLinkedOrderResult(call);
+    const LinkedOrderResult result = ReadLinkedOrderResult(call);
     if (result.replyKind != kLinkedOrderReply) return;
-    QueryListsToCheck(result);
     SetHintText(HintType::OrderResult, result.HintText());
     if (inBox) window.MessageBox(result.Text(), "信息提示", MB_SYSTEMMODAL);
 }

@@ -50,9 +50,8 @@ int ShowHint(std::string_view text) {
     return 1;
 }
 
-int OnLinkedOrderResult(LinkedOrderResult result) {
+int OnLinkedOrderResult(const LinkedOrderResult& result) {
     if (result.replyKind != kLinkedOrderReply) return 1;
-    QueryListsToCheck(result);
     // This window has no hint bar, only a line among its hints: a refusal, or an order to check, gets a box as well.
     if (!result.Succeeded() || GetOrderConfigParam().showResultBox) ShowOrderResultBox(result.Text());
     // One that is or may be out, in full or in part, is not offered again as it stands.

@@ -21,9 +21,8 @@ void ReturnToOrderButton() {
 
 // Of an order from the panel, or a one-key order from the quotation, which the panel shows. One that is or may be out,
 // in full or in part, is not offered again as it stands.
-void OnLinkedOrderResult(LinkedOrderResult result) {
+void OnLinkedOrderResult(const LinkedOrderResult& result) {
     if (result.replyKind != kLinkedOrderReply) return;
-    QueryListsToCheck(result);
     const std::string text(CutText(result.Text(), kMaxCellText));
     const OrderConfigParam settings = GetOrderConfigParam();
     if (settings.alternativeMode ? settings.splitClose : settings.showResultBox) ShowOrderResultBox(text);

@@ -17,15 +17,14 @@ TEST_F(UnknownOutcome, AWindowWhoseOrderMayBeOutClosesAndTheOrderIsListedAfterTh
         std::string_view title;
         int opener;
         int send;
-        std::string_view listsQueried;
         std::function<void(Control&)> fillLevels = {};
     } windows[] = {
-        {"盈损单", IDC_OPEN_PROFIT_LOSS_ORDER, IDC_WIN_LOSS_SEND, "重新查询盈损单、委托、成交和持仓",
+        {"盈损单", IDC_OPEN_PROFIT_LOSS_ORDER, IDC_WIN_LOSS_SEND,
          [](Control& window) {
              window.Find(IDC_LEVELS_STOP_ON).SetChecked(true);
              window.Find(IDC_LEVELS_STOP).Enter("10");
          }},
-        {"交易所单腿", IDC_OPEN_SINGLE_LEG_ORDER, IDC_SINGLE_SEND, "重新查询委托、成交和持仓"},
+        {"交易所单腿", IDC_OPEN_SINGLE_LEG_ORDER, IDC_SINGLE_SEND},
     };
     const struct Damage {
         std::string_view what;
@@ -51,7 +50,7 @@ TEST_F(UnknownOutcome, AWindowWhoseOrderMayBeOutClosesAndTheOrderIsListedAfterTh
             terminal.Answer("委托确认", IDYES);
 
             EXPECT_TRUE(window.WaitUntilGone()) << trace;
-            EXPECT_TRUE(terminal.WaitForHint(shape.listsQueried)) << trace;
+            EXPECT_TRUE(terminal.WaitForHint("重新查询委托、成交和持仓")) << trace;
             EXPECT_THAT(terminal.Hints(), HasSubstr("请查询确认是否已经发出！"));
             EXPECT_THAT(gateway.ReceivedItems(FunctionCode::SendOrder), SizeIs(++sent));
             EXPECT_TRUE(terminal.WaitUntil("the order listed", [&] {
