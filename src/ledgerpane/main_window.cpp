@@ -10,6 +10,7 @@
 CQueryMainDlg::CQueryMainDlg() {
     // The pages come first, so that a page has taken note of a command before the window makes it query.
     m_pages = MakePages(*this);
+    m_routes.PrepareWith({});
     std::ranges::sort(m_pages, {}, &CQueryPage::Kind);
     AddWindowRoutes();
     AddPageRoutes();
@@ -56,14 +57,31 @@ bool CQueryMainDlg::OnInitDialog() {
     CxDialog::OnInitDialog();
     BindControl(IDC_ACCOUNT_TABS, m_tabs);
     m_tabs.MoveWindow(GetClientRect());
+    m_waiting.clear();
     for (const auto& page : m_pages) {
         const PageInfo& info = InfoOf(page->Kind());
-        if (!IsPageGranted(info.kind) || !page->Create(info.templateId, &m_tabs)) continue;
+        if (!IsPageGranted(info.kind)) continue;
+        if (page->WaitsForFirstUse()) {
+            m_waiting.insert(page.get());
+        } else if (!page->Create(info.templateId, &m_tabs)) {
+            continue;
+        }
         m_tabs.InsertPage(static_cast<int>(m_tabPages.size()), info.tabText, page.get());
         m_tabPages.push_back(page.get());
     }
-    if (!m_tabs.SelectPage(GetOrderConfigParam().accountPage)) m_tabs.SelectPage(0);
+    const int chosen = GetOrderConfigParam().accountPage;
+    if (!SelectTab(chosen)) SelectTab(0);
     return false;
+}
+
+void CQueryMainDlg::MakePage(CQueryPage& page) {
+    if (!Handle() || !m_waiting.erase(&page)) return;
+    page.Create(InfoOf(page.Kind()).templateId, &m_tabs);
+}
+
+bool CQueryMainDlg::SelectTab(int index) {
+    if (index >= 0 && index < std::ssize(m_tabPages)) MakePage(*m_tabPages[index]);
+    return m_tabs.SelectPage(index);
 }
 
 void CQueryMainDlg::Show() {
@@ -100,7 +118,7 @@ void CQueryMainDlg::SelectPageByKind(PageKind kind) {
 }
 
 void CQueryMainDlg::ChooseTab(int index) {
-    if (!m_tabs.SelectPage(index)) return;
+    if (!SelectTab(index)) return;
     ChangeOrderConfigParam([index](OrderConfigParam& settings) { settings.accountPage = index; });
 
     const PageInfo& page = InfoOf(CurrentPage());

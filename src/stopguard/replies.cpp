@@ -83,18 +83,18 @@ int RouteReply(SpecialOrderWindows& windows, RequestRecord& reply) {
         return FinishOrder(panel, ReceiveSendOrder(reply, error), error);
     };
     switch (reply.replyKind) {
-        case kPreOrderReply: return OnPreOrderReply(windows.profitLoss.panel, reply);
-        case kLinkedOrderReply: return sendOrder(windows.profitLoss.panel);
-        case kModifyProfitLossReply: return OnModifyProfitLossReply(windows.profitLoss.panel, reply);
-        case kSingleLegOrderReply: return sendOrder(windows.singleLeg.panel);
-        case kCombinationOrderReply: return OnCombinationReply(windows.combination.panel, reply);
+        case kPreOrderReply: return OnPreOrderReply(windows.ProfitLoss().panel, reply);
+        case kLinkedOrderReply: return sendOrder(windows.ProfitLoss().panel);
+        case kModifyProfitLossReply: return OnModifyProfitLossReply(windows.ProfitLoss().panel, reply);
+        case kSingleLegOrderReply: return sendOrder(windows.SingleLeg().panel);
+        case kCombinationOrderReply: return OnCombinationReply(windows.Combination().panel, reply);
         case kSendConditionOrderReply: return read(ReceiveSendConditionOrder, ListsToCheck::Conditions);
         case kModifyConditionReply: return read(ReceiveModifyConditionOrder, ListsToCheck::Conditions);
-        case kConditionQuantityReply: return OnQuantityReply(windows.condition.panel, reply);
-        case kProfitLossQuantityReply: return OnQuantityReply(windows.profitLoss.panel, reply);
-        case kBatchQuantityReply: return OnQuantityReply(windows.batch.panel, reply);
-        case kSingleLegQuantityReply: return OnQuantityReply(windows.singleLeg.panel, reply);
-        case kCombinationQuantityReply: return OnCombinationQuantityReply(windows.combination.panel, reply);
+        case kConditionQuantityReply: return OnQuantityReply(windows.Condition().panel, reply);
+        case kProfitLossQuantityReply: return OnQuantityReply(windows.ProfitLoss().panel, reply);
+        case kBatchQuantityReply: return OnQuantityReply(windows.Batch().panel, reply);
+        case kSingleLegQuantityReply: return OnQuantityReply(windows.SingleLeg().panel, reply);
+        case kCombinationQuantityReply: return OnCombinationQuantityReply(windows.Combination().panel, reply);
         case kCancelOrderReply: {
             const SendResult<RowChain> cancel = ReceiveCancelOrder(reply, error);
             if (cancel.IsSent()) return 1;
@@ -114,8 +114,8 @@ int RouteReply(SpecialOrderWindows& windows, RequestRecord& reply) {
 
 int RouteLinkedOrderResult(SpecialOrderWindows& windows, const LinkedOrderResult& result, bool ofProfitLossOrder) {
     SpecialOrderPanel* panel = nullptr;
-    if (result.replyKind == kLinkedOrderReply) panel = &windows.profitLoss.panel;
-    if (result.replyKind == kSingleLegOrderReply && !ofProfitLossOrder) panel = &windows.singleLeg.panel;
+    if (result.replyKind == kLinkedOrderReply) panel = &windows.ProfitLoss().panel;
+    if (result.replyKind == kSingleLegOrderReply && !ofProfitLossOrder) panel = &windows.SingleLeg().panel;
     if (!panel && ofProfitLossOrder) return 1;
     if (panel) panel->OnLinkedOrderOutcome(result.MayBeOut());
     SetHintText(HintType::OrderResult, result.Text());

@@ -28,6 +28,10 @@ public:
     void OnCheckedReply(ReplyKind kind, CheckedReplyHandler handler);
     void OnTableChange(TableWatch watch, TableHandler handler);
 
+    // The commands and replies that are added from now on run `prepare` before their handler: a page that is made at
+    // its first use makes its window there. A question does not: a page without a window has nothing to say yet.
+    void PrepareWith(std::function<void()> prepare) { m_prepare = std::move(prepare); }
+
     // 0 for a command that nobody takes.
     int Dispatch(const BusCall& call) const;
 
@@ -39,6 +43,7 @@ private:
     std::map<std::string, Question, std::less<>> m_questions;
     std::map<ReplyKind, CheckedReplyHandler> m_replies;
     std::multimap<TableWatch, TableHandler> m_watchers;
+    std::function<void()> m_prepare;
 };
 
 // A command without items, from the module to itself.
