@@ -132,8 +132,9 @@ void CQueryMainDlg::MarkAllPagesForQuery() {
 }
 
 void CQueryMainDlg::RequeryAccountPages() {
-    MarkForQuery(PageKind::Positions);
-    MarkForQuery(PageKind::Funds);
     const PageKind current = CurrentPage();
+    MarkForQuery(PageKind::Positions);
+    // The positions page has the funds fetched too, by its timer.
+    if (current != PageKind::Positions) MarkForQuery(PageKind::Funds);
     if (current == PageKind::Positions || current == PageKind::Funds) SendToLedgerpane(InfoOf(current).queryCommand);
 }

@@ -41,6 +41,8 @@ enum class ProbeCommand {
     Table,   // name -> rows, each packed
     Hints,   // -> the lines of the hint history
     Memory,  // -> blocks of frame memory in use, whether all heaps are valid or kHeapsUnchecked
+    // Appended, so that the numbers above stay.
+    PickContract,  // exchange, contract: the trader picks it in the quotation library's own window
 };
 
 // The other threads of the terminal did not come to rest outside the heaps, so that they could not be checked.
