@@ -10,6 +10,10 @@
 
 class Monitor;
 
+// The numbers of the connections, which a record names.
+inline constexpr int kTradeConnection = 0;
+inline constexpr int kQuoteConnection = 1;
+
 // Asked on the connection's thread after a command was refused and more are to follow: whether to go on.
 using ContinuationCallback = bool(WINAPI*)(int commandsDone, const char* requestLine, const char* statusLine);
 

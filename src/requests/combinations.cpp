@@ -62,7 +62,7 @@ SendResult<RowChain> ReceiveSendCombinationOrder(RequestRecord& record, std::str
     SendResult<RowChain> sent =
         ReadSentRow(record, OrderLayout(kFirstRecordField, "接收组合委托发送异常错误！"), kCheckSent, error);
     if (!sent.IsSent()) {
-        ReportOrderRefused("组合委托错误提示信息", error);
+        ReportOrderNotSent(sent.outcome, "组合委托错误提示信息", error);
         return sent;
     }
     // A push may have brought a later state already. The order is out even when it cannot be stored.

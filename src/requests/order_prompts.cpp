@@ -66,3 +66,13 @@ void ReportOrderRefused(std::string_view caption, std::string_view reason) {
     ShowMessageBox(caption, reason);
     NotifyOrderFinish(false);
 }
+
+void ReportOrderToCheck(std::string_view reason) {
+    SetHintText(HintType::OrderResult, reason);
+    ShowMessageBox("信息提示", reason);
+    NotifyOrderFinish(false);  // the host knows only of sent orders, and this one is not known to be
+}
+
+void ReportOrderNotSent(Outcome outcome, std::string_view refusalCaption, std::string_view reason) {
+    outcome == Outcome::Unknown ? ReportOrderToCheck(reason) : ReportOrderRefused(refusalCaption, reason);
+}

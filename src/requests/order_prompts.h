@@ -19,3 +19,7 @@ int PostOrder(Request& request, std::string& error);
 // For the readers of order replies; both tell the host the outcome.
 void ReportOrderAccepted(std::string_view orderNumber, bool showBox);
 void ReportOrderRefused(std::string_view caption, std::string_view reason);
+// An order whose outcome is unknown: `reason` says what to check, and nothing calls it refused.
+void ReportOrderToCheck(std::string_view reason);
+// One of the two, as the outcome says.
+void ReportOrderNotSent(Outcome outcome, std::string_view refusalCaption, std::string_view reason);

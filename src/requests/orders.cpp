@@ -118,7 +118,7 @@ SendResult<RowChain> ReceiveSendOrder(RequestRecord& record, std::string& error)
     SendResult<RowChain> sent = ReadSentRow(record, RecordLayout(kShortOrderCellCount, "接收委托发送异常错误！"),
                                             kCheckSent, error, FaultOfOrderRow, ArrangeAsyncOrderRow);
     if (!sent.IsSent()) {
-        ReportOrderRefused("委托错误提示信息", error);
+        ReportOrderNotSent(sent.outcome, "委托错误提示信息", error);
         return sent;
     }
     RequestFundsRefresh();

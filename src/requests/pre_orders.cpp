@@ -144,10 +144,15 @@ int SendAllPreOrders(const ReplyTarget& target, std::span<const PreOrderToSend> 
 }
 
 SendResult<RowChain> ReceiveSendAllPreOrders(RequestRecord& record, std::string& error) {
-    int failed = 0;
-    const auto describe = [&failed](const ReplyReader& reader, std::string_view sentLine) {
+    int failed = 0, toCheck = 0;
+    const auto describe = [&](const ReplyReader& reader, std::string_view sentLine) {
         const std::string number = GetLineField(sentLine, kFirstItemField);
         if (std::string refusal; reader.HasFailed(refusal)) {
+            // Only a "no" is a refusal. A piece whose reply cannot be read may be out as an order.
+            if (!IsRefusal(reader.StatusLine())) {
+                ++toCheck;
+                return Format("预埋单：%s，应答无法读取，%s", number, kCheckSent);
+            }
             ++failed;
             return Format("预埋单：%s，发出失败！%s。", number, refusal);
         }
@@ -157,6 +162,9 @@ SendResult<RowChain> ReceiveSendAllPreOrders(RequestRecord& record, std::string&
     auto texts = DescribeOutcomes(record, describe, "多笔预埋发出没有返回结果！", error);
     if (!texts) return {OutcomeOfFailure(record, kCheckSent, error)};
     const auto sent = std::ssize(*texts);
-    texts->push_back(Format("批量发出预埋单：总共发出%d笔，成功%d笔，失败%d笔。", sent, sent - failed, failed));
-    return SentWith(OutcomeRow(*texts, "异步接收多笔预埋单时申请内存出错！", error));
+    texts->push_back(toCheck ? Format("批量发出预埋单：总共发出%d笔，成功%d笔，失败%d笔，待查询确认%d笔。", sent,
+                                      sent - failed - toCheck, failed, toCheck)
+                             : Format("批量发出预埋单：总共发出%d笔，成功%d笔，失败%d笔。", sent, sent - failed, failed));
+    RowChain outcomes = OutcomeRow(*texts, "异步接收多笔预埋单时申请内存出错！", error);
+    return {toCheck ? Outcome::Unknown : Outcome::Sent, std::move(outcomes)};
 }

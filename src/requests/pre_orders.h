@@ -50,5 +50,6 @@ SendResult<SentPreOrder> ReceiveSendPreOrder(RequestRecord& record, std::string&
 // is sent; without one it is.
 int SendAllPreOrders(const ReplyTarget& target, std::span<const PreOrderToSend> preOrders,
                      ContinuationCallback continuation, std::string& error, RequestRoute route = kUrgentRequest);
-// One row with a cell for each answered pre-order and a last one with the totals (`used` in all). No table changes.
+// One row with a cell for each pre-order and a last one with the totals (`used` in all). No table changes. Unknown,
+// with the row, when a piece got no readable answer: its cell says to check it.
 SendResult<RowChain> ReceiveSendAllPreOrders(RequestRecord& record, std::string& error);

@@ -20,9 +20,6 @@
 #include "bus/request_record.h"
 #include "bus/row_chain.h"
 
-inline constexpr int kTradeConnection = 0;
-inline constexpr int kQuoteConnection = 1;
-
 // Each builder defaults to the route that the terminal uses for it.
 struct RequestRoute {
     int priority;

@@ -39,7 +39,8 @@ struct Success : std::function<bool(Arguments...)> {
 };
 
 // What a refusal "no" turns into: a failure with the request's name, one without, or a result for the caller to read.
-enum class Refusal { Named, Plain, HandedOn };
+// The last kind also tells each piece whose status is neither yes nor no, as unknown, in the result.
+enum class Refusal { Named, Plain, HandedOn, HandedOnAsUnknown };
 
 struct Entry {
     std::string name;
@@ -129,7 +130,7 @@ std::vector<Entry> Catalogue::Entries() {
         {"发送预埋单", "post 2", {"5467|L|21|100|3|"}, SEND(SendPreOrder(t, preOrders[0], error)), ReceiveSendPreOrder,
          Named, kSent},
         {"发送全部预埋单", "post 2", {"5467|L|21|100|3|", "5467|L|22|200|4|"},
-         SEND(SendAllPreOrders(t, preOrders, nullptr, error)), ReceiveSendAllPreOrders, HandedOn, kSent},
+         SEND(SendAllPreOrders(t, preOrders, nullptr, error)), ReceiveSendAllPreOrders, HandedOnAsUnknown, kSent},
 
         {"查询盈损单", "post 1", {"*5474|L|||||"}, SEND(QueryProfitLossOrders(t, error)), ReceiveQueryProfitLossOrders},
         {"盈损下单", "post 2",
@@ -250,8 +251,11 @@ TEST_F(Catalogue, OnlyAYesIsASuccessAndARefusalChangesNothing) {
         for (const std::string status : {"N", "n", ""}) {
             SCOPED_TRACE(entry.lines[0] + status);
             script = {{status + "|-1|no|"}};
-            EXPECT_EQ(Run(entry), entry.refusal == Refusal::HandedOn);
-            if (entry.refusal == Refusal::HandedOn) continue;
+            const bool unknownPiece = entry.refusal == Refusal::HandedOnAsUnknown && status.empty();
+            const bool handedOn = entry.refusal == Refusal::HandedOn ||
+                                  (entry.refusal == Refusal::HandedOnAsUnknown && !unknownPiece);
+            EXPECT_EQ(Run(entry), handedOn);
+            if (handedOn || unknownPiece) continue;
             // Only a "no" is a refusal; an empty status may belong to a request that was carried out, and is then
             // not worded as one.
             const bool inDoubt = status.empty() && !entry.check.empty();

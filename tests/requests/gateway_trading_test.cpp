@@ -79,8 +79,8 @@ TEST_F(GatewayTrading, AnOrderWhoseReplyCannotBeReadIsToBeChecked) {
         spoil(gateway);
         EXPECT_EQ(Sent(kRestingBuy).outcome, Outcome::Unknown) << damage;
         EXPECT_TRUE(error.ends_with("请查询确认是否已经发出！")) << damage << ": " << error;
-        EXPECT_EQ(bus.Calls(kHostshell, "_ShowMessageBox"), (std::vector<Items>{{"委托错误提示信息", error}}))
-            << damage;
+        EXPECT_EQ(bus.Calls(kHostshell, "_ShowMessageBox"), (std::vector<Items>{{"信息提示", error}})) << damage;
+        EXPECT_EQ(bus.Calls(kFrameWindow, "_SetHintText"), (std::vector<Items>{{"6", error}})) << damage;
         EXPECT_EQ(orderFinishes, std::vector{0}) << damage;
         EXPECT_EQ(Orders(), Texts{}) << damage;
         EXPECT_EQ(gateway.Orders().size(), ++booked) << damage;

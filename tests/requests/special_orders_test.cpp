@@ -43,6 +43,19 @@ TEST_F(SpecialOrders, AMarketPreOrderThatTheTraderDeclinesIsLeftOut) {
     EXPECT_EQ(SentLines(), (Texts{"5467|ses|usr|acc|pwd|21|0|1|", "5467|ses|usr|acc|pwd|23|70|3|"}));
 }
 
+// A piece whose status is neither yes nor no may be out as an order: it is to be checked, not counted as failed.
+TEST_F(SpecialOrders, APreOrderPieceWhoseReplyCannotBeReadIsToBeChecked) {
+    const std::vector<PreOrderToSend> preOrders{{"21", "100", "1"}, {"22", "100", "1"}, {"23", "100", "1"}};
+    script = {{"Y|1001|"}, {"?|1|x|"}, {"N|-1|no|"}};
+    ASSERT_NE(SendAllPreOrders(kTarget, preOrders, nullptr, error), 0) << error;
+    const SendResult<RowChain> outcomes = ReceiveSendAllPreOrders(NextReply(), error);
+    EXPECT_EQ(outcomes.outcome, Outcome::Unknown);
+    EXPECT_EQ(CellsOf(*outcomes.value),
+              (Texts{"预埋单：21，发出成功！委托号：1001。", "预埋单：22，应答无法读取，请查询确认是否已经发出！",
+                     "预埋单：23，发出失败！发送全部预埋单时未成功：no。",
+                     "批量发出预埋单：总共发出3笔，成功1笔，失败1笔，待查询确认1笔。"}));
+}
+
 TEST_F(SpecialOrders, OnlyACapitalYesShowsThatAPreOrderWasChanged) {
     script = {{"y|"}, {"Y|"}};
     for (const std::size_t boxCount : {0, 1}) {

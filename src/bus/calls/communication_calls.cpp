@@ -7,6 +7,7 @@
 #include "bus/request_command.h"
 #include "bus/row_chain.h"
 #include "bus/wire_line.h"
+#include "outside/gatewire.h"
 
 namespace {
 
@@ -87,4 +88,11 @@ int ClientSignOff(std::string_view text) {
     const OwnedRequest record = request.Detach();
     CopyText(record->name, "客户录出");
     return SendBus(kCommunication, "_DoFunction", {record.get()}) ? number : 0;
+}
+
+bool IsConnectionUp(int connection) {
+    enum { Connection, State };
+    const ParamTable items{connection, ""};
+    return SendBus(kCommunication, "_GetConnectionState", items) &&
+           static_cast<LinkState>(items.GetInt(State)) == LinkState::Up;
 }

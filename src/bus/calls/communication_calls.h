@@ -30,3 +30,6 @@ bool LoginToServer(LoginServer server, const LoginRequest& request, std::string&
 
 // Tells the gateway that the trader leaves, and waits for it. Returns the request number, or 0 when it was not sent.
 int ClientSignOff(std::string_view text);
+
+// Whether the connection of that number can carry a request now.
+bool IsConnectionUp(int connection);

@@ -34,6 +34,7 @@ OrderRef ReferenceOf(const CombineOrderRecord& order) {
 }  // namespace
 
 CQueryComboOrderDlg::CQueryComboOrderDlg(CQueryMainDlg& window) : CQueryPage(window, PageKind::CombinationOrders) {
+    QueryToCheck(ListsToCheck::Combinations);
     OnBusCommand(kQueryCombinationOrdersCommand, [this] { Query(); });
     Routes().OnReply(ReplyKind::CombinationOrders, [this](RequestRecord& record) { OnQueryReply(record); });
     AddOrderRoutes();
@@ -57,14 +58,23 @@ void CQueryComboOrderDlg::AddOrderRoutes() {
         std::string error;  // the reader tells the trader
         const SendResult<RowChain> sent = ReceiveSendCombinationOrder(record, error);
         Show(&CComboOrderGrid::OnOrderReturn, sent.value.First());
+        if (sent.IsUnknown()) TellToCheck(error);
         return sent.IsSent();
     });
     Routes().OnReply(ReplyKind::CancelCombinationOrder, [this](RequestRecord& record) {
         std::string error;
         const SendResult<RowChain> cancel = ReceiveCancelCombinationOrder(record, error);
         Show(&CComboOrderGrid::OnOrderReport, cancel.value.First());
+        if (cancel.IsUnknown()) return TellToCheck(error, true);
         if (!error.empty()) AppMessageBox(error);
     });
+}
+
+// A combination order or cancel of unknown outcome: `error` names it and says to check it.
+void CQueryComboOrderDlg::TellToCheck(std::string error, bool inBox) {
+    error += QueryListsToCheck(ListsToCheck::Combinations);
+    SetHintText(HintType::OrderResult, error);
+    if (inBox) AppMessageBox(error, kSuccessBox);
 }
 
 void CQueryComboOrderDlg::Show(GridHandler handler, const RowBlock* order) {

@@ -19,6 +19,7 @@ private:
 
     void AddOrderRoutes();
     void Show(GridHandler handler, const RowBlock* order);
+    void TellToCheck(std::string error, bool inBox = false);
     void OnQueryReply(RequestRecord& record);
     void RestoreLaterStates(std::span<const CombineOrderRecord> earlier);
 

@@ -22,18 +22,21 @@ template <auto reader>
 void OnChangeReply(RequestRecord& record) {
     std::string error;
     const auto reply = reader(record, error);
-    bool changed = false;
-    if constexpr (requires { reply.IsSent(); }) {
-        changed = reply.IsSent();
+    if constexpr (requires { reply.IsUnknown(); }) {
+        if (reply.IsUnknown()) {
+            AppMessageBox(error + QueryListsToCheck(ListsToCheck::Conditions), kSuccessBox);
+            return;
+        }
+        if (!reply.IsSent()) AppMessageBox(error);
     } else {
-        changed = reply.has_value();
+        if (!reply) AppMessageBox(error);
     }
-    if (!changed) AppMessageBox(error);
 }
 
 }  // namespace
 
 CQueryConditionDlg::CQueryConditionDlg(CQueryMainDlg& window) : CQueryPage(window, PageKind::ConditionOrders) {
+    QueryToCheck(ListsToCheck::Conditions);
     Watch(TableWatch::ConditionOrders, [this](const TableEvent& event) { m_grid.OnTableChange(event); });
     Watch(TableWatch::ProfitLossOrders, [this](const TableEvent&) { m_grid.OnProfitLossChange(); });
     Routes().OnReply(ReplyKind::ConditionOrders, [this](RequestRecord& record) {

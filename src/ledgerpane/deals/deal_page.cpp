@@ -28,6 +28,7 @@ constexpr int kStripGap = 4;
 }  // namespace
 
 CQueryDealDlg::CQueryDealDlg(CQueryMainDlg& window) : CQueryPage(window, PageKind::Deals) {
+    QueryToCheck();
     HandOnOtherShortcuts();
     OnBusCommand(kQueryDealsCommand, [this] { QueryOnce(); });
     OnBusCommand(kConnectedCommand, [this] { m_queried = false; });

@@ -144,7 +144,8 @@ void CQueryOpenTriggerDlg::OnSendResult(const BusCall& call) {
     const LinkedOrderResult result = ReadLinkedOrderResult(call);
     if (result.replyKind != kLinkedOrderReply) return;
     if (OpenTriggerRecord* const record = m_orders.Find(result.reference)) {
-        CopyText(record->status, result.Succeeded() ? TriggerStatus::kSent : TriggerStatus::kFailed);
+        // One that may be out is not marked failed, which would invite the trader to order it again.
+        CopyText(record->status, result.MayBeOut() ? TriggerStatus::kSent : TriggerStatus::kFailed);
         CopyText(record->orderNumber, SentOrderNumber(result));
         SaveAndRefresh();
     }

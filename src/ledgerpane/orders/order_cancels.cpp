@@ -39,9 +39,11 @@ void SendCancels(std::span<const OrderRef> orders, std::string_view logText) {
 
 void OnCancelReply(RequestRecord& record) {
     std::string error;
-    if (ReceiveCancelOrder(record, error).IsSent() && error.empty()) {
+    const SendResult<RowChain> cancel = ReceiveCancelOrder(record, error);
+    if (cancel.IsSent() && error.empty()) {
         SetHintText(HintType::CancelResult, "撤单请求成功！");
     } else {
+        if (cancel.IsUnknown()) error += QueryListsToCheck();
         ShowVXMessageBox("信息", error);
     }
     SendToLedgerpane(kAccountChangedCommand);
@@ -49,11 +51,13 @@ void OnCancelReply(RequestRecord& record) {
 
 void OnCancelsReply(RequestRecord& record) {
     std::string error;
-    if (const RowChain outcomes = ReceiveCancelAllOrders(record, error).value) {
+    const SendResult<RowChain> cancels = ReceiveCancelAllOrders(record, error);
+    if (const RowChain& outcomes = cancels.value) {
         std::string text;
         for (int cell = 0; cell < outcomes->used; ++cell) text.append(cell ? "  \n" : "").append(outcomes->Text(cell));
         SetHintText(HintType::CancelResult, text);
     } else {
+        if (cancels.IsUnknown()) error += QueryListsToCheck();
         ShowVXMessageBox("信息", error);
     }
     SendToLedgerpane(kQueryOrdersCommand);

@@ -24,6 +24,7 @@ enum : UINT { kCancelItem = 1, kFishingItem };
 }  // namespace
 
 CQueryOrderDlg::CQueryOrderDlg(CQueryMainDlg& window) : CQueryPage(window, PageKind::Orders) {
+    QueryToCheck();
     OnBusCommand(kQueryOrdersCommand, [this] { Query(); });
     OnBusCommand("__DelAllOrder", [this] { CancelListedOrders(m_grid); });
     Watch(TableWatch::Orders, [this](const TableEvent& event) { m_grid.OnTableChange(event); });

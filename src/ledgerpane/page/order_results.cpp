@@ -7,6 +7,7 @@
 
 namespace {
 
+// Of a quick order, a reverse, a change of price or a one-key reverse. The windows that sent them are gone.
 void ShowResult(const WindowRef& window, const BusCall& call, bool inBox) {
     const LinkedOrderResult result = ReadLinkedOrderResult(call);
     if (result.replyKind != kLinkedOrderReply) return;
@@ -16,7 +17,9 @@ void ShowResult(const WindowRef& window, const BusCall& call, bool inBox) {
 
 bool ReadSentOrder(RequestRecord& record) {
     std::string error;  // the reader tells the trader
-    return ReceiveSendOrder(record, error).IsSent();
+    const SendResult<RowChain> sent = ReceiveSendOrder(record, error);
+    if (sent.IsUnknown()) SetHintText(HintType::OrderResult, error + QueryListsToCheck());
+    return sent.IsSent();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The account window's pages, and what the window knows of each without looking inside.
 
+#include "bus/calls/ledgerpane_calls.h"
 #include "bus/records/shortcut_records.h"
 
 // The number of the tab's hot key. It is not the tab's index, which depends on the trader's rights.
@@ -38,16 +39,6 @@ const PageInfo& InfoOf(PageKind kind);
 // Whether the broker lets the trader have the page.
 bool IsPageGranted(PageKind kind);
 
-// The commands with which the pages, and other modules, make a page query.
-inline constexpr char kQueryOrdersCommand[] = "_LedgerpaneOrder";
-inline constexpr char kQueryDealsCommand[] = "_LedgerpaneDeal";
-inline constexpr char kQueryPositionsCommand[] = "_LedgerpaneAccount";
-inline constexpr char kQueryPreOrdersCommand[] = "_LedgerpanePreOrder";
-inline constexpr char kQueryFundsCommand[] = "_LedgerpaneFund";
-inline constexpr char kQueryContractsCommand[] = "_LedgerpaneContract";
-inline constexpr char kQueryCombinationOrdersCommand[] = "_LedgerpaneCombinOrder";
-inline constexpr char kQueryCombinationPositionsCommand[] = "_LedgerpaneCombinePosition";
-inline constexpr char kQueryCombinationContractsCommand[] = "_LedgerpaneCombineContract";
 // Something was traded or cancelled, so positions and funds may have changed. The host sends it with each fill.
 inline constexpr char kAccountChangedCommand[] = "_LedgerpaneFocus";
 // The link is up, for the first time or again: whatever happened meanwhile was not pushed.

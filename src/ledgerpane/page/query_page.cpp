@@ -34,6 +34,12 @@ void CQueryPage::OnBusCommand(const char* command, Action action) {
     Routes().OnCommand(command, [action = std::move(action)](const BusCall&) { action(); });
 }
 
+void CQueryPage::QueryToCheck(std::optional<ListsToCheck> only) {
+    Routes().OnCommand(kQueryListsToCheckCommand, [this, only](const BusCall& call) {
+        if (Handle() && (!only || *only == ListsToCheck{call.Int(0)})) Query();
+    });
+}
+
 void CQueryPage::Watch(TableWatch watch, PageRoutes::TableHandler handler) {
     m_followsTables = true;
     Routes().OnTableChange(watch, [this, handler = std::move(handler)](const TableEvent& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ledgerpane/page/action_pane.h"
@@ -37,6 +38,8 @@ protected:
     PageRoutes& Routes() const;
     void OnBusCommand(const char* command, Action action);
     void Watch(TableWatch watch, PageRoutes::TableHandler handler);
+    // The page queries when a request of unknown outcome asks for the lists that show it: for any, or for `only`.
+    void QueryToCheck(std::optional<ListsToCheck> only = std::nullopt);
 
     // Binds the controls and creates the grid. Captions and layout follow by themselves.
     virtual void InitPage() = 0;

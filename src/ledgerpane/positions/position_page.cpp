@@ -70,6 +70,7 @@ enum { IsFill, Contract, TradingCode, BuySell, Quantity, OpenClose };
 
 CQueryAccountDlg::CQueryAccountDlg(CQueryMainDlg& window)
     : CQueryPage(window, PageKind::Positions), m_view([this] { Query(); }) {
+    QueryToCheck();
     HandOnOtherShortcuts();
     OnBusCommand(kQueryPositionsCommand, [this] { OnQueryAccount(); });
     OnBusCommand(kConnectedCommand, [this] { m_firstRefresh = true; });

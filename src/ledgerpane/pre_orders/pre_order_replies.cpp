@@ -3,6 +3,8 @@
 #include "bus/calls/frame_calls.h"
 #include "ledgerpane/page/page_kind.h"
 #include "requests/pre_orders.h"
+#include "requests/reply.h"
+#include "requests/request.h"
 #include "winkit/app.h"
 
 namespace {
@@ -14,8 +16,14 @@ void RequeryAfterSending() {
 
 void OnSendReply(RequestRecord& record) {
     std::string error;
-    if (const SendResult<SentPreOrder> sent = ReceiveSendPreOrder(record, error); sent.IsSent()) {
+    const SendResult<SentPreOrder> sent = ReceiveSendPreOrder(record, error);
+    if (sent.IsSent()) {
         SetHintText(HintType::OrderResult, "发出预埋单成功!" + sent.value.preOrderNumber);
+    } else if (sent.IsUnknown()) {
+        const std::string text = Format("发出预埋单%s：%s%s", SentField(record, kFirstItemField), error,
+                                        QueryListsToCheck());
+        SetHintText(HintType::OrderResult, text);
+        AppMessageBox(text, kSuccessBox);
     } else {
         AppMessageBox(error);
     }
@@ -24,8 +32,10 @@ void OnSendReply(RequestRecord& record) {
 
 void OnSendSeveralReply(RequestRecord& record) {
     std::string error, report;
-    const RowChain outcomes = ReceiveSendAllPreOrders(record, error).value;
+    const SendResult<RowChain> sent = ReceiveSendAllPreOrders(record, error);
+    const RowChain& outcomes = sent.value;
     for (int cell = 0; outcomes && cell < outcomes->used; ++cell) report.append(outcomes->Text(cell)).append("  \n");
+    if (sent.IsUnknown()) (outcomes ? report : error).append(QueryListsToCheck());
     AppMessageBox(outcomes ? report : error);
     RequeryAfterSending();
 }

@@ -19,11 +19,16 @@ constexpr Shortcut kDeleteKey{11003, "删除(%s)"};
 }  // namespace
 
 CQueryProfitLossDlg::CQueryProfitLossDlg(CQueryMainDlg& window) : CQueryPage(window, PageKind::ProfitLossOrders) {
+    QueryToCheck(ListsToCheck::ProfitLoss);
     OnBusCommand(kQueryProfitLossCommand, [this] { Query(); });
     Watch(TableWatch::ProfitLossOrders, [this](const TableEvent& event) {
         m_grid.OnTableChange(event);
+        m_stopOrders.OnTableChange(event);
         if (m_stopSettings) m_stopSettings->OnTableChange(event);
     });
+    m_stopOrders.onCheckChange = [this] {
+        if (m_stopSettings) m_stopSettings->UpdateButtons();
+    };
     Routes().OnReply(ReplyKind::ProfitLossOrders,
                      [this](RequestRecord& record) { m_grid.ReadQueryReply(ReceiveQueryProfitLossOrders, record); });
     Routes().OnReply(ReplyKind::DeleteProfitLossOrder, [this](RequestRecord& record) { OnDeleteReply(record); });

@@ -1,6 +1,9 @@
 #include "ledgerpane/profit_loss/stop_order_requests.h"
 
+#include <utility>
+
 #include "bus/calls/frame_calls.h"
+#include "bus/calls/ledgerpane_calls.h"
 #include "bus/cells/profit_loss_cells.h"
 #include "bus/contracts/contract_lookup.h"
 #include "winkit/app.h"
@@ -39,20 +42,10 @@ bool SendDelete(const std::string& number, std::string_view logText, RequestRout
     return false;
 }
 
-void OnPlaceReply(RequestRecord& record) {
-    std::string text;
-    const RowChain placed = ReceivePlaceProfitLossOrder(record, text).value;
-    if (placed) {
-        text = Format("查持仓补下止盈止损单成功！止盈止损单号：%s", (*placed)[ProfitLossCell::Number]);
-        SetHintText(HintType::OrderResult, text);
-    }
-    AppMessageBox(text, placed ? kSuccessBox : kFailureBox);
-}
-
 }  // namespace
 
 void StopOrderRequests::AddRoutes(PageRoutes& routes) {
-    routes.OnReply(ReplyKind::PlaceStopOrder, OnPlaceReply);
+    routes.OnReply(ReplyKind::PlaceStopOrder, [this](RequestRecord& record) { OnPlaceReply(record); });
     routes.OnReply(ReplyKind::DeleteStopOrder, [this](RequestRecord& record) { OnDeleteReply(record); });
 }
 
@@ -83,6 +76,30 @@ void StopOrderRequests::OnDeleteReply(RequestRecord& record) {
         if (replacement) FinishModify(replacement.mapped());
     }
     AppMessageBox(text, number ? kSuccessBox : kFailureBox);
+}
+
+void StopOrderRequests::OnPlaceReply(RequestRecord& record) {
+    std::string text;
+    const SendResult<RowChain> placed = ReceivePlaceProfitLossOrder(record, text);
+    if (placed.IsSent()) {
+        text = Format("查持仓补下止盈止损单成功！止盈止损单号：%s", (*placed.value)[ProfitLossCell::Number]);
+        SetHintText(HintType::OrderResult, text);
+    }
+    if (placed.IsUnknown()) {
+        SetAwaitsCheck(true);
+        text += QueryListsToCheck(ListsToCheck::ProfitLoss);
+        SetHintText(HintType::OrderResult, text);
+    }
+    AppMessageBox(text, placed.IsRefused() ? kFailureBox : kSuccessBox);
+}
+
+// The end of a refill: the list is as the server has it now.
+void StopOrderRequests::OnTableChange(const TableEvent& event) {
+    if (event.change == TableChange::BatchEnd) SetAwaitsCheck(false);
+}
+
+void StopOrderRequests::SetAwaitsCheck(bool awaits) {
+    if (std::exchange(m_awaitsCheck, awaits) != awaits && onCheckChange) onCheckChange();
 }
 
 void StopOrderRequests::FinishModify(const Replacement& replacement) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "ledgerpane/page/page_routes.h"
@@ -11,6 +12,14 @@
 class StopOrderRequests {
 public:
     void AddRoutes(PageRoutes& routes);
+    // Of the profit/loss order table.
+    void OnTableChange(const TableEvent& event);
+
+    // After a stop order of unknown outcome, until the profit/loss list has been queried again: it may be resting on
+    // the server, so the dialog places and changes none meanwhile.
+    bool AwaitsCheck() const { return m_awaitsCheck; }
+    // Called whenever AwaitsCheck changes.
+    std::function<void()> onCheckChange;
 
     void Add(const OrderTerms& position, const StopOrder& order);
     void Delete(const std::string& number);
@@ -23,8 +32,11 @@ private:
         StopOrder order;
     };
 
+    void OnPlaceReply(RequestRecord& record);
     void OnDeleteReply(RequestRecord& record);
+    void SetAwaitsCheck(bool awaits);
     void FinishModify(const Replacement& replacement);
 
     std::map<std::string, Replacement> m_replacements;  // by the number whose deletion is under way
+    bool m_awaitsCheck = false;
 };

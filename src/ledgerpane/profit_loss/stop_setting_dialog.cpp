@@ -51,7 +51,14 @@ bool CStopSettingDlg::OnInitDialog() {
     InitFields();
     InitList();
     Select(m_selected);
+    UpdateButtons();
     return true;
+}
+
+void CStopSettingDlg::UpdateButtons() {
+    const bool ready = !m_requests.AwaitsCheck();
+    GetDlgItem(IDC_STOPS_ADD).EnableWindow(ready);
+    GetDlgItem(IDC_STOPS_MODIFY).EnableWindow(ready);
 }
 
 void CStopSettingDlg::InitFields() {

@@ -13,6 +13,8 @@ public:
 
     // Of the profit/loss order table.
     void OnTableChange(const TableEvent& event);
+    // No stop order is placed or changed while one of unknown outcome awaits the query that shows it.
+    void UpdateButtons();
 
 protected:
     bool OnInitDialog() override;

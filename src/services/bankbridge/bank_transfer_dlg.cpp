@@ -1,5 +1,6 @@
 #include "services/bankbridge/bank_transfer_dlg.h"
 
+#include "bus/calls/frame_calls.h"
 #include "bus/calls/host_calls.h"
 #include "bus/calls/table_calls.h"
 #include "bus/cells/bank_cells.h"
@@ -166,16 +167,27 @@ void CBankTransferDlg::Submit() {
 
     m_submit.EnableWindow(false);
     std::string error;
-    if (const RowChain result = BankFuturesTransferSync(MakeTransfer(input, *m_shown), error).value) {
+    const SendResult<RowChain> sent = BankFuturesTransferSync(MakeTransfer(input, *m_shown), error);
+    if (sent.IsSent()) {
         ShowVXMessageBox("提示", "发送请求已成功。请稍后手动查询结果！");
-        if (IsValidBankStatus((*result)[TransferResultCell::Status])) m_records.AddSubmitted(*result);
-        m_bankPassword.Clear();
-        m_fundPassword.Clear();
-        m_amount.SetWindowText("");
+        if (IsValidBankStatus((*sent.value)[TransferResultCell::Status])) m_records.AddSubmitted(*sent.value);
+    } else if (sent.IsUnknown()) {
+        // As after a sent one, and no second until the records tell whether this one was made.
+        error += m_records.QueryToCheck();
+        SetHintText(HintType::OrderResult, error);
+        ShowVXMessageBox("提示", error);
     } else {
-        ShowVXMessageBox("错误", error);
+        ShowVXMessageBox("错误", error);  // what was typed stays, to be mended
+        return FreeSubmit();
     }
-    m_submit.EnableWindow(true);
+    m_bankPassword.Clear();
+    m_fundPassword.Clear();
+    m_amount.SetWindowText("");
+    FreeSubmit();
+}
+
+void CBankTransferDlg::FreeSubmit() {
+    m_submit.EnableWindow(!m_records.AwaitsCheck());
     // The button lost the focus when it was disabled. It does not get it back: one Enter too many would send again.
     m_kind.SetFocus();
 }

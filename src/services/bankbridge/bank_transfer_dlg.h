@@ -12,7 +12,9 @@
 // The page on which the trader picks a bank account and moves money.
 class CBankTransferDlg : public CxDialog {
 public:
-    explicit CBankTransferDlg(CTransferQueryDlg& records) : m_records(records) {}
+    explicit CBankTransferDlg(CTransferQueryDlg& records) : m_records(records) {
+        m_records.onChecked = [this] { m_submit.EnableWindow(true); };
+    }
 
     // From the global table of bank accounts.
     void FillBankList();
@@ -36,6 +38,8 @@ private:
     void OnAccountClicked();
     void OnKindSelChange();
     void Submit();
+    // Enables the button, unless a transfer of unknown outcome awaits the records. It does not get the focus back.
+    void FreeSubmit();
     WindowRef& ControlOf(TransferObjection::Field field);
 
     CTransferQueryDlg& m_records;

@@ -73,12 +73,15 @@ bool CBankTransferSheet::SelectPageByKey(UINT message, UINT key) {
 bool CBankTransferSheet::OnReply(RequestRecord& record) {
     std::string error;
     switch (static_cast<BankReply>(record.replyKind)) {
-        case BankReply::Transfer:
-            if (const RowChain result = ReceiveBankFuturesTransfer(record, error).value) {
-                OnTransferReply(*result);
+        case BankReply::Transfer: {
+            const SendResult<RowChain> result = ReceiveBankFuturesTransfer(record, error);
+            if (result.IsSent()) {
+                OnTransferReply(*result.value);
                 return true;
             }
+            if (result.IsUnknown()) error += m_recordsPage.QueryToCheck();
             break;
+        }
         case BankReply::Records:
             if (const std::optional<RowChain> records = ReceiveQueryBankFuturesTransfers(record, error)) {
                 m_recordsPage.OnRecordsReply(*records);

@@ -1,5 +1,8 @@
 #include "services/bankbridge/transfer_query_dlg.h"
 
+#include <utility>
+
+#include "bus/calls/communication_calls.h"
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/host_calls.h"
 #include "bus/cells/bank_cells.h"
@@ -91,6 +94,14 @@ void CTransferQueryDlg::OnRecordsReply(const RowChain& records) {
     }
     m_grid.SortOnSortColumn();
     SetHintText(HintType::Progress, "查询转账流水完毕！");
+    if (std::exchange(m_awaitsCheck, false) && onChecked) onChecked();
+}
+
+std::string_view CTransferQueryDlg::QueryToCheck() {
+    m_awaitsCheck = true;
+    if (!IsConnectionUp(kTradeConnection)) return "连接恢复后请查询转账流水。";
+    Query();
+    return "已重新查询转账流水，请查看。";
 }
 
 void CTransferQueryDlg::AddSubmitted(const RowBlock& result) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "bus/row_chain.h"
 #include "controls/button.h"
 #include "controls/combo_box.h"
@@ -19,6 +22,13 @@ public:
     // Rows of TransferRecordCell.
     void OnRecordsReply(const RowChain& records);
 
+    // After a transfer of unknown outcome: queries the records, which show whether it was made, and gives the words
+    // that tell the trader so. Until their reply, AwaitsCheck holds and no transfer is submitted.
+    std::string_view QueryToCheck();
+    bool AwaitsCheck() const { return m_awaitsCheck; }
+    // Called when the records have come after QueryToCheck.
+    std::function<void()> onChecked;
+
     // Both take a valid row of TransferResultCell. The first is for a result that was waited for, and sorts it in.
     void AddSubmitted(const RowBlock& result);
     void AddReported(const RowBlock& result);
@@ -37,4 +47,5 @@ private:
     CxComboBox m_currency;
     CxButton m_query;
     CvxGrid m_grid;
+    bool m_awaitsCheck = false;
 };

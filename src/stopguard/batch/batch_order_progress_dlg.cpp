@@ -1,6 +1,7 @@
 #include "stopguard/batch/batch_order_progress_dlg.h"
 
 #include "bus/calls/frame_calls.h"
+#include "bus/calls/ledgerpane_calls.h"
 #include "bus/codes/code_texts.h"
 #include "bus/tables/batch_order_relations.h"
 #include "bus/text.h"
@@ -59,16 +60,23 @@ void CBatchOrderProgressDlg::ShowProgress() {
     for (const auto& [failed, text, listed] : progress.reports) {
         if (listed) m_messages.EnsureVisible(m_messages.AppendItem(text));
         if (failed) SetHintText(HintType::Error, text);
+        if (progress.batchToCheck && !m_batchToCheck) {
+            SetHintText(HintType::OrderResult, text + QueryListsToCheck(ListsToCheck::Trading));
+        }
     }
-    if (progress.batchesDone != m_shownBatches) ShowCounts(progress.batchesDone, progress.lotsDone);
+    m_batchToCheck = progress.batchToCheck;
+    if (progress.batchesDone != m_shownBatches || m_batchToCheck) ShowCounts(progress.batchesDone, progress.lotsDone);
 }
 
 void CBatchOrderProgressDlg::ShowCounts(int batches, int lots) {
     m_shownBatches = batches;
-    m_finished = lots >= m_sender.Params().totalLots;
+    m_finished = lots >= m_sender.Params().totalLots || m_batchToCheck;
     SetDlgItemText(IDC_PROGRESS_BATCHES_DONE, std::to_string(batches));
     SetDlgItemText(IDC_PROGRESS_LOTS_DONE, std::to_string(lots));
-    SetDlgItemText(IDC_PROGRESS_STATUS, m_finished ? "" : Format("等待发送第%d批......", batches + 1));
+    const std::string status = m_batchToCheck ? Format("请查询确认第%d批委托", m_batchToCheck)
+                               : m_finished   ? std::string()
+                                              : Format("等待发送第%d批......", batches + 1);
+    SetDlgItemText(IDC_PROGRESS_STATUS, status);
     if (!m_finished) return;
     GetDlgItem(IDC_PROGRESS_PAUSE).EnableWindow(false);
     SetDlgItemText(IDC_PROGRESS_CANCEL, "关闭");

@@ -31,5 +31,6 @@ private:
     CProgressCtrl m_bar;
     CListCtrl m_messages;
     int m_shownBatches = 0;
+    int m_batchToCheck = 0;  // none
     bool m_finished = false;
 };

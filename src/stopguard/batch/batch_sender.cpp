@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bus/calls/frame_calls.h"
+#include "bus/codes/code_texts.h"
 #include "requests/orders.h"
 #include "requests/quotes.h"
 
@@ -13,7 +14,7 @@ bool BatchSender::Start(const WindowRef& window) {
 }
 
 void BatchSender::BatchSenderThread() {
-    while (m_progress.lotsDone < m_params.totalLots && !m_stop.Wait(kTickMs)) {
+    while (m_progress.lotsDone < m_params.totalLots && !m_progress.batchToCheck && !m_stop.Wait(kTickMs)) {
         if (m_paused) continue;
         if (IsDue()) SendDueBatch();
         Publish();
@@ -39,13 +40,24 @@ void BatchSender::SendDueBatch() {
     order.price = *price;
     order.quantity = std::to_string(lots);
     std::string error;
-    if (SendResult<RowChain> sent = SendOrderSync(order, {}, error); sent.IsSent()) {
+    SendResult<RowChain> sent = SendOrderSync(order, {}, error);
+    if (sent.IsSent()) {
         m_queue.Add(std::move(sent.value), m_sequence, batch);
         return Report(false, Format("第%d批委托发送成功。", batch));
     }
+    if (sent.IsUnknown()) return StopToCheck(batch, lots, error);
     const std::string text = Format("第%d批委托发送失败。%s", batch, error);
     WriteErrorLog(LogType::Failure, text);  // the window may have closed
     Report(true, text);
+}
+
+void BatchSender::StopToCheck(int batch, int lots, std::string_view error) {
+    m_progress.batchToCheck = batch;
+    const OrderTerms& order = m_params.order;
+    const std::string text = Format("第%d批委托(%s %s %d手)没有可读的应答，以后各批不再发送。%s", batch, order.contract,
+                                    BuySellText(order.buySell), lots, error);
+    WriteErrorLog(LogType::Failure, text);
+    Report(false, text);
 }
 
 std::optional<std::string> BatchSender::CurrentPrice() {
@@ -69,10 +81,12 @@ void BatchSender::Publish() {
     m_published.ticks = m_progress.ticks;
     m_published.batchesDone = m_progress.batchesDone;
     m_published.lotsDone = m_progress.lotsDone;
+    m_published.batchToCheck = m_progress.batchToCheck;
     if (!m_stop.Wait(0)) m_window.PostMessage(kBatchProgressMessage);
 }
 
 BatchProgress BatchSender::TakeProgress() {
     const std::lock_guard lock(m_lock);
-    return {m_published.ticks, m_published.batchesDone, m_published.lotsDone, std::exchange(m_published.reports, {})};
+    return {m_published.ticks, m_published.batchesDone, m_published.lotsDone, std::exchange(m_published.reports, {}),
+            m_published.batchToCheck};
 }

@@ -22,10 +22,13 @@ struct BatchProgress {
     int batchesDone = 0;  // this and the next count the failed batches too
     int lotsDone = 0;
     std::vector<Report> reports;
+    // The batch whose outcome is unknown, which ended the run: its report says to check it.
+    int batchToCheck = 0;
 };
 
 // Sends one batch order, a batch each interval, on a thread of its own that never waits for a window. A batch that
-// fails is not repeated: it may have reached the exchange all the same.
+// is refused is not repeated. One whose outcome is unknown ends the run: it may be working at the exchange, and the
+// trader decides on the rest once it is found.
 class BatchSender {
 public:
     static constexpr int kTickMs = 50;
@@ -52,6 +55,7 @@ private:
     void BatchSenderThread();
     bool IsDue();
     void SendDueBatch();
+    void StopToCheck(int batch, int lots, std::string_view error);
     std::optional<std::string> CurrentPrice();
     void Report(bool failed, std::string text, bool listed = true);
     void Publish();
@@ -63,7 +67,7 @@ private:
     Event m_stop;
     std::atomic<bool> m_paused = false;
     WorkerThread m_thread;
-    BatchProgress m_progress;  // the thread's own
+    BatchProgress m_progress;  // the thread's own, but for batchToCheck, which is published at once
     Monitor m_lock;
     BatchProgress m_published;  // under m_lock
 };

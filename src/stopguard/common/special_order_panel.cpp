@@ -87,9 +87,13 @@ void SpecialOrderPanel::OnOrderReply(bool sent) {
     if (!::GetFocus() && ::GetActiveWindow() == m_window.Handle()) FocusSendButton();
 }
 
-void SpecialOrderPanel::OnLinkedOrderOutcome(bool succeeded, bool wentOut) {
-    if (std::exchange(m_awaitsOutcome, false) && wentOut && m_window.IsShown()) FinishSend();
-    SpecialOrderPanel::OnOrderReply(succeeded);
+void SpecialOrderPanel::OnLinkedOrderOutcome(bool mayBeOut) {
+    ConcludeSend(mayBeOut, mayBeOut);
+}
+
+void SpecialOrderPanel::ConcludeSend(bool mayBeOut, bool offerNext) {
+    if (std::exchange(m_awaitsOutcome, false) && mayBeOut && m_window.IsShown()) FinishSend();
+    SpecialOrderPanel::OnOrderReply(offerNext);
 }
 
 void SpecialOrderPanel::FinishSend() {

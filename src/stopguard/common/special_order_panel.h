@@ -35,7 +35,8 @@ public:
     // Frees the send button. Only an order that went out changes the input.
     virtual void OnOrderReply(bool sent);
     // The outcome of an order that this window handed to the linked-order service, whose question comes only later.
-    virtual void OnLinkedOrderOutcome(bool succeeded, bool wentOut);
+    // `mayBeOut`: the order, or a piece of it, went out or may have, so the window does as after a sent order.
+    virtual void OnLinkedOrderOutcome(bool mayBeOut);
 
     void FocusSendButton() { FocusControl(m_ids.send); }
     void FocusOrderInputLast() { m_input.SetFocusLast(); }
@@ -55,6 +56,9 @@ protected:
     void AwaitOutcome() { m_awaitsOutcome = true; }
     // An awaited order has gone out: the window closes unless it is kept open.
     virtual void FinishSend();
+    // Finishes an awaited order that may be out, then frees the send button; `offerNext` applies the after-send
+    // settings to the input of a window that is still open.
+    void ConcludeSend(bool mayBeOut, bool offerNext);
     // Runs the action of a button that sends. Its questions handle messages, and a click that was queued meanwhile,
     // or before the button was disabled or hidden, must not send the order again.
     void SendOnce(const WindowRef& button, const std::function<void()>& action);

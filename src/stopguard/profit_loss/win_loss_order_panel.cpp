@@ -246,13 +246,13 @@ void CWinLossOrderPanel::FinishSend() {
 }
 
 void CWinLossOrderPanel::OnOrderReply(bool sent) {
-    OnLinkedOrderOutcome(sent, sent);
+    OnLinkedOrderOutcome(sent);
 }
 
-void CWinLossOrderPanel::OnLinkedOrderOutcome(bool succeeded, bool wentOut) {
+void CWinLossOrderPanel::OnLinkedOrderOutcome(bool mayBeOut) {
     m_awaitsMarketReply = false;
     UpdateButtons();
-    SpecialOrderPanel::OnLinkedOrderOutcome(succeeded && !IsModifying(), wentOut);
+    ConcludeSend(mayBeOut, mayBeOut && !IsModifying());  // a change that the trader has begun meanwhile stays
 }
 
 void CWinLossOrderPanel::OfferNextOrder() {

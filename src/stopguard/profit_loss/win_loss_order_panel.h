@@ -17,7 +17,7 @@ public:
     void ResetPanel() override;
     void OnWindowHide() override;
     void OnOrderReply(bool sent) override;
-    void OnLinkedOrderOutcome(bool succeeded, bool wentOut) override;
+    void OnLinkedOrderOutcome(bool mayBeOut) override;
     // Ignored while an order is being changed. A closing order unticks the box.
     void SetOrderInput(const OrderInputRecord& order) override;
     using SpecialOrderPanel::OnContractChanged;

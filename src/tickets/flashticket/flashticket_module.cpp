@@ -3,6 +3,7 @@
 
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
+#include "bus/calls/ledgerpane_calls.h"
 #include "bus/module.h"
 #include "orderpanel/order_replies.h"
 #include "requests/orders.h"
@@ -51,9 +52,10 @@ int ShowHint(std::string_view text) {
 
 int OnLinkedOrderResult(const LinkedOrderResult& result) {
     if (result.replyKind != kLinkedOrderReply) return 1;
-    // This window has no hint bar, only a line among its hints: a refusal gets a box as well.
+    // This window has no hint bar, only a line among its hints: a refusal, or an order to check, gets a box as well.
     if (!result.Succeeded() || GetOrderConfigParam().showResultBox) ShowOrderResultBox(result.Text());
-    if (popup) popup->Panel().OnOrderReply(result.Succeeded());
+    // One that is or may be out, in full or in part, is not offered again as it stands.
+    if (popup) popup->Panel().OnOrderReply(result.MayBeOut());
     ShowHint(result.HintText());  // last, because a field that gets the focus shows its own hint
     return 1;
 }
@@ -74,8 +76,10 @@ int OnPreOrderReply(RequestRecord& reply) {
 int OnReply(RequestRecord* reply) {
     if (!reply) return 0;
     if (reply->replyKind == kPreOrderReply) return OnPreOrderReply(*reply);
-    std::string reported;
-    if (reply->replyKind == kLinkedOrderReply) ReceiveSendOrder(*reply, reported);
+    std::string reported;  // the reader tells the trader
+    if (reply->replyKind == kLinkedOrderReply && ReceiveSendOrder(*reply, reported).IsUnknown()) {
+        SetHintText(HintType::OrderResult, reported + QueryListsToCheck());
+    }
     if (reply->replyKind == kQuantityReply && popup) popup->Panel().ForwardQuantityReply(*reply);
     return 0;
 }

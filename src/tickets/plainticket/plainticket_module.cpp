@@ -1,6 +1,7 @@
 // Plainticket.dll: the normal order area, and the replies to what its panel sends.
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
+#include "bus/calls/ledgerpane_calls.h"
 #include "bus/window_commands.h"
 #include "orderpanel/order_replies.h"
 #include "requests/orders.h"
@@ -18,20 +19,24 @@ void ReturnToOrderButton() {
     area.Panel().FocusOrderButton();
 }
 
+// Of an order from the panel, or a one-key order from the quotation, which the panel shows. One that is or may be out,
+// in full or in part, is not offered again as it stands.
 void OnLinkedOrderResult(const LinkedOrderResult& result) {
     if (result.replyKind != kLinkedOrderReply) return;
     const std::string text(CutText(result.Text(), kMaxCellText));
     const OrderConfigParam settings = GetOrderConfigParam();
     if (settings.alternativeMode ? settings.splitClose : settings.showResultBox) ShowOrderResultBox(text);
     SetHintText(HintType::OrderResult, text);
-    result.Succeeded() ? area.Panel().OnOrderReply(true) : ReturnToOrderButton();
+    result.MayBeOut() ? area.Panel().OnOrderReply(true) : ReturnToOrderButton();
 }
 
-// Of an order from the command line.
+// Of an order from the command line. The reader tells the trader.
 void OnOrderReply(RequestRecord& reply) {
     SendBus(kLedgerpane, "_LedgerpaneFocus");
     std::string reported;
-    if (ReceiveSendOrder(reply, reported).IsSent()) ReturnToOrderButton();
+    const SendResult<RowChain> sent = ReceiveSendOrder(reply, reported);
+    if (sent.IsUnknown()) SetHintText(HintType::OrderResult, reported + QueryListsToCheck());
+    if (!sent.IsRefused()) ReturnToOrderButton();
 }
 
 void OnPreOrderReply(RequestRecord& reply) {

@@ -49,6 +49,19 @@ TEST_F(OrderPage, FollowsFillsAndCancelsInEveryView) {
     WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经撤销", "全部成交"});
 }
 
+// A cancel whose reply cannot be read may have been carried out. Without the pushes only the query shows it.
+TEST_F(OrderPage, ACancelWhoseReplyCannotBeReadIsShownByTheQuery) {
+    const GridControl orders = StartWithThreeOrders();
+    gateway.SpoilPush(PracticeGateway::Fault::Drop, PracticeGateway::kForEver);
+    gateway.RewriteReply(FunctionCode::CancelOrder, 4, "?");
+    orders.DoubleClickCell(1, OrderKey::Contract);
+    terminal.Answer("单笔撤单确认");
+    const std::string told = terminal.Answer("请查询确认是否已经撤单！");
+    EXPECT_THAT(told, HasSubstr("已重新查询委托、成交和持仓"));
+    orders.WaitForCell(1, OrderKey::Status, "已经撤销");
+    EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), SizeIs(1));
+}
+
 TEST_F(OrderPage, AnActionMeetsTheSelectedOrdersAfterASortAndAPush) {
     const GridControl orders = StartWithThreeOrders();
     orders.ClickTitle(OrderKey::Price);

@@ -85,6 +85,33 @@ TEST_F(BankTransfers, MoneyGoesOnlyToTheAccountThatIsShown) {
     }
 }
 
+// A transfer whose reply cannot be read may have been made: it is not called failed, and no second one goes out before
+// the records have come that would show it.
+TEST_F(BankTransfers, ATransferWhoseReplyCannotBeReadWaitsForTheRecords) {
+    terminal.Start();
+    OpenTransfers();
+    const GridControl accounts = terminal.Grid(IDC_BANK_ACCOUNTS);
+    accounts.WaitForRowCount(2);
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryBankTransfers), SizeIs(1));  // of the opening
+    accounts.ClickCell(1, kAccountKey);  // needs no bank password
+    gateway.RewriteReply(FunctionCode::BankTransfer, 4, "?");
+    gateway.SpoilReply(FunctionCode::QueryBankTransfers, PracticeGateway::Fault::Hold);
+    SubmitTransfer("20");
+    const std::string told = terminal.Answer("请查询确认是否已经转帐！");
+    EXPECT_THAT(told, HasSubstr("已重新查询转账流水"));
+    EXPECT_THAT(told, Not(HasSubstr("失败")));
+    EXPECT_EQ(terminal.Find(IDC_TRANSFER_AMOUNT).Text(), "");
+    const Control submit = terminal.Find(IDC_TRANSFER_SUBMIT);
+    EXPECT_FALSE(submit.IsEnabled());
+
+    gateway.Release();
+    EXPECT_TRUE(terminal.WaitUntil("the button free again", [&] { return submit.IsEnabled(); }));
+    EXPECT_THAT(gateway.Received(FunctionCode::BankTransfer), SizeIs(1));
+    EXPECT_THAT(gateway.Received(FunctionCode::QueryBankTransfers), SizeIs(2));
+    terminal.Press('2', VK_MENU);
+    terminal.Grid(IDC_RECORDS_GRID).WaitForCell(0, kAccountKey, "************5678");
+}
+
 TEST_F(BankTransfers, TheAccountsAreFetchedOnceForEachLoginAndAgainAfterARefusal) {
     gateway.Refuse(FunctionCode::QueryBankAccounts, "银行系统维护");
     terminal.Start();

@@ -9,6 +9,7 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
@@ -119,20 +120,26 @@ TEST_F(BatchWindow, CancellingDoesNotWaitForASlowGatewayAndSendsNoMore) {
     EXPECT_THAT(LotsInTheBooks(), ElementsAre("3"));
 }
 
-TEST_F(BatchWindow, ABatchWhoseReplyIsLostWithTheLinkIsNotRepeated) {
+// A batch whose reply is lost may be working. It is not repeated, and no later batch goes out until the trader has
+// looked: the run ends there and names it.
+TEST_F(BatchWindow, ABatchWhoseReplyIsLostWithTheLinkEndsTheRunAndIsToBeChecked) {
     EnterBatch();
     gateway.SpoilReply(FunctionCode::SendOrder, Fault::Pass);
     gateway.SpoilReply(FunctionCode::SendOrder, Fault::Cut);
     const Control progress = StartBatch();
     ASSERT_TRUE(progress.Find(IDC_PROGRESS_CANCEL).WaitForText("关闭"));
     const Texts messages = Messages(progress);
-    ASSERT_THAT(messages, SizeIs(4));
-    EXPECT_THAT(messages[1], StartsWith("第2批委托发送失败。"));
+    ASSERT_THAT(messages, SizeIs(2));
+    EXPECT_THAT(messages[1], StartsWith("第2批委托(rb2705 买入 3手)没有可读的应答，以后各批不再发送。"));
+    EXPECT_THAT(messages[1], HasSubstr("请查询确认是否已经发出！"));
+    EXPECT_EQ(progress.Find(IDC_PROGRESS_STATUS).Text(), "请查询确认第2批委托");
+    EXPECT_FALSE(progress.Find(IDC_PROGRESS_PAUSE).IsEnabled());
+    progress.Screenshot("batch_progress_to_check");
+    EXPECT_TRUE(terminal.WaitForHint("重新查询委托、成交和持仓"));
+    EXPECT_THAT(terminal.Hints(), Not(HasSubstr("第2批委托发送失败")));
+    terminal.WaitUntil("both batches listed", [&] { return terminal.Table(kOrderTable).size() == 2; });
     terminal.Exit();
-    int total = 0;
-    for (const std::string& lots : LotsInTheBooks()) total += ToInt(lots);
-    EXPECT_GE(total, 6);
-    EXPECT_LE(total, 10);
+    EXPECT_THAT(LotsInTheBooks(), ElementsAre("3", "3"));
 }
 
 TEST_F(BatchWindow, WaitsForAQuotedPriceAndStopsWhenTheTerminalExits) {

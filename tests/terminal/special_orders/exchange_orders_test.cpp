@@ -5,6 +5,7 @@
 #include "tests/terminal/special_orders/special_order_test.h"
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -136,6 +137,24 @@ TEST_F(CombinationWindow, FollowsTheSpreadButNeverASideThatNobodyQuotes) {
     EXPECT_THAT(sent[0], StartsWith("82000001|D|D001|0|2|1|2|-55|SP|0|0|0|0|0|0|m2705|m2709|"));
     terminal.WaitForHint("700001");
     EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
+}
+
+// A combination order whose reply cannot be read may be working: the trader is told to check it, not that it failed,
+// and its list is queried.
+TEST_F(CombinationWindow, AnOrderWhoseReplyCannotBeReadIsToBeChecked) {
+    terminal.Start();
+    Open(IDC_OPEN_COMBINATION_ORDER, "交易所组合");
+    EnterOrder("SP m2705&m2709", "-55", "2");
+    gateway.RewriteReply(FunctionCode::SendCombinationOrder, 4, "?");
+    const std::size_t listQueries = gateway.Received(FunctionCode::QueryCombinationOrders).size();
+    window.Find(IDC_COMBINE_SEND).Click();
+    terminal.Answer("组合委托确认");
+    EXPECT_THAT(terminal.Answer("请查询确认是否已经发出！"), Not(HasSubstr("失败")));
+    EXPECT_TRUE(terminal.WaitForHint("重新查询组合委托、委托、成交和持仓"));
+    terminal.WaitUntil("the list queried", [&] {
+        return gateway.Received(FunctionCode::QueryCombinationOrders).size() > listQueries;
+    });
+    EXPECT_THAT(gateway.Received(FunctionCode::SendCombinationOrder), SizeIs(1));
 }
 
 TEST_F(CombinationWindow, PollsWithoutAQuotationServiceAndLosesTheSideThatALegLacks) {

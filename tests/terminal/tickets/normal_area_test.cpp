@@ -123,6 +123,20 @@ TEST_F(NormalArea, OnlyWhatWentOutChangesTheInput) {
     EXPECT_TRUE(Shows("rb2705 买入 投机 开仓 x"));
 }
 
+// An order whose reply cannot be read may be working: the input changes as after a sent one, so that one press does
+// not send it again, and the lists are queried.
+TEST_F(NormalArea, AnOrderOfUnknownOutcomeChangesTheInputAsASentOne) {
+    terminal.Ini("OrderSettings.ini", "Input").SetText("AfterSend", "ResetQuantityAndPrice");
+    window = terminal.Start();
+    EnterOrder("rb2705", "3490", "2");
+    gateway.RewriteReply(FunctionCode::SendOrder, 4, "?");
+    Field(IDC_PLAIN_ORDER).Click();
+    EXPECT_TRUE(terminal.WaitForHint("重新查询委托、成交和持仓"));
+    EXPECT_THAT(terminal.Hints(), testing::HasSubstr("请查询确认是否已经发出！"));
+    EXPECT_TRUE(Shows("rb2705 买入 投机 开仓 x"));
+    EXPECT_EQ(SentCount(), 1u);
+}
+
 TEST_F(NormalArea, OpenTriggerAndCommandLineOrdersLeaveTheInputAsItIs) {
     terminal.Ini("OrderSettings.ini", "Input").SetText("AfterSend", "ResetAll");
     window = terminal.Start();

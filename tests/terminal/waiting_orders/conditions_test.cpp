@@ -145,6 +145,30 @@ TEST_F(WaitingOrders, DeletingAStopOrderPlacesNoOther) {
     dialog.Find(IDC_STOPS_CLOSE).Click();
 }
 
+// A stop order whose reply cannot be read may rest on the server: the dialog places and changes none until the list
+// of profit/loss orders has come again, and does not call it failed.
+TEST_F(WaitingOrders, AStopOrderWhoseReplyCannotBeReadWaitsForTheList) {
+    const Control dialog = OpenStopSettings();
+    gateway.RewriteReply(FunctionCode::PlaceProfitLossOrder, 4, "?");
+    gateway.SpoilReply(FunctionCode::QueryProfitLossOrders, PracticeGateway::Fault::Hold);
+    dialog.Find(IDC_STOPS_STOP_LOSS).Enter("2960");
+    dialog.Find(IDC_STOPS_MODIFY).Click();
+    terminal.Answer("止损价：2960", IDYES);
+    const std::string told = terminal.Answer("请查询确认是否已经发出！");
+    EXPECT_THAT(told, HasSubstr("已重新查询盈损单、委托、成交和持仓"));
+    EXPECT_THAT(told, Not(HasSubstr("失败")));
+    terminal.Answer("删除止盈止损单成功！止盈止损单号：4001");
+    const Control add = dialog.Find(IDC_STOPS_ADD), modify = dialog.Find(IDC_STOPS_MODIFY);
+    EXPECT_FALSE(add.IsEnabled());
+    EXPECT_FALSE(modify.IsEnabled());
+
+    gateway.Release();
+    EXPECT_TRUE(terminal.WaitUntil("the buttons free again", [&] { return add.IsEnabled() && modify.IsEnabled(); }));
+    WaitForColumn(dialog.Grid(IDC_STOPS_GRID), StopOrderKey::Number, {"4002"});
+    EXPECT_THAT(gateway.Received(FunctionCode::PlaceProfitLossOrder), SizeIs(1));
+    dialog.Find(IDC_STOPS_CLOSE).Click();
+}
+
 TEST_F(WaitingOrders, AChangedStopOrderIsPlacedAsConfirmedEvenOnceTheDialogHasGone) {
     const Control dialog = OpenStopSettings();
     gateway.SpoilReply(FunctionCode::DeleteProfitLossOrder, PracticeGateway::Fault::Hold);
