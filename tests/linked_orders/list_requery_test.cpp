@@ -15,27 +15,26 @@ TEST(ListRequery, AsksTheAccountWindowAtOnceOrWhenTheTradeLinkIsBack) {
     bus.On(kCommunication, "_GetConnectionState",
            [&](const BusCall& call) { return call.table->SetItem(1, static_cast<int>(trade)); });
     Items queries;
-    for (const char* command : {"_LedgerpaneOrder", "_LedgerpaneDeal", "_LedgerpaneAccount", "_YSOrder"}) {
-        bus.On(kLedgerpane, command, [&queries, command](const BusCall&) { return queries.emplace_back(command), 1; });
-    }
+    bus.On(kLedgerpane, kQueryListsToCheckCommand,
+           [&](const BusCall& call) { return queries.emplace_back(std::string(call.Text(0))), 1; });
     Items hints;
     bus.On(kFrameWindow, "_SetHintText", [&](const BusCall& call) { return hints.emplace_back(call.Text(1)), 1; });
 
     ListRequery requery;
-    requery.Ask(AccountLists::WithProfitLossOrders);
-    requery.Ask(AccountLists::Trading);
+    requery.Ask(ListsToCheck::ProfitLoss);
+    requery.Ask(ListsToCheck::Trading);
     EXPECT_TRUE(queries.empty());
     EXPECT_EQ(hints.back(), "交易连接恢复后将重新查询盈损单、委托、成交和持仓，请查看。");
 
     trade = LampState::Up;
     requery.OnTradeLinkUp();
     requery.OnTradeLinkUp();
-    EXPECT_EQ(queries, (Items{"_LedgerpaneOrder", "_LedgerpaneDeal", "_LedgerpaneAccount", "_YSOrder"}));
+    EXPECT_EQ(queries, Items{std::to_string(static_cast<int>(ListsToCheck::ProfitLoss))});
     EXPECT_EQ(hints.back(), "已重新查询盈损单、委托、成交和持仓，请查看。");
 
     queries.clear();
-    requery.Ask(AccountLists::Trading);
-    EXPECT_EQ(queries, (Items{"_LedgerpaneOrder", "_LedgerpaneDeal", "_LedgerpaneAccount"}));
+    requery.Ask(ListsToCheck::Trading);
+    EXPECT_EQ(queries, Items{std::to_string(static_cast<int>(ListsToCheck::Trading))});
     EXPECT_EQ(hints.back(), "已重新查询委托、成交和持仓，请查看。");
 }
 

@@ -1,9 +1,9 @@
 // The service as senders meet it: the real libraries, and the practice gateway over a socket.
 #include <algorithm>
-#include <set>
 
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
+#include "bus/calls/ledgerpane_calls.h"
 #include "bus/calls/shortcut_calls.h"
 #include "bus/cells/contract_cells.h"
 #include "bus/cells/order_cells.h"
@@ -56,10 +56,8 @@ struct Service : testing::Test, TradingFrame {
     // Whether the account window has been asked for its orders, deals and positions since the last time.
     bool Queried() {
         for (const std::string& call : host.TakeSpyCalls()) spied.push_back(call);
-        return std::ranges::includes(
-            std::set(spied.begin(), spied.end()),
-            std::set<std::string>{"_Ledgerpane _LedgerpaneOrder", "_Ledgerpane _LedgerpaneDeal",
-                                  "_Ledgerpane _LedgerpaneAccount"});
+        const std::string asked = std::string("_Ledgerpane ") + kQueryListsToCheckCommand + " ";
+        return std::ranges::any_of(spied, [&](const std::string& call) { return call.starts_with(asked); });
     }
     static HWND Question() { return FindWindowA(nullptr, "委托确认"); }
 

@@ -33,7 +33,7 @@ void Commit(const StoreProfitLossOrder& action) {
     ModifyTableRecord(kProfitLossOrderTable, order, {ProfitLossCell::Number});
 }
 
-void Commit(const QueryAccountLists& action) {
+void Commit(const RequeryLists& action) {
     theListRequery.Ask(action.lists);
 }
 

@@ -19,15 +19,15 @@ struct StoreProfitLossOrder {
     RowChain order;
 };
 // An order or a cancel of unknown outcome: the account window lists what reached the gateway.
-struct QueryAccountLists {
-    AccountLists lists;
+struct RequeryLists {
+    ListsToCheck lists;
 };
 struct TellSender {
     LinkedOrderSender sender;
     LinkedOrderResult result;
 };
 using LinkedOrderAction =
-    std::variant<StoreSentOrder, StoreCancelReply, StoreProfitLossOrder, QueryAccountLists, TellSender>;
+    std::variant<StoreSentOrder, StoreCancelReply, StoreProfitLossOrder, RequeryLists, TellSender>;
 
 // Made on the host's thread, which it wakes with kLinkedOrderActionsMessage.
 class ActionQueue {

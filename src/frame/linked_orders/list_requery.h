@@ -4,20 +4,18 @@
 
 #include <optional>
 
-// Orders, deals and positions are queried always; the profit/loss orders too when one of them is in doubt.
-enum class AccountLists { Trading, WithProfitLossOrders };
+#include "bus/calls/ledgerpane_calls.h"
 
 class ListRequery {
 public:
     // At once while the trade link is up; otherwise as soon as it is back. The hint bar says which.
-    void Ask(AccountLists lists);
+    // The linked-order service asks for the trading lists, with the profit/loss orders when one of them is in doubt.
+    void Ask(ListsToCheck lists);
     // The frame's watch of the gateways has seen the trade link come up.
     void OnTradeLinkUp();
 
 private:
-    static void Query(AccountLists lists);
-
-    std::optional<AccountLists> m_waiting;  // asked for while the link was down
+    std::optional<ListsToCheck> m_waiting;  // asked for while the link was down
 };
 
 extern ListRequery theListRequery;

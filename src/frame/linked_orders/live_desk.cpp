@@ -74,15 +74,15 @@ bool LiveDesk::IsOpen(std::string& error) const {
     return false;
 }
 
-void LiveDesk::QueryListsAfter(Outcome outcome, AccountLists lists) {
-    if (outcome == Outcome::Unknown) m_actions.Post(QueryAccountLists{lists});
+void LiveDesk::QueryListsAfter(Outcome outcome, ListsToCheck lists) {
+    if (outcome == Outcome::Unknown) m_actions.Post(RequeryLists{lists});
 }
 
 SendResult<OrderRef> LiveDesk::SendOrder(const LinkedOrder& order, std::string& error) {
     if (!IsOpen(error)) return {Outcome::Refused};
     SendResult<RowChain> reply = SendOrderSync(order.terms, order.options, error);
     if (reply.IsSent() && !HasNumber(reply.value, OrderCell::Number, error)) reply.outcome = Outcome::Unknown;
-    QueryListsAfter(reply.outcome, AccountLists::Trading);
+    QueryListsAfter(reply.outcome, ListsToCheck::Trading);
     if (!reply.IsSent()) return {reply.outcome};
     OrderRef sent = OrderRefOf(*reply.value);
     m_actions.Post(StoreSentOrder{std::move(reply.value)});
@@ -93,7 +93,7 @@ SendResult<OrderRef> LiveDesk::SendOrder(const LinkedOrder& order, std::string& 
 Outcome LiveDesk::CancelOrder(const OrderRef& order, std::string& error) {
     if (!IsOpen(error)) return Outcome::Refused;
     SendResult<RowChain> reply = CancelOrderSync(order, error);
-    QueryListsAfter(reply.outcome, AccountLists::Trading);
+    QueryListsAfter(reply.outcome, ListsToCheck::Trading);
     if (reply.IsSent() && reply.value) m_actions.Post(StoreCancelReply{std::move(reply.value)});
     return reply.outcome;
 }
@@ -103,7 +103,7 @@ SendResult<std::string> LiveDesk::PlaceProfitLossOrder(const GuardedOrder& order
     if (!IsOpen(error)) return {Outcome::Refused};
     SendResult<RowChain> reply = PlaceProfitLossOrderSync(order, levels, error);
     if (reply.IsSent() && !HasNumber(reply.value, ProfitLossCell::Number, error)) reply.outcome = Outcome::Unknown;
-    QueryListsAfter(reply.outcome, AccountLists::WithProfitLossOrders);
+    QueryListsAfter(reply.outcome, ListsToCheck::ProfitLoss);
     if (!reply.IsSent()) return {reply.outcome};
     std::string number((*reply.value)[ProfitLossCell::Number]);
     m_actions.Post(StoreProfitLossOrder{std::move(reply.value)});

@@ -31,7 +31,7 @@ public:
 private:
     bool IsOpen(std::string& error) const;
     // The account window is to list what may have arrived.
-    void QueryListsAfter(Outcome outcome, AccountLists lists);
+    void QueryListsAfter(Outcome outcome, ListsToCheck lists);
 
     ActionQueue& m_actions;
     std::atomic<bool> m_closed = false;
