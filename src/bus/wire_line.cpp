@@ -27,6 +27,24 @@ bool IsReplySuccess(std::string_view statusLine, std::string& error, int message
     return false;
 }
 
+std::string FitLineToCell(std::string_view line) {
+    std::string fitted(line);
+    while (fitted.size() > kMaxCellText) {
+        std::size_t longestStart = 0, longestSize = 0;
+        for (std::size_t start = 0; start <= fitted.size();) {
+            const std::size_t end = std::min(fitted.find(kFieldSeparator, start), fitted.size());
+            if (end - start > longestSize) longestStart = start, longestSize = end - start;
+            start = end + 1;
+        }
+        if (longestSize == 0) return std::string(CutText(fitted, kMaxCellText));
+        const std::size_t excess = fitted.size() - kMaxCellText;
+        const std::string_view field = std::string_view(fitted).substr(longestStart, longestSize);
+        const std::size_t kept = CutText(field, longestSize > excess ? longestSize - excess : 0).size();
+        fitted.erase(longestStart + kept, longestSize - kept);
+    }
+    return fitted;
+}
+
 void SplitReplyLine(int firstField, int cellCount, std::string_view line, RowBlock& row) {
     const std::vector<std::string_view> fields = SplitSeparatedText(line, kFieldSeparator);
     for (int cell = 0; cell < cellCount; ++cell) {

@@ -26,5 +26,9 @@ int GetReplyRecordCount(std::string_view statusLine);
 // Only "Y" and "y" are a success. Otherwise `error` is the reply's message.
 bool IsReplySuccess(std::string_view statusLine, std::string& error, int messageField = kMessageField);
 
+// A line that fits a cell. A longer one loses the ends of its longest fields, never half a character, and keeps every
+// separator, so that each cell is still read from its own field.
+std::string FitLineToCell(std::string_view line);
+
 // Fills the row's first `cellCount` cells from `firstField` on, trimmed; missing fields give empty cells.
 void SplitReplyLine(int firstField, int cellCount, std::string_view line, RowBlock& row);
