@@ -39,6 +39,7 @@ enum class ProbeCommand {
     // The rest of the terminal.
     Bus,     // module, command, result buffer, items... -> result, error, result buffer, items...
     Table,   // name -> rows, each packed
+    StoreRow,  // table, packed cells, key cells... -> whether the global data took it, as a broker's host stores a push
     Hints,   // -> the lines of the hint history
     Memory,  // -> blocks of frame memory in use, whether all heaps are valid or kHeapsUnchecked
 };
