@@ -45,6 +45,13 @@ std::string FitLineToCell(std::string_view line) {
     return fitted;
 }
 
+bool IsRefusedRecord(std::string_view fetchedLine) {
+    const std::string status = GetLineField(fetchedLine, kStatusField);
+    if (status != "N" && status != "n") return false;
+    return !GetTextAfterNthChar(fetchedLine, kFieldSeparator, kRecordCountField).empty() &&
+           GetTextAfterNthChar(fetchedLine, kFieldSeparator, kMessageField).empty();
+}
+
 void SplitReplyLine(int firstField, int cellCount, std::string_view line, RowBlock& row) {
     const std::vector<std::string_view> fields = SplitSeparatedText(line, kFieldSeparator);
     for (int cell = 0; cell < cellCount; ++cell) {

@@ -30,5 +30,9 @@ bool IsReplySuccess(std::string_view statusLine, std::string& error, int message
 // separator, so that each cell is still read from its own field.
 std::string FitLineToCell(std::string_view line);
 
+// Whether a line fetched as a record of a list is the server's refusal, `A|mac|number|N|code|message|`, rather than a
+// record whose first cell is "N": a refusal has its two fields, and none after them.
+bool IsRefusedRecord(std::string_view fetchedLine);
+
 // Fills the row's first `cellCount` cells from `firstField` on, trimmed; missing fields give empty cells.
 void SplitReplyLine(int firstField, int cellCount, std::string_view line, RowBlock& row);

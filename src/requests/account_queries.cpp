@@ -20,28 +20,37 @@ Request PositionsRequest(const PositionQuery& query, RequestRoute route, const R
     return request;
 }
 
-// A line of the funds list has its currency first, then the cells.
-void ReadFundsLine(std::string_view line, FundsBlock& funds) {
-    const std::string currency = GetLineField(line, kFirstListField);
-    const bool isRenminbi = currency.empty() || currency == Currency::kRenminbi;
-    if (!isRenminbi && currency != Currency::kUsDollar) return;
+// A line of the funds list has its currency first, then the cells: so ReadListRows splits it into these.
+constexpr int kFundsLineCellCount = 1 + kFundsCellCount;
 
-    int field = kFirstListField;
-    for (auto& text : (isRenminbi ? funds.renminbi : funds.usDollar).texts) CopyText(text, GetLineField(line, ++field));
+bool IsRenminbi(std::string_view currency) {
+    return currency.empty() || currency == Currency::kRenminbi;
 }
 
-// One damaged row would stand beside the order's own: the list is not taken, and the table stays as it was.
-bool AreBelievableOrders(RequestRecord& record, std::string& error) {
-    const std::optional<RowChain> rows = ReadReplyRows(record, ListLayout(kOrderCellCount), error);
-    if (!rows) return true;  // RefillTable says why
-    for (const RowBlock& order : *rows) {
-        if (const std::optional<std::string> fault = FaultOfOrderRow(order)) {
-            error = Format("%s时，应答无法读取（%s）。", FieldText(record.name), *fault);
-            WriteErrorLog(LogType::Failure, error);
-            return false;
-        }
+// The block has no row for another currency.
+bool IsShownCurrency(std::string_view currency) {
+    return IsRenminbi(currency) || currency == Currency::kUsDollar;
+}
+
+void ReadFundsLine(const RowBlock& line, FundsBlock& funds) {
+    const std::string_view currency = line.Text(0);
+    if (!IsShownCurrency(currency)) return;
+    FundsRow& row = IsRenminbi(currency) ? funds.renminbi : funds.usDollar;
+    for (int cell = 0; cell < kFundsCellCount; ++cell) CopyText(row.texts[cell], line.Text(cell + 1));
+}
+
+// Every figure that the reply gives is a number, or none at all. The risk level is a code, and an unknown one is
+// worded as normal; the cells between Frozen and OpeningPledge are not read.
+std::optional<std::string> FaultOfFundsLine(const RowBlock& line) {
+    using enum FundsCell;
+    if (!IsShownCurrency(line.Text(0))) return std::nullopt;
+    for (int cell = 0; cell < kFundsCellCount; ++cell) {
+        const FundsCell figure{cell};
+        const std::string_view text = line.Text(cell + 1);
+        const bool read = figure != RiskLevel && (figure <= Frozen || figure >= OpeningPledge);
+        if (read && !text.empty() && !IsAmount(text)) return Format("资金项%d“%s”不是数字", cell, text);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -51,7 +60,7 @@ int QueryPositions(const ReplyTarget& target, const PositionQuery& query, std::s
 }
 
 bool ReceiveQueryPositions(RequestRecord& record, std::string& error) {
-    return RefillTable(record, kPositionTable, kPositionCellCount, error);
+    return RefillTable(record, kPositionTable, kPositionCellCount, error, OnEmptyList::ClearTable, FaultOfPositionRow);
 }
 
 OwnedRequest QueryPositionsSync(const PositionQuery& query, std::string& error, RequestRoute route) {
@@ -66,7 +75,8 @@ int QueryOrders(const ReplyTarget& target, std::string& error, RequestRoute rout
 }
 
 bool ReceiveQueryOrders(RequestRecord& record, std::string& error) {
-    return AreBelievableOrders(record, error) && RefillTable(record, kOrderTable, kOrderCellCount, error);
+    // One damaged row would stand beside the order's own.
+    return RefillTable(record, kOrderTable, kOrderCellCount, error, OnEmptyList::ClearTable, FaultOfOrderRow);
 }
 
 int QueryDeals(const ReplyTarget& target, std::string& error, RequestRoute route) {
@@ -77,7 +87,7 @@ int QueryDeals(const ReplyTarget& target, std::string& error, RequestRoute route
 }
 
 bool ReceiveQueryDeals(RequestRecord& record, std::string& error) {
-    return RefillTable(record, kDealTable, kDealCellCount, error);
+    return RefillTable(record, kDealTable, kDealCellCount, error, OnEmptyList::ClearTable, FaultOfListedDeal);
 }
 
 int QueryHistoryDeals(const ReplyTarget& target, const DateRange& days, const Filters<3>& filters, std::string& error,
@@ -88,7 +98,8 @@ int QueryHistoryDeals(const ReplyTarget& target, const DateRange& days, const Fi
 }
 
 bool ReceiveQueryHistoryDeals(RequestRecord& record, std::string& error) {
-    return RefillTable(record, kHistoryDealTable, kHistoryDealCellCount, error, OnEmptyList::KeepTable);
+    return RefillTable(record, kHistoryDealTable, kHistoryDealCellCount, error, OnEmptyList::KeepTable,
+                       FaultOfListedDeal);
 }
 
 int QueryDepositsWithdrawals(const ReplyTarget& target, const DateRange& days, const Filters<2>& filters,
@@ -107,9 +118,10 @@ int QueryFunds(const ReplyTarget& target, std::string& error, RequestRoute route
 }
 
 std::optional<FundsBlock> ReceiveQueryFunds(RequestRecord& record, std::string& error) {
-    if (!CheckReply(record, error)) return std::nullopt;
+    const std::optional<RowChain> lines = ReadListRows(record, ListLayout(kFundsLineCellCount), error, FaultOfFundsLine);
+    if (!lines) return std::nullopt;
     FundsBlock funds;
-    for (const std::string_view line : ReplyDataLines(record)) ReadFundsLine(line, funds);
+    for (const RowBlock& line : *lines) ReadFundsLine(line, funds);
     return funds;
 }
 

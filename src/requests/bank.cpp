@@ -2,6 +2,7 @@
 
 #include "bus/cells/bank_cells.h"
 #include "requests/request.h"
+#include "requests/row_checks.h"
 
 namespace {
 
@@ -68,13 +69,15 @@ int QueryBankFuturesTransfers(const ReplyTarget& target, std::string_view curren
 }
 
 std::optional<RowChain> ReceiveQueryBankFuturesTransfers(RequestRecord& record, std::string& error) {
-    return ReadReplyRows(record, kTransferRecordLayout, error);
+    return ReadListRows(record, kTransferRecordLayout, error, FaultOfTransferRecord);
 }
 
 RowChain QueryBankFuturesTransfersSync(const Filters<3>& filters, std::string& error, RequestRoute route) {
-    return Request(kTransferQueryName, route)
-        .Add(FunctionCode::QueryBankTransfers, kRecordList, {filters, ""})
-        .CallForRow(kTransferRecordLayout, error);
+    return RequireRows(kTransferQueryName,
+                       Request(kTransferQueryName, route)
+                           .Add(FunctionCode::QueryBankTransfers, kRecordList, {filters, ""})
+                           .CallForList(kTransferRecordLayout, error, FaultOfTransferRecord),
+                       error);
 }
 
 bool BookWithdrawal(const WithdrawalBooking& booking, std::string& error, RequestRoute route) {
@@ -96,5 +99,6 @@ int QueryBookedWithdrawals(const ReplyTarget& target, const Filters<4>& filters,
 }
 
 std::optional<RowChain> ReceiveQueryBookedWithdrawals(RequestRecord& record, std::string& error) {
-    return ReadReplyRows(record, ListLayout(kBookedWithdrawalCellCount, kListUndecodable), error);
+    return ReadListRows(record, ListLayout(kBookedWithdrawalCellCount, kListUndecodable), error,
+                        FaultOfBookedWithdrawal);
 }

@@ -41,7 +41,8 @@ int QueryProfitLossOrders(const ReplyTarget& target, std::string& error, Request
 }
 
 bool ReceiveQueryProfitLossOrders(RequestRecord& record, std::string& error) {
-    return RefillTable(record, kProfitLossOrderTable, kProfitLossCellCount, error);
+    return RefillTable(record, kProfitLossOrderTable, kProfitLossCellCount, error, OnEmptyList::ClearTable,
+                       FaultOfListedProfitLossOrder);
 }
 
 int PlaceProfitLossOrder(const ReplyTarget& target, const GuardedPosition& position, const ProfitLossLevels& levels,

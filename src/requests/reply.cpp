@@ -8,6 +8,9 @@
 
 namespace {
 
+// A reply holds at most 10,000 records, so a longer count is no count; one too long for an int would read as 0.
+constexpr std::size_t kMaxCountDigits = 5;
+
 std::optional<RowChain> DecodeRows(const RequestRecord& record, const ReplyReader& reader, const RowLayout& layout,
                                    std::string& error) {
     if (reader.HasFailed(error)) return std::nullopt;
@@ -17,13 +20,13 @@ std::optional<RowChain> DecodeRows(const RequestRecord& record, const ReplyReade
     return std::nullopt;
 }
 
-RowChain RequireRow(const RequestRecord& record, std::optional<RowChain> rows, std::string& error) {
+}  // namespace
+
+RowChain RequireRows(std::string_view requestName, std::optional<RowChain> rows, std::string& error) {
     if (!rows) return {};
-    if (!*rows) error = Format("%s时，没有返回。", FieldText(record.name));
+    if (!*rows) error = Format("%s时，没有返回。", requestName);
     return std::move(*rows);
 }
-
-}  // namespace
 
 bool CheckReply(RequestRecord& record, std::string& error) {
     const ReplyReader reader(record);
@@ -78,13 +81,15 @@ std::optional<RowChain> ReadReplyRows(RequestRecord& record, const RowLayout& la
 }
 
 RowChain ReadReplyRow(RequestRecord& record, const RowLayout& layout, std::string& error) {
-    return RequireRow(record, ReadReplyRows(record, layout, error), error);
+    return RequireRows(FieldText(record.name), ReadReplyRows(record, layout, error), error);
 }
 
 RowChain ReadSecondReplyRow(RequestRecord& record, const RowLayout& layout, std::string_view missing,
                             std::string& error) {
     ReplyReader reader(record);
-    if (reader.NextResultSet()) return RequireRow(record, DecodeRows(record, reader, layout, error), error);
+    if (reader.NextResultSet()) {
+        return RequireRows(FieldText(record.name), DecodeRows(record, reader, layout, error), error);
+    }
     error = missing;
     return {};
 }
@@ -106,18 +111,33 @@ std::vector<std::string_view> ReplyDataLines(const RequestRecord& record) {
     return lines;
 }
 
-bool RefillTable(RequestRecord& record, std::string_view table, int cellCount, std::string& error,
-                 OnEmptyList onEmptyList) {
-    if (!CheckReply(record, error)) return false;
+std::optional<RowChain> ReadListRows(RequestRecord& record, const RowLayout& layout, std::string& error,
+                                     RowFault fault) {
+    if (!CheckReply(record, error)) return std::nullopt;
+    const auto fail = [&](std::string text) -> std::optional<RowChain> {
+        error = std::move(text);
+        WriteErrorLog(LogType::Failure, error);
+        return std::nullopt;
+    };
     // A garbled count brings no records: the list is not believed empty.
     const std::string count = ReplyField(record, kRecordCountField);
-    const bool countable = !count.empty() && count.find_first_not_of("0123456789") == count.npos;
-    if (!countable || ToInt(count) != record.results->DataLineCount()) {
-        error = Format("%s时，返回的记录数无法识别：%s", FieldText(record.name), count);
-        WriteErrorLog(LogType::Failure, error);
-        return false;
+    if (!IsDigits(count) || count.size() > kMaxCountDigits || ToInt(count) != record.results->DataLineCount()) {
+        return fail(Format("%s时，返回的记录数无法识别：%s", FieldText(record.name), count));
     }
-    if (count != "0") {
+    std::optional<RowChain> rows = ReadReplyRows(record, layout, error);
+    if (!rows || !fault) return rows;
+    for (const RowBlock& row : *rows) {
+        if (const std::optional<std::string> wrong = fault(row)) {
+            return fail(Format("%s时，应答无法读取（%s）。", FieldText(record.name), *wrong));
+        }
+    }
+    return rows;
+}
+
+bool RefillTable(RequestRecord& record, std::string_view table, int cellCount, std::string& error,
+                 OnEmptyList onEmptyList, RowFault fault) {
+    if (!ReadListRows(record, ListLayout(cellCount), error, fault)) return false;
+    if (ReplyField(record, kRecordCountField) != "0") {
         return ReceiveTableQuery(table, kFirstListField, cellCount, record, error);
     }
     const std::string message = ReplyField(record, kMessageField);

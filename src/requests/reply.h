@@ -49,7 +49,7 @@ bool LeftUnsent(const RequestRecord& record);
 // otherwise unknown, and then `check` is added to `error`.
 Outcome OutcomeOfFailure(const RequestRecord& record, std::string_view check, std::string& error);
 
-// Whether a row that a request which moves money brought back can be believed; none, or what is wrong with it.
+// Whether a row that a request brought back can be believed; none, or what is wrong with it (row_checks.h).
 using RowFault = std::optional<std::string> (*)(const RowBlock& row);
 // Moves a reply's cells into the layout of the table that the row goes to, before it is checked.
 using RowArrangement = void (*)(RowBlock& row);
@@ -63,6 +63,8 @@ SendResult<RowChain> ReadSentRow(RequestRecord& record, const RowLayout& layout,
 std::optional<RowChain> ReadReplyRows(RequestRecord& record, const RowLayout& layout, std::string& error);
 // The same for a reply that must have a row.
 RowChain ReadReplyRow(RequestRecord& record, const RowLayout& layout, std::string& error);
+// The rows, of which there must be one: otherwise a failure that names the request.
+RowChain RequireRows(std::string_view requestName, std::optional<RowChain> rows, std::string& error);
 // The same for the reply to the second command; `missing` is the failure text when there is none.
 RowChain ReadSecondReplyRow(RequestRecord& record, const RowLayout& layout, std::string_view missing,
                             std::string& error);
@@ -74,11 +76,18 @@ std::string SentField(const RequestRecord& record, int field);
 // The data lines of the first reply, but no more than its status line announces.
 std::vector<std::string_view> ReplyDataLines(const RequestRecord& record);
 
-// Replaces a global table by the list in the reply. An empty list that comes with a message leaves the table alone:
-// that is a success too, with the message in `error`.
+// CheckReply, then the rows of a list, taken whole or not at all: its record count must be a number and all its lines
+// must have come, and each row must pass `fault`. Otherwise `error` names the request and what is wrong, and the log
+// has it too.
+std::optional<RowChain> ReadListRows(RequestRecord& record, const RowLayout& layout, std::string& error,
+                                     RowFault fault = nullptr);
+
+// Replaces a global table by the list in the reply, read as ReadListRows reads it; a list that cannot be read leaves
+// the table alone. An empty list that comes with a message leaves the table alone too: that is a success, with the
+// message in `error`.
 enum class OnEmptyList { ClearTable, KeepTable };
 bool RefillTable(RequestRecord& record, std::string_view table, int cellCount, std::string& error,
-                 OnEmptyList onEmptyList = OnEmptyList::ClearTable);
+                 OnEmptyList onEmptyList = OnEmptyList::ClearTable, RowFault fault = nullptr);
 
 // One text for each answered command of a record, in order. `describe` gets the reader at that command's reply, and
 // the line as it was sent. Fails with `noResults` when there is nothing to describe.

@@ -92,6 +92,11 @@ std::optional<RowChain> Request::CallForRows(const RowLayout& layout, std::strin
     return record ? ReadReplyRows(*record, layout, error) : std::nullopt;
 }
 
+std::optional<RowChain> Request::CallForList(const RowLayout& layout, std::string& error, RowFault fault) {
+    const OwnedRequest record = Call(error);
+    return record ? ReadListRows(*record, layout, error, fault) : std::nullopt;
+}
+
 RowChain Request::CallForRow(const RowLayout& layout, std::string& error) {
     const OwnedRequest record = Call(error);
     return record ? ReadReplyRow(*record, layout, error) : RowChain();

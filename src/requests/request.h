@@ -65,6 +65,8 @@ public:
     OwnedRequest Call(std::string& error);
     OwnedRequest CallChecked(std::string& error);
     std::optional<RowChain> CallForRows(const RowLayout& layout, std::string& error);
+    // Read as ReadListRows reads them.
+    std::optional<RowChain> CallForList(const RowLayout& layout, std::string& error, RowFault fault = nullptr);
     RowChain CallForRow(const RowLayout& layout, std::string& error);
 
 private:

@@ -2,17 +2,41 @@
 
 #include <algorithm>
 
+#include "bus/cells/bank_cells.h"
 #include "bus/cells/condition_cells.h"
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/order_cells.h"
+#include "bus/cells/position_cells.h"
 #include "bus/cells/profit_loss_cells.h"
+#include "bus/codes/trade_codes.h"
+#include "bus/contracts/contract_lookup.h"
 #include "bus/text.h"
 
 namespace {
 
 // More would overflow the sums of a page.
 constexpr std::size_t kMaxDigits = 9;
+// What a double holds exactly: a sum of money of more digits could not be shown as it was sent.
+constexpr std::size_t kMaxAmountDigits = 15;
 
+// Digits with at most one point, the whole part no longer than `maxWholeDigits`.
+bool IsUnsignedDecimal(std::string_view text, std::size_t maxWholeDigits) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == text.npos ? "" : text.substr(point + 1);
+    return whole.size() <= maxWholeDigits && IsDigits(whole) && (point == text.npos || IsDigits(fraction));
+}
+
+// A count of lots that may be none.
+bool IsLots(std::string_view text) {
+    return IsDigits(text) && text.size() <= kMaxDigits;
+}
+
+std::optional<std::string> FaultOfContract(std::string_view contract) {
+    if (contract.empty()) return "合约为空";
+    if (FindContractRow(contract) || !GetCombinationExchange(contract).empty()) return std::nullopt;
+    return Format("合约“%s”未知", contract);
+}
 
 std::optional<std::string> FirstEmpty(const RowBlock& row, std::initializer_list<std::pair<int, const char*>> cells) {
     for (const auto& [cell, name] : cells) {
@@ -33,11 +57,11 @@ bool IsPositiveWholeNumber(std::string_view text) {
 }
 
 bool IsPositiveNumber(std::string_view text) {
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == text.npos ? "" : text.substr(point + 1);
-    if (whole.size() > kMaxDigits || !IsDigits(whole) || (point != text.npos && !IsDigits(fraction))) return false;
-    return text.find_first_not_of("0.") != text.npos;
+    return IsUnsignedDecimal(text, kMaxDigits) && text.find_first_not_of("0.") != text.npos;
+}
+
+bool IsAmount(std::string_view text) {
+    return IsUnsignedDecimal(text.starts_with('-') ? text.substr(1) : text, kMaxAmountDigits);
 }
 
 std::optional<std::string> FaultOfOrderRow(const RowBlock& order) {
@@ -75,5 +99,65 @@ std::optional<std::string> FaultOfProfitLossRow(const RowBlock& order) {
 std::optional<std::string> FaultOfConditionRow(const RowBlock& order) {
     const std::string_view number = order[ConditionCell::Number];
     if (!IsPositiveWholeNumber(number)) return Format("条件单号“%s”不是数字", number);
+    return std::nullopt;
+}
+
+std::optional<std::string> FaultOfListedDeal(const RowBlock& deal) {
+    if (deal[DealCell::ExchangeName] == "合计") return std::nullopt;
+    if (auto fault = FaultOfDealRow(deal)) return fault;
+    return FaultOfContract(deal[DealCell::Contract]);
+}
+
+std::optional<std::string> FaultOfPositionRow(const RowBlock& position) {
+    using enum PositionCell;
+    for (const auto& [cell, name] : {Named(BuyQuantity, "买持仓"), Named(SellQuantity, "卖持仓")}) {
+        if (!IsLots(position.Text(cell))) return Format("%s“%s”无效", name, position.Text(cell));
+    }
+    for (const auto& [cell, name] : {Named(TodayBuyQuantity, "今买持仓"), Named(TodaySellQuantity, "今卖持仓")}) {
+        if (!position.Text(cell).empty() && !IsLots(position.Text(cell))) {
+            return Format("%s“%s”无效", name, position.Text(cell));
+        }
+    }
+    const bool isSubtotal = position[Contract].empty() && position[TradingCode].empty();
+    if (isSubtotal) return std::nullopt;
+    if (auto empty = FirstEmpty(position, {Named(Exchange, "交易所"), Named(TradingCode, "交易编码")})) return empty;
+    if (position[Direction] != BuySell::kBuy && position[Direction] != BuySell::kSell) {
+        return Format("买卖“%s”无效", position[Direction]);
+    }
+    return FaultOfContract(position[Contract]);
+}
+
+std::optional<std::string> FaultOfListedConditionOrder(const RowBlock& order) {
+    using enum ConditionCell;
+    if (auto fault = FaultOfConditionRow(order)) return fault;
+    if (auto empty = FirstEmpty(order, {Named(Exchange, "交易所"), Named(BuySell, "买卖"), Named(OpenClose, "开平"),
+                                        Named(State, "状态")})) {
+        return empty;
+    }
+    if (!IsPositiveWholeNumber(order[Quantity])) return Format("委托数量“%s”无效", order[Quantity]);
+    return FaultOfContract(order[Contract]);
+}
+
+std::optional<std::string> FaultOfListedProfitLossOrder(const RowBlock& order) {
+    using enum ProfitLossCell;
+    if (auto fault = FaultOfProfitLossRow(order)) return fault;
+    if (auto empty = FirstEmpty(order, {Named(Exchange, "交易所"), Named(BuySell, "买卖"), Named(State, "状态")})) {
+        return empty;
+    }
+    if (!IsPositiveWholeNumber(order[Quantity])) return Format("数量“%s”无效", order[Quantity]);
+    return FaultOfContract(order[Contract]);
+}
+
+std::optional<std::string> FaultOfTransferRecord(const RowBlock& record) {
+    using enum TransferRecordCell;
+    if (record[SerialNumber].empty()) return "流水号为空";
+    if (!IsPositiveNumber(record[Amount])) return Format("转帐金额“%s”无效", record[Amount]);
+    return std::nullopt;
+}
+
+std::optional<std::string> FaultOfBookedWithdrawal(const RowBlock& booking) {
+    using enum BookedWithdrawalCell;
+    if (booking[SerialNumber].empty()) return "流水号为空";
+    if (!IsPositiveNumber(booking[Amount])) return Format("出金金额“%s”无效", booking[Amount]);
     return std::nullopt;
 }

@@ -12,6 +12,8 @@
 bool IsPositiveWholeNumber(std::string_view text);
 // A price or amount above zero: digits with at most one point.
 bool IsPositiveNumber(std::string_view text);
+// A sum of money or a fraction of either sign: digits with at most one point, and few enough to keep their value.
+bool IsAmount(std::string_view text);
 
 // None when the order row, in the order table's layout, has its identity (number, exchange, seats) and the cells that
 // the pages read; otherwise what is wrong, for the log.
@@ -21,3 +23,15 @@ std::optional<std::string> FaultOfDealRow(const RowBlock& deal);
 // The same for the orders that rest on the server: a profit/loss order and a condition order.
 std::optional<std::string> FaultOfProfitLossRow(const RowBlock& order);
 std::optional<std::string> FaultOfConditionRow(const RowBlock& order);
+
+// The rows of the lists that the queries bring, each in its table's layout. A listed deal is also on a contract that the
+// terminal knows, or the page could not sum it; a total row is no deal and passes.
+std::optional<std::string> FaultOfListedDeal(const RowBlock& deal);
+// A position has a known contract, a side and counts of lots; a subtotal row only its counts.
+std::optional<std::string> FaultOfPositionRow(const RowBlock& position);
+// A listed condition or profit/loss order also has its side, its state, its lots and a known contract.
+std::optional<std::string> FaultOfListedConditionOrder(const RowBlock& order);
+std::optional<std::string> FaultOfListedProfitLossOrder(const RowBlock& order);
+// A transfer record and a booked withdrawal: a serial number and an amount above zero.
+std::optional<std::string> FaultOfTransferRecord(const RowBlock& record);
+std::optional<std::string> FaultOfBookedWithdrawal(const RowBlock& booking);

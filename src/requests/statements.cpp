@@ -6,7 +6,7 @@ std::optional<RowChain> QuerySettlementStatement(std::string_view period, Statem
                                                  RequestRoute route) {
     return Request("查询结算单", route)
         .Add(FunctionCode::QuerySettlementStatement, kRecordList, {Format("%d", kind), period})
-        .CallForRows(ListLayout(1, "查询结算单异常错误！"), error);
+        .CallForList(ListLayout(1, "查询结算单异常错误！"), error);
 }
 
 bool ConfirmSettlementStatement(std::string& error, RequestRoute route) {

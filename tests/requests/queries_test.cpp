@@ -23,7 +23,7 @@ TEST_F(Queries, AnEmptyListClearsItsTableUnlessItComesWithAMessage) {
         ScriptedReply reply;
         std::string firstCell, message;
     } cases[] = {
-        {kPositionTable, ReceiveQueryPositions, {"Y|1||", "new|"}, "new", ""},
+        {kMoneyHistoryTable, ReceiveQueryDepositsWithdrawals, {"Y|1||", "new|"}, "new", ""},
         {kPositionTable, ReceiveQueryPositions, {"Y|0||"}, "", ""},
         {kPositionTable, ReceiveQueryPositions, {"Y|0|closed|"}, "old", "closed"},
         {kPositionTable, ReceiveQueryPositions, {"Y|00|closed|"}, "", ""},
@@ -43,18 +43,22 @@ TEST_F(Queries, AnEmptyListClearsItsTableUnlessItComesWithAMessage) {
 }
 
 TEST_F(Queries, FundsAreSortedByCurrencyAndCutToTheirFields) {
-    script = {{"Y|9||", "1|first|first|", "|" + NumberedCells(36, {{0, std::string(40, '7')}}), "3|other|"},
-              {"Y|1||", "2|5|", "1|unannounced|"}};
+    std::string numbered = "1234567." + std::string(32, '7') + '|';
+    for (int cell = 1; cell < kFundsCellCount; ++cell) numbered += Format("%d|", cell);
+    script = {{"Y|3||", "1|10|11|", "|" + numbered, "3|other|"}, {"Y|1||", "2|5|"}, {"Y|1||", "2|5|", "1|99|"}};
     FundsBlock funds = QueryFundsSync(error).value();
-    EXPECT_EQ(funds.renminbi[FundsCell::Equity], std::string(29, '7'));
-    EXPECT_EQ(funds.renminbi[FundsCell::BrokerRisk], "c1");
-    EXPECT_EQ(funds.renminbi[FundsCell::SpecialFrozen], "c35");
+    EXPECT_EQ(funds.renminbi[FundsCell::Equity], "1234567." + std::string(21, '7'));
+    EXPECT_EQ(funds.renminbi[FundsCell::BrokerRisk], "1");
+    EXPECT_EQ(funds.renminbi[FundsCell::SpecialFrozen], "35");
     EXPECT_EQ(funds.usDollar[FundsCell::Equity], "");
 
     funds = QueryFundsSync(error).value();
     EXPECT_EQ(funds.usDollar[FundsCell::Equity], "5");
     EXPECT_EQ(funds.usDollar[FundsCell::Available], "");
     EXPECT_EQ(funds.renminbi[FundsCell::Equity], "");
+    // More lines than the count announces: the count cannot be believed.
+    EXPECT_FALSE(QueryFundsSync(error));
+    EXPECT_EQ(error, "查询资金[同步]时，返回的记录数无法识别：1");
 }
 
 TEST_F(Queries, LotsAreReadFromBothRepliesAndTheRequest) {

@@ -215,6 +215,13 @@ bool CConnectionSlot::FetchRecords(RequestRecord& record, const RequestLineBlock
         Format("R|%s|%d|%d|", GetLocalMacAddress(), GetLineRequestNo(command.Line()), FunctionCode::NextRecord);
     for (std::string line; result->DataLineCount() < count; result->Append(FitReplyLine(line))) {
         if (!Exchange(record, nextRecordRequest, line)) return false;
+        // Fewer records than the count: the list is not whole, and the refusal is no record.
+        if (IsRefusedRecord(line)) {
+            FailRequest(record, LogType::Failure,
+                        Format("%s时，第%d条记录被拒绝：%s", FieldText(record.name), result->DataLineCount() + 1,
+                               GetLineField(line, kMessageField)));
+            return false;
+        }
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "ledgerpane/positions/position.h"
 #include "requests/account_queries.h"
 #include "requests/reply.h"
+#include "requests/row_checks.h"
 
 namespace {
 
@@ -59,8 +60,11 @@ PatchResult PatchPosition(const PendingPositionChange& change, std::string_view 
         SetHintText(HintType::Error, error);
         return PatchResult::Failed;
     }
-    std::optional<RowChain> fresh = ReadReplyRows(*reply, ListLayout(kPositionCellCount), error);
-    if (!fresh) return PatchResult::Failed;
+    std::optional<RowChain> fresh = ReadListRows(*reply, ListLayout(kPositionCellCount), error, FaultOfPositionRow);
+    if (!fresh) {
+        SetHintText(HintType::Error, error);
+        return PatchResult::Failed;
+    }
 
     const RowChain stored = GetTableRecord(
         kPositionTable,

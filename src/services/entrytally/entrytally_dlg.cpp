@@ -5,6 +5,7 @@
 #include "bus/cells/order_cells.h"
 #include "bus/contracts/prices.h"
 #include "requests/account_queries.h"
+#include "requests/row_checks.h"
 #include "resources/tally_ids.h"
 
 namespace {
@@ -44,6 +45,7 @@ CEntrytallyDlg::CEntrytallyDlg()
     : CTallyDlg({.busName = kEntrytally,
                  .replyKind = kOrderQueryReply,
                  .cellCount = kShortOrderCellCount,
+                 .faultOfRow = FaultOfOrderRow,
                  .gridName = "Entrytally",
                  .queryingHint = "正在查询当日委托...",
                  .finishedHint = "查询当日委托完毕！",

@@ -3,6 +3,7 @@
 #include "bus/calls/host_calls.h"
 #include "bus/cells/deal_cells.h"
 #include "requests/account_queries.h"
+#include "requests/row_checks.h"
 #include "resources/tally_ids.h"
 
 namespace {
@@ -18,6 +19,7 @@ CFilltallyDlg::CFilltallyDlg()
     : CTallyDlg({.busName = kFilltally,
                  .replyKind = kDealQueryReply,
                  .cellCount = kDealCellCount,
+                 .faultOfRow = FaultOfListedDeal,
                  .gridName = "Filltally",
                  .queryingHint = "正在查询当日成交...",
                  .finishedHint = "查询当日成交完毕！",

@@ -94,7 +94,8 @@ void CTallyDlg::Query() {
 }
 
 bool CTallyDlg::OnQueryReply(RequestRecord& record, std::string& error) {
-    const std::optional<RowChain> rows = ReadReplyRows(record, ListLayout(m_description.cellCount), error);
+    const std::optional<RowChain> rows =
+        ReadListRows(record, ListLayout(m_description.cellCount), error, m_description.faultOfRow);
     if (!rows) return false;
     KeepRecords(*rows);
     if (!*rows) SetHintText(HintType::Progress, "没有查询结果！");

@@ -4,6 +4,7 @@
 #include "controls/combo_box.h"
 #include "controls/grid/vx_grid.h"
 #include "controls/headed_dialog.h"
+#include "requests/reply.h"
 #include "requests/request_types.h"
 #include "services/tally/tally_rules.h"
 
@@ -19,6 +20,7 @@ protected:
         const char* busName;
         std::uint16_t replyKind;
         int cellCount;
+        RowFault faultOfRow;  // a summary of a damaged list would count it; the whole list is refused
         const char* gridName;
         const char* queryingHint;
         const char* finishedHint;

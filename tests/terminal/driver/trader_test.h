@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <map>
+#include <thread>
+
 #include "resources/bankbridge_ids.h"
 #include "resources/credrenew_ids.h"
 #include "resources/ledgerpane_ids.h"
@@ -34,6 +38,16 @@ protected:
         window.Find(IDC_ORDER_QUANTITY).Enter(lots);
     }
 
+    // A query button takes no second click within a second; this one waits for the rest.
+    void ClickQuery(int button) {
+        constexpr auto kRest = std::chrono::milliseconds(1100);
+        if (const auto last = m_queryClicks.find(button); last != m_queryClicks.end()) {
+            std::this_thread::sleep_until(last->second + kRest);
+        }
+        terminal.Find(button).Click();
+        m_queryClicks[button] = std::chrono::steady_clock::now();
+    }
+
     void SubmitTransfer(std::string_view amount) {
         terminal.Find(IDC_TRANSFER_AMOUNT).Enter(amount);
         terminal.Find(IDC_TRANSFER_SUBMIT).Click();
@@ -52,4 +66,7 @@ protected:
 
     // Where EnterOrder types.
     Control window;
+
+private:
+    std::map<int, std::chrono::steady_clock::time_point> m_queryClicks;
 };
