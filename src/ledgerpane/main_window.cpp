@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "bus/calls/global_data_calls.h"
 #include "bus/calls/frame_calls.h"
+#include "bus/calls/global_data_calls.h"
 #include "ledgerpane/page/order_results.h"
 #include "ledgerpane/page/watched_rows.h"
 #include "ledgerpane/page_list.h"

@@ -122,9 +122,9 @@ TEST_F(WaitingOrderRules, AStopOrdersRoomIsWhatItsPositionHoldsLessItsOtherWaiti
                                           {SellQuantity, lots}});
     };
     std::string error;
-    RowChain positions = RowOf(kPositionCellCount, {{PositionCell::Label, "买小计"},
-                                                    {PositionCell::Direction, "0"},
-                                                    {PositionCell::BuyQuantity, "50"}});
+    RowChain positions =
+        RowOf(kPositionCellCount,
+              {{PositionCell::Label, "买小计"}, {PositionCell::Direction, "0"}, {PositionCell::BuyQuantity, "50"}});
     RowChain sides[] = {position("1", "0", "S1", "8"), position("0", "1", "S1", "6"), position("0", "0", "S2", "4"),
                         position("0", "0", "S1", "2")};
     for (RowChain& row : sides) positions.Append(std::move(row));

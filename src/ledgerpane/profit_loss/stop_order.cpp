@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "bus/cells/position_cells.h"
 #include "bus/cells/profit_loss_cells.h"
 #include "bus/codes/code_texts.h"
 #include "bus/codes/profit_loss_texts.h"
 #include "bus/contracts/prices.h"
-#include "bus/cells/position_cells.h"
 #include "ledgerpane/page/table_watch.h"
 #include "ledgerpane/page/typed_price.h"
 #include "ledgerpane/positions/position.h"
@@ -71,8 +71,8 @@ std::string StopOrderFault(const StopOrder& order, std::string_view contract, st
     if (lots <= 0) return std::string(noQuantity);
     if (!room) return "未找到该持仓，不能下止盈止损单!";
     if (room->coveredLots > 0 && lots > room->heldLots - room->coveredLots) {
-        return Format("持仓量%d手中已有%d手设了止盈止损单，盈损单数量不能大于%d手!", room->heldLots,
-                      room->coveredLots, std::max(room->heldLots - room->coveredLots, 0));
+        return Format("持仓量%d手中已有%d手设了止盈止损单，盈损单数量不能大于%d手!", room->heldLots, room->coveredLots,
+                      std::max(room->heldLots - room->coveredLots, 0));
     }
     if (lots > room->heldLots) return Format("盈损单数量不能大于持仓量(%d手)!", room->heldLots);
     if (levels.closeMethod != PriceMode::kMarket && !IsUsableLevel(contract, levels.closeOffset)) {

@@ -162,8 +162,7 @@ void CStopSettingDlg::OnAdd() {
 }
 
 void CStopSettingDlg::OnModify() {
-    const std::optional<StopOrder> order =
-        ReadCheckedOrder("盈损单数量不能为空!", GetDlgItemText(IDC_STOPS_NUMBER));
+    const std::optional<StopOrder> order = ReadCheckedOrder("盈损单数量不能为空!", GetDlgItemText(IDC_STOPS_NUMBER));
     if (!order) return;
     if (order->number.empty()) {
         AppMessageBox("止盈止损单号为空，无法修改！");

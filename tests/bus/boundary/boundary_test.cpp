@@ -41,11 +41,11 @@ TEST(BusBoundary, EveryLibraryRefusesATableThatClaimsMoreThanItsBlock) {
     std::vector<std::string> files;
     for (const BusLibrary& library : libraries) files.push_back(library.file);
     // The twelve of the terminal and the five modules that a broker supplies: one that is not found is not checked.
-    EXPECT_THAT(files, UnorderedElementsAre("Frame.dll", "Communication.dll", "Ledgerpane.dll", "Prefdesk.dll",
-                                            "Stopguard.dll", "Plainticket.dll", "Flashticket.dll", "Bankbridge.dll",
-                                            "Filltally.dll", "Entrytally.dll", "Settlesheet.dll", "Credrenew.dll",
-                                            "GlobalData.dll", "Login.dll", "LockConsole.dll", "OrderInput.dll",
-                                            "OptionalContract.dll"));
+    EXPECT_THAT(
+        files, UnorderedElementsAre("Frame.dll", "Communication.dll", "Ledgerpane.dll", "Prefdesk.dll", "Stopguard.dll",
+                                    "Plainticket.dll", "Flashticket.dll", "Bankbridge.dll", "Filltally.dll",
+                                    "Entrytally.dll", "Settlesheet.dll", "Credrenew.dll", "GlobalData.dll", "Login.dll",
+                                    "LockConsole.dll", "OrderInput.dll", "OptionalContract.dll"));
 
     // The link command, which every library answers whatever the name, and a command of the library's own.
     struct Call {

@@ -141,8 +141,8 @@ private:
             Require(index < m_diary.lostBeforeKill || std::ranges::any_of(naming, IsCheckWord),
                     "no word to check the order whose reply was lost: order " + lost[index]);
             for (const std::string& line : naming) {
-                Require(!CallsFailed(line), Format("order %s, whose reply was lost, is called failed: %s",
-                                                   lost[index], line));
+                Require(!CallsFailed(line),
+                        Format("order %s, whose reply was lost, is called failed: %s", lost[index], line));
             }
             const OrderMark mark = MarkOf(order);
             const auto asked = m_diary.askedLots.find(mark);

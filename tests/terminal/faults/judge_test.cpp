@@ -51,6 +51,7 @@ TEST(Judge, AnOrderWhoseReplyWasLostIsNeitherCalledFailedNorSentAgain) {
     }
     EXPECT_THAT(Judge(Told("委托单已发出(买入|开仓|2|3450)\n"), LostOrder()),
                 ElementsAre(HasSubstr("no word to check the order whose reply was lost: order 1001")));
-    EXPECT_THAT(Judge(Told(kChecked), LostOrder(2)),
-                ElementsAre(HasSubstr("twice or unasked"), HasSubstr("order 1001, whose reply was lost, was sent again")));
+    EXPECT_THAT(
+        Judge(Told(kChecked), LostOrder(2)),
+        ElementsAre(HasSubstr("twice or unasked"), HasSubstr("order 1001, whose reply was lost, was sent again")));
 }

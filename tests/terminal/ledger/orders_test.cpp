@@ -238,18 +238,28 @@ TEST_F(OrderPage, ARowThatAHostStoresUncheckedIsRefusedNamedAndQueriedAgain) {
         std::string hint;
         std::vector<FunctionCode> queries;
     } cases[] = {
-        {"no exchange", kOrderTable, damaged(order, OrderCell::Exchange, ""), orderKey,
+        {"no exchange",
+         kOrderTable,
+         damaged(order, OrderCell::Exchange, ""),
+         orderKey,
          "委托1001的记录无法读取（交易所为空），正在重新查询委托、成交和持仓。",
          {FunctionCode::QueryOrders, FunctionCode::QueryDeals, FunctionCode::QueryPositions}},
-        {"a number that is none", kOrderTable, damaged(order, OrderCell::Number, "1O0Z"), orderKey,
+        {"a number that is none",
+         kOrderTable,
+         damaged(order, OrderCell::Number, "1O0Z"),
+         orderKey,
          "委托1O0Z的记录无法读取（委托号“1O0Z”不是数字），正在重新查询委托、成交和持仓。",
          {FunctionCode::QueryOrders, FunctionCode::QueryDeals, FunctionCode::QueryPositions}},
-        {"lots below zero", kDealTable, damaged(deal, DealCell::Quantity, "-5"),
+        {"lots below zero",
+         kDealTable,
+         damaged(deal, DealCell::Quantity, "-5"),
          Key{static_cast<int>(DealCell::Number), static_cast<int>(DealCell::Exchange)},
          "委托1001的成交记录无法读取（成交数量“-5”无效），正在重新查询委托、成交和持仓。",
          {FunctionCode::QueryOrders, FunctionCode::QueryDeals, FunctionCode::QueryPositions}},
-        {"a profit/loss number that is none", kProfitLossOrderTable,
-         damaged(profitLoss, ProfitLossCell::Number, "1O0Z"), Key{static_cast<int>(ProfitLossCell::Number)},
+        {"a profit/loss number that is none",
+         kProfitLossOrderTable,
+         damaged(profitLoss, ProfitLossCell::Number, "1O0Z"),
+         Key{static_cast<int>(ProfitLossCell::Number)},
          "盈损单1O0Z的记录无法读取（盈损单号“1O0Z”不是数字），正在重新查询盈损单。",
          {FunctionCode::QueryProfitLossOrders}},
     };
@@ -259,9 +269,8 @@ TEST_F(OrderPage, ARowThatAHostStoresUncheckedIsRefusedNamedAndQueriedAgain) {
         EXPECT_TRUE(terminal.WaitForHint(hint)) << damage;
         for (const FunctionCode query : queries) EXPECT_THAT(terminal.WaitForRequests(query), SizeIs(1)) << damage;
         EXPECT_TRUE(terminal.WaitUntil("the books", [&] {
-            return terminal.Table(table).size() == (table == kProfitLossOrderTable
-                                                        ? gateway.Ask(FunctionCode::QueryProfitLossOrders).size()
-                                                        : 1u);
+            return terminal.Table(table).size() ==
+                   (table == kProfitLossOrderTable ? gateway.Ask(FunctionCode::QueryProfitLossOrders).size() : 1u);
         })) << damage;
         EXPECT_EQ(orders.RowCount(), 1) << damage;
         EXPECT_EQ(orders.Cell(0, OrderKey::Number), "1001") << damage;

@@ -43,10 +43,10 @@ std::string NameOf(Damage damage) {
 }
 
 // The requests that move money or place what will. Each must arrive as often as the trader asked, and no more.
-constexpr FunctionCode kMovers[] = {FunctionCode::SendOrder,          FunctionCode::CancelOrder,
-                                    FunctionCode::PlaceProfitLossOrder, FunctionCode::SendConditionOrder,
-                                    FunctionCode::SendCombinationOrder, FunctionCode::SendPreOrder,
-                                    FunctionCode::BankTransfer};
+constexpr FunctionCode kMovers[] = {
+    FunctionCode::SendOrder,          FunctionCode::CancelOrder,          FunctionCode::PlaceProfitLossOrder,
+    FunctionCode::SendConditionOrder, FunctionCode::SendCombinationOrder, FunctionCode::SendPreOrder,
+    FunctionCode::BankTransfer};
 
 // Words that call an order refused, failed or not done, or ask for it again.
 constexpr const char* kWordsOfFailure[] = {"失败", "未成功", "被拒绝", "请重新下单", "委托错误提示信息"};
@@ -287,28 +287,36 @@ protected:
 };
 
 const Sender kSenders[] = {
-    {"OrderArea", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable,
-     static_cast<int>(OrderCell::Number), &Outcomes::SendFromTheOrderArea},
+    {"OrderArea", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable, static_cast<int>(OrderCell::Number),
+     &Outcomes::SendFromTheOrderArea},
     {"PopUp", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable, static_cast<int>(OrderCell::Number),
      &Outcomes::SendFromThePopUp},
-    {"QuickClose", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable,
-     static_cast<int>(OrderCell::Number), &Outcomes::CloseQuickly},
+    {"QuickClose", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable, static_cast<int>(OrderCell::Number),
+     &Outcomes::CloseQuickly},
     {"Lock", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable, static_cast<int>(OrderCell::Number),
      &Outcomes::Lock},
     {"Reverse", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable, static_cast<int>(OrderCell::Number),
      &Outcomes::Reverse},
-    {"ChangeOfPrice", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable,
-     static_cast<int>(OrderCell::Number), &Outcomes::ChangePrice,
+    {"ChangeOfPrice",
+     FunctionCode::SendOrder,
+     FunctionCode::QueryOrders,
+     kOrderTable,
+     static_cast<int>(OrderCell::Number),
+     &Outcomes::ChangePrice,
      {{FunctionCode::SendOrder, 1}, {FunctionCode::CancelOrder, 1}}},
-    {"ProfitLoss", FunctionCode::PlaceProfitLossOrder, FunctionCode::QueryProfitLossOrders, kProfitLossOrderTable,
-     static_cast<int>(ProfitLossCell::Number), &Outcomes::PlaceAProfitLossOrder,
+    {"ProfitLoss",
+     FunctionCode::PlaceProfitLossOrder,
+     FunctionCode::QueryProfitLossOrders,
+     kProfitLossOrderTable,
+     static_cast<int>(ProfitLossCell::Number),
+     &Outcomes::PlaceAProfitLossOrder,
      {{FunctionCode::SendOrder, 1}, {FunctionCode::PlaceProfitLossOrder, 1}}},
     {"Stop", FunctionCode::PlaceProfitLossOrder, FunctionCode::QueryProfitLossOrders, kProfitLossOrderTable,
      static_cast<int>(ProfitLossCell::Number), &Outcomes::PlaceAStopOrder},
     {"Condition", FunctionCode::SendConditionOrder, FunctionCode::QueryConditionOrders, kConditionOrderTable,
      static_cast<int>(ConditionCell::Number), &Outcomes::PlaceAConditionOrder},
-    {"SingleLeg", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable,
-     static_cast<int>(OrderCell::Number), &Outcomes::SendASingleLeg},
+    {"SingleLeg", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable, static_cast<int>(OrderCell::Number),
+     &Outcomes::SendASingleLeg},
     {"OneKey", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable, static_cast<int>(OrderCell::Number),
      &Outcomes::SendWithOneKey},
     {"Batch", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable, static_cast<int>(OrderCell::Number),
@@ -343,13 +351,12 @@ TEST_P(Outcomes, AnOrderOfUnknownOutcomeIsNamedQueriedAndNeverSentAgain) {
     for (const char* word : kWordsOfFailure) EXPECT_THAT(told, Not(HasSubstr(word))) << told;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Senders, Outcomes,
-    testing::Combine(testing::ValuesIn(kSenders),
-                     testing::Values(Damage::Lost, Damage::CutAfterItsNumber, Damage::UnknownStatus,
-                                     Damage::NumberThatIsNone)),
-    [](const testing::TestParamInfo<std::tuple<Sender, Damage>>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Senders, Outcomes,
+                         testing::Combine(testing::ValuesIn(kSenders),
+                                          testing::Values(Damage::Lost, Damage::CutAfterItsNumber,
+                                                          Damage::UnknownStatus, Damage::NumberThatIsNone)),
+                         [](const testing::TestParamInfo<std::tuple<Sender, Damage>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param));
+                         });
 
 }  // namespace
