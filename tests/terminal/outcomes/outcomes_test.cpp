@@ -272,6 +272,24 @@ public:
         terminal.Find(IDC_TRANSFER_SUBMIT).Click();
     }
 
+    void SendACombination() {
+        terminal.Start();
+        Open(IDC_OPEN_COMBINATION_ORDER, "交易所组合");
+        EnterOrder("SP m2705&m2709", "-55", "2");
+        SpoilTheNextReply();
+        window.Find(IDC_COMBINE_SEND).Click();
+    }
+
+    // It waits for the market to open.
+    void TriggerAtTheOpening() {
+        terminal.Start();
+        terminal.Bus(kLedgerpane, "_OpenTrigger_Order",
+                     {"rb2705", "S", "0", "0", "0", "2", "3450", "81000001", "S001"});
+        terminal.WaitForHint("开盘触发单：1|rb2705|S|买入|开仓|投机|3450|2");
+        SpoilTheNextReply();
+        terminal.Bus(kLedgerpane, "_TradeStatus_Open", {"S001"});
+    }
+
     // The damage meets the sender's request, and nothing before it.
     void SpoilTheNextReply() {
         gateway.ForgetReceived();
@@ -323,6 +341,10 @@ const Sender kSenders[] = {
      &Outcomes::SendABatch},
     {"PreOrder", FunctionCode::SendPreOrder, FunctionCode::QueryOrders, kOrderTable,
      static_cast<int>(OrderCell::Number), &Outcomes::SendAPreOrder},
+    {"Combination", FunctionCode::SendCombinationOrder, FunctionCode::QueryCombinationOrders, "", 0,
+     &Outcomes::SendACombination},
+    {"OpenTrigger", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable,
+     static_cast<int>(OrderCell::Number), &Outcomes::TriggerAtTheOpening},
     {"Transfer", FunctionCode::BankTransfer, FunctionCode::QueryBankTransfers, "", 0, &Outcomes::Transfer},
 };
 
