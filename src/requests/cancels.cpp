@@ -19,10 +19,12 @@ Request CancelRequest(std::string_view name, std::span<const OrderRef> orders, R
     return request;
 }
 
+constexpr char kCancelAllName[] = "撤销全部委托";
+
 std::string DescribeCancel(const ReplyReader& reader, std::string_view) {
     std::string refusal;
     if (reader.HasFailed(refusal)) {
-        return IsRefusal(reader.StatusLine()) ? refusal : refusal + std::string(kCheckCancelled);
+        return IsRefusal(reader.StatusLine()) ? refusal : InDoubtText(kCancelAllName, refusal, kCheckCancelled);
     }
     return Format("委托单：%s，撤单成功！", TrimText(GetLineField(reader.StatusLine(), kCancelLayout.firstField)));
 }
@@ -52,7 +54,7 @@ SendResult<RowChain> ReceiveCancelOrder(RequestRecord& record, std::string& erro
 
 int CancelAllOrders(const ReplyTarget& target, std::span<const OrderRef> orders, std::string& error,
                     RequestRoute route) {
-    return CancelRequest("撤销全部委托", orders, route, target).Post(error);
+    return CancelRequest(kCancelAllName, orders, route, target).Post(error);
 }
 
 SendResult<RowChain> ReceiveCancelAllOrders(RequestRecord& record, std::string& error) {

@@ -54,8 +54,17 @@ bool LeftUnsent(const RequestRecord& record) {
 
 Outcome OutcomeOfFailure(const RequestRecord& record, std::string_view check, std::string& error) {
     if (LeftUnsent(record) || IsRefusal(record)) return Outcome::Refused;
-    if (!error.ends_with(check)) error += check;
+    error = InDoubtText(FieldText(record.name), error, check);
     return Outcome::Unknown;
+}
+
+std::string InDoubtText(std::string_view requestName, std::string_view error, std::string_view check) {
+    // A status that is neither yes nor no says nothing of a refusal, so the words must not either.
+    const std::string notDone = Format("%s时未成功：", requestName);
+    std::string text(error);
+    if (text.starts_with(notDone)) text = Format("%s时，应答无法读取：%s", requestName, text.substr(notDone.size()));
+    if (!text.ends_with(check)) text += check;
+    return text;
 }
 
 SendResult<RowChain> ReadSentRow(RequestRecord& record, const RowLayout& layout, std::string_view check,

@@ -49,6 +49,9 @@ bool LeftUnsent(const RequestRecord& record);
 // otherwise unknown, and then `check` is added to `error`.
 Outcome OutcomeOfFailure(const RequestRecord& record, std::string_view check, std::string& error);
 
+// The failure text of a request whose outcome is unknown: worded as no refusal, and ending in `check`.
+std::string InDoubtText(std::string_view requestName, std::string_view error, std::string_view check);
+
 // Whether a row that a request brought back can be believed; none, or what is wrong with it (row_checks.h).
 using RowFault = std::optional<std::string> (*)(const RowBlock& row);
 // Moves a reply's cells into the layout of the table that the row goes to, before it is checked.

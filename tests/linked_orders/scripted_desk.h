@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "frame/linked_orders/task_list.h"
+#include "requests/reply.h"
 
 using Lines = std::vector<std::string>;
 
@@ -32,7 +33,7 @@ public:
     }
 
     // "running", or each result so far as "+" or "-" and its last line.
-    std::string Outcome() const {
+    std::string Summary() const {
         std::string text;
         for (const LinkedOrderResult& result : results) text += (result.Succeeded() ? "+" : "-") + result.lines.back();
         return results.empty() ? "running" : text;
@@ -43,7 +44,9 @@ public:
     std::string queriedStatus = "a";
     bool adjusts = false;
     bool saysYes = true;
-    int requestsUntilCut = -1;  // that request and all later ones fail
+    // The link is cut while that request is under way, which then has no answer, and later ones find it down.
+    int requestsUntilCut = -1;
+    int refusedRequest = -1;  // the gateway says no to that one
 
     Lines requests;  // all of them, answered or not
     Lines orders;    // "<open/close>x<lots>"
@@ -54,23 +57,23 @@ public:
 
 private:
     std::uint32_t Now() override { return now; }
-    std::optional<OrderRef> SendOrder(const LinkedOrder& order, std::string& error) override {
+    SendResult<OrderRef> SendOrder(const LinkedOrder& order, std::string& error) override {
         if (order.terms.price == "throw") throw std::runtime_error("thrown");
         orders.push_back(Format("%sx%s", order.terms.openClose, order.terms.quantity));
-        return Ask("order " + orders.back(), Ref(1000 + static_cast<int>(orders.size())), error);
+        return Ask("order " + orders.back(), Ref(1000 + static_cast<int>(orders.size())), kCheckSent, error);
     }
-    bool CancelOrder(const OrderRef& order, std::string& error) override {
-        return Ask("cancel " + order.number, true, error).has_value();
+    Outcome CancelOrder(const OrderRef& order, std::string& error) override {
+        return Ask("cancel " + order.number, true, kCheckCancelled, error).outcome;
     }
-    std::optional<std::string> PlaceProfitLossOrder(const GuardedOrder& order, const ProfitLossLevels&,
-                                                    std::string& error) override {
-        return Ask("guard " + order.number, std::string("7"), error);
+    SendResult<std::string> PlaceProfitLossOrder(const GuardedOrder& order, const ProfitLossLevels&,
+                                                 std::string& error) override {
+        return Ask("guard " + order.number, std::string("7"), kCheckSent, error);
     }
     std::optional<CloseLots> QueryCloseLots(const OrderTerms&, std::string& error) override {
-        return Ask("lots", held, error);
+        return Answered(Ask("lots", held, "", error));
     }
     std::optional<std::string> QueryOrderStatus(std::string_view, const OrderRef& order, std::string& error) override {
-        return Ask("status " + order.number, queriedStatus, error);
+        return Answered(Ask("status " + order.number, queriedStatus, "", error));
     }
     bool AdjustsCloseQuantity() override { return adjusts; }
     std::string CurrencyName(std::string_view) override { return "人民币"; }
@@ -81,11 +84,21 @@ private:
     void WriteLog(std::string_view text) override { log.emplace_back(text); }
     void PostTaskResult(const LinkedOrderSender&, LinkedOrderResult result) override { results.push_back(result); }
 
+    // As the request layer answers: a request that may have left and got no answer adds the words to check.
     template <class Answer>
-    std::optional<Answer> Ask(const std::string& request, Answer answer, std::string& error) {
+    SendResult<Answer> Ask(const std::string& request, Answer answer, std::string_view check, std::string& error) {
         requests.push_back(request);
-        if (requestsUntilCut < 0 || std::cmp_less_equal(requests.size(), requestsUntilCut)) return answer;
-        error = "断线";
-        return std::nullopt;
+        const int index = static_cast<int>(requests.size()) - 1;
+        if (index == refusedRequest) {
+            error = "资金不足";
+            return {Outcome::Refused};
+        }
+        if (requestsUntilCut < 0 || index < requestsUntilCut) return SentWith(std::move(answer));
+        error = index == requestsUntilCut ? Format("断线，%s", check) : "网络连接中断！";
+        return {index == requestsUntilCut ? Outcome::Unknown : Outcome::Refused};
+    }
+    template <class Answer>
+    static std::optional<Answer> Answered(SendResult<Answer> result) {
+        return result.IsSent() ? std::optional(std::move(result.value)) : std::nullopt;
     }
 };

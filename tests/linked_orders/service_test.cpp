@@ -1,10 +1,13 @@
 // The service as senders meet it: the real libraries, and the practice gateway over a socket.
 #include <algorithm>
+#include <set>
 
+#include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/shortcut_calls.h"
 #include "bus/cells/contract_cells.h"
 #include "bus/cells/order_cells.h"
+#include "bus/wire_line.h"
 #include "tests/linked_orders/trading_frame.h"
 #include "tests/support/table_rows.h"
 #include "tests/support/windows.h"
@@ -46,9 +49,22 @@ struct Service : testing::Test, TradingFrame {
         });
     }
     bool Logged(const std::string& entry) { return std::ranges::count(host.LogEntries(), entry) > 0; }
+    static bool Hinted(std::string_view hint) {
+        return std::ranges::any_of(GetHintText(),
+                                   [&](const std::string& line) { return line.find(hint) != std::string::npos; });
+    }
+    // Whether the account window has been asked for its orders, deals and positions since the last time.
+    bool Queried() {
+        for (const std::string& call : host.TakeSpyCalls()) spied.push_back(call);
+        return std::ranges::includes(
+            std::set(spied.begin(), spied.end()),
+            std::set<std::string>{"_Ledgerpane _LedgerpaneOrder", "_Ledgerpane _LedgerpaneDeal",
+                                  "_Ledgerpane _LedgerpaneAccount"});
+    }
     static HWND Question() { return FindWindowA(nullptr, "委托确认"); }
 
     Items boxes;
+    Items spied;
 };
 
 TEST_F(Service, AnOrderAndItsChangeOfPrice) {
@@ -132,16 +148,43 @@ TEST_F(Service, AProfitLossOrderFollowsItsOpeningOrder) {
     EXPECT_TRUE(GetTableRecordWithNo(kProfitLossOrderTable, 0));
 }
 
-TEST_F(Service, AnOrderWithoutAUsableReplyFailsAndIsNotRepeated) {
+// A "yes" without a number, and a reply cut short: either order may be working. Nothing rests on it, nothing repeats
+// it, and the account window is asked for its lists once the link allows.
+TEST_F(Service, AnOrderWithoutAUsableReplyIsInDoubtAndNotRepeated) {
     gateway.Answer(FunctionCode::SendOrder, "Y|");
     ASSERT_TRUE(SendLinkedProfitLossOrder(kSender, Buy(kOpen, 1, "3450"), kLevels));
-    EXPECT_TRUE(NextOutcome().starts_with("-委托单发送失败(买入|开仓|1|3450):委托单号="));
+    EXPECT_EQ(NextOutcome(), "-委托单发送结果未知(买入|开仓|1|3450):请查询确认是否已经发出！");
+    EXPECT_TRUE(Logged("结果未知的请求：委托发送时，应答无法读取（委托号“”不是数字）。请查询确认是否已经发出！"));
+    EXPECT_EQ(results.back().outcome, Outcome::Unknown);
+    EXPECT_TRUE(gateway.Received(FunctionCode::PlaceProfitLossOrder).empty());
+    EXPECT_TRUE(RunUntil([&] { return Queried(); }));
 
     gateway.SpoilReply(FunctionCode::SendOrder, Fault::Cut);
     ASSERT_TRUE(SendLinkedOpenTriggerOrder(kSender, Buy(kOpen, 2, "3450"), std::string(300, '7')));
-    EXPECT_TRUE(NextOutcome().starts_with("-委托单发送失败(买入|开仓|2|3450):委托单号="));
+    EXPECT_EQ(NextOutcome(), "-委托单发送结果未知(买入|开仓|2|3450):请查询确认是否已经发出！");
+    EXPECT_EQ(results.back().outcome, Outcome::Unknown);
     EXPECT_EQ(results.back().reference, std::string(255, '7'));
+    EXPECT_TRUE(RunUntil([&] { return Hinted("交易连接恢复后将重新查询委托、成交和持仓，请查看。"); }));
     EXPECT_EQ(Book(), Items{"0x2@3450"});
+}
+
+// Once the old order is cancelled, the new one's reply is damaged. It may be working: the trader is told to check it,
+// never to order again.
+TEST_F(Service, ANewPriceWhoseReplyIsDamagedIsInDoubt) {
+    RestOrder(kOpen, 2);
+    host.TakeSpyCalls();
+    gateway.RewriteReply(FunctionCode::SendOrder, kStatusField, "?");
+    ASSERT_TRUE(SendLinkedChangePriceOrder(kSender, "1001", "S901", Buy(kOpen, 2, "3460")));
+    EXPECT_EQ(NextOutcome(),
+              "-原委托单1001已撤单，新价格的委托(买入开仓，2手，3460元)发送结果未知：请查询确认是否已经发出！");
+    for (const char* refusal : {"失败", "未成功", "被拒绝", "请重新下单"}) {
+        EXPECT_EQ(results.back().Text().find(refusal), std::string::npos) << results.back().Text();
+    }
+    EXPECT_EQ(results.back().outcome, Outcome::Unknown);
+    EXPECT_TRUE(RunUntil([&] { return Queried(); }));
+    EXPECT_TRUE(Hinted("已重新查询委托、成交和持仓，请查看。"));
+    EXPECT_EQ(Book(), (Items{"0x2@3450", "0x2@3460"}));
+    EXPECT_EQ(gateway.Received(FunctionCode::CancelOrder).size(), 1u);
 }
 
 TEST_F(Service, AMarketPriceIsFittedToTheExchange) {

@@ -63,7 +63,7 @@ TEST(CloseTask, SplitsByAgeAndMaximum) {
         desk.held.closable = test.closable;
         desk.Submit(CloseTask(Desk::Buy(test.openClose, test.lots), test.rules));
         EXPECT_EQ(desk.orders, test.orders);
-        EXPECT_TRUE(desk.Outcome().starts_with(test.failure ? Format("-%s", test.failure) : "+委托单发送成功("));
+        EXPECT_TRUE(desk.Summary().starts_with(test.failure ? Format("-%s", test.failure) : "+委托单发送成功("));
     }
 }
 
@@ -75,11 +75,11 @@ TEST_F(Tasks, ACloseIsCutDownAndConfirmedOnceWithItsPiecesMerged) {
     EXPECT_EQ(results.at(0).lines.at(0), "平仓总手数大于可平仓总手数，调整平仓总手数：10 -> 8");
 }
 
-TEST_F(Tasks, AFailedPieceEndsAnOpeningOrder) {
-    requestsUntilCut = 1;
+TEST_F(Tasks, ARefusedPieceEndsAnOpeningOrder) {
+    refusedRequest = 1;
     Submit(CloseTask(Buy(kOpen, 6), {.maxLots = 2}));
     EXPECT_EQ(results.at(0).lines, (Lines{"委托单发送成功(买入|开仓|2|3500):委托单号=1001",
-                                          "委托单发送失败(买入|开仓|2|3500|):委托单号=断线"}));
+                                          "委托单发送失败(买入|开仓|2|3500|):委托单号=资金不足"}));
 }
 
 TEST_F(Tasks, ACloseWaitsForEveryCancelAndThenAsksAfresh) {
@@ -89,7 +89,7 @@ TEST_F(Tasks, ACloseWaitsForEveryCancelAndThenAsksAfresh) {
     Push(900, "d");
     Push(900, "a");
     Push(901, "g");
-    EXPECT_EQ(Outcome(), "running");
+    EXPECT_EQ(Summary(), "running");
     held.closable = 5;
     Push(901, "c");
     Push(901, "c");
@@ -117,13 +117,13 @@ TEST(PendingCancels, WithoutAPushOnlyACleanCancelLetsTheOrderGo) {
             desk->queriedStatus = status;
             // Other orders' pushes keep coming, and must not put the check off.
             for (int second = 0; second < 5; ++second) {
-                EXPECT_EQ(desk->Outcome(), "running");
+                EXPECT_EQ(desk->Summary(), "running");
                 desk->Push(555, "c");
                 desk->Wait(1000);
             }
             desk->Push(900, "d");
             EXPECT_EQ(desk->orders.size(), failure ? 0u : 1u) << status;
-            EXPECT_TRUE(desk->Outcome().starts_with(failure ? "-" + About(failure, 900) : "+")) << status;
+            EXPECT_TRUE(desk->Summary().starts_with(failure ? "-" + About(failure, 900) : "+")) << status;
         }
     }
 }
@@ -156,19 +156,20 @@ TEST(ChangePriceTask, ResendsOnlyWhatHasNotFilled) {
         desk.tasks.ProcessPushData(std::vector{push, push, {Desk::Ref(900), "p", 4}});
         desk.Push(900, test.status, test.remaining);
         EXPECT_EQ(desk.orders, test.orders);
-        EXPECT_EQ(desk.Outcome(), test.outcome);
+        EXPECT_EQ(desk.Summary(), test.outcome);
     }
 }
 
 TEST_F(Tasks, ARefusedNewPriceSaysThatTheOldOrderIsGone) {
-    requestsUntilCut = 1;
+    refusedRequest = 1;
     Submit(ChangePrice(2, 0, true));
     EXPECT_EQ(questions, Lines{Asked("买入 开仓", 2, "3510")});
     Push(900, "d");
     EXPECT_EQ(requests, (Lines{"cancel 900", "order 0x2"}));
     ASSERT_EQ(results.size(), 1u);
     const LinkedOrderResult& result = results[0];
-    EXPECT_EQ(result.lines.back(), "原委托单900已撤单，新价格的委托被拒绝：断线，请重新下单！");
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_EQ(result.lines.back(), "原委托单900已撤单，新价格的委托被拒绝：资金不足，请重新下单！");
     // The hint bar shows one line, so it starts with how the change ended.
     EXPECT_TRUE(result.HintText().starts_with(result.lines.back() + "\n" + About("撤销委托单", 900)))
         << result.HintText();
@@ -179,7 +180,7 @@ TEST_F(Tasks, AnOrderIsChangedByOneTaskAtATime) {
     queriedStatus = "d";
     Submit(ChangePrice(2));
     Submit(ChangePrice(2));
-    EXPECT_EQ(Outcome(), "-" + About("该委托单正在改价", 900));
+    EXPECT_EQ(Summary(), "-" + About("该委托单正在改价", 900));
     Push(900, "d");
     Wait(5000);
     EXPECT_EQ(requests, (Lines{"cancel 900", "order 0x2"}));
@@ -195,7 +196,7 @@ TEST_F(Tasks, AfterNoNothingIsSent) {
 
     // The change of price asks before its cancel: a No leaves the old order working.
     EXPECT_EQ(requests, (Lines{"lots"}));
-    EXPECT_EQ(Outcome(), "-委托被取消！\t\t-委托被取消！\t\t-委托被取消！\t\t-委托被取消！\t\t");
+    EXPECT_EQ(Summary(), "-委托被取消！\t\t-委托被取消！\t\t-委托被取消！\t\t-委托被取消！\t\t");
     EXPECT_EQ(questions, (Lines{Asked("买入 开仓", 2) + "\n　　币种：人民币",
                                 "\n\n" + Asked("买入 平仓", 5) + "\n\n" + Asked("买入 开仓", 6, "3501"),
                                 Asked("买入  开仓", 2) +
@@ -251,7 +252,7 @@ TEST(ReverseTask, OpensAsItsModeAndTheFillsSay) {
         for (const Report& push : test.pushes) desk.Push(push.number, push.status, push.remaining);
         desk.Wait(60'000);
         EXPECT_EQ(desk.orders, test.orders);
-        EXPECT_TRUE(desk.Outcome().starts_with(test.outcome));
+        EXPECT_TRUE(desk.Summary().starts_with(test.outcome));
         EXPECT_LE(desk.results.size(), 1u);
     }
 }
@@ -274,8 +275,8 @@ TEST_F(Tasks, ALostLinkEndsOnlyAReverseThatFollowsFills) {
     EXPECT_TRUE(results[1].Succeeded());
 }
 
-// The request that meets the cut may have reached the exchange, so it must be the task's last order.
-TEST(AnyTask, ALinkCutAtAnyStepEndsItWithOneFailureAndNoRepeat) {
+// The request that meets the cut may have reached the exchange, so it must be the task's last request.
+TEST(AnyTask, ALinkCutAtAnyStepEndsItThereAndNoRepeat) {
     const CloseRules rules{.cancelMode = CloseCancelMode::Always, .splitsCloseToday = true};
     const std::pair<std::function<void(Desk&)>, Lines> runs[] = {
         {[&](Desk& desk) { desk.Submit(CloseTask(Desk::Buy(kClose, 5), rules, {Desk::Resting(900)})); },
@@ -297,28 +298,154 @@ TEST(AnyTask, ALinkCutAtAnyStepEndsItWithOneFailureAndNoRepeat) {
                 desk.Push(1001, "c", 0);
                 desk.Push(1002, "c", 0);
             }
-            // A close goes on after a refused cancel, to ask what became of the order.
-            const bool asksOn = cut == 0 && allRequests.back() == "order 1x2";
-            const std::size_t sent = std::min(cut + (asksOn ? 2 : 1), allRequests.size());
+            const std::size_t sent = std::min(cut + 1, allRequests.size());
             EXPECT_EQ(desk.requests, Lines(allRequests.begin(), allRequests.begin() + sent));
             ASSERT_EQ(desk.results.size(), 1u);
-            EXPECT_EQ(desk.results[0].Succeeded(), cut == allRequests.size());
+            // A query that meets the cut leaves no order in doubt.
+            const bool isQuery =
+                cut < allRequests.size() && (allRequests[cut] == "lots" || allRequests[cut].starts_with("status"));
+            EXPECT_EQ(desk.results[0].outcome, cut == allRequests.size() ? Outcome::Sent
+                                               : isQuery                 ? Outcome::Refused
+                                                                         : Outcome::Unknown);
         }
     }
 }
 
 TEST_F(Tasks, TheProfitLossResultNamesTheOpeningOrder) {
-    requestsUntilCut = 3;
+    refusedRequest = 3;
     Submit(WinLossTask(Buy(kOpen, 2), {}, false));
     Submit(WinLossTask(Buy(kOpen, 2), {}, false));
-    EXPECT_EQ(Outcome(), "+盈损单发送成功：开仓委托号 = 1001，盈损单号 = 7-盈损单发送失败(开仓委托号 = 1002)：断线");
+    EXPECT_EQ(Summary(),
+              "+盈损单发送成功：开仓委托号 = 1001，盈损单号 = 7-盈损单发送失败(开仓委托号 = 1002)：资金不足");
+}
+
+// A refusal keeps its words. An answer that is lost once the request may have left ends the task there: nothing more
+// is sent, no step that rests on it is taken, and its last line says what to check and calls nothing refused.
+TEST(AnyTask, StopsAtAnUnknownOutcomeAndSaysWhatToCheck) {
+    const CloseRules clearsTheWay{.cancelMode = CloseCancelMode::Always};
+    const auto closing = [&] { return CloseTask(Desk::Buy(kClose, 5), clearsTheWay, {Desk::Resting(900)}); };
+    const struct {
+        const char* name;
+        std::function<void(Desk&)> submit;
+        int failing;  // the request that is refused, or whose answer is lost
+        Lines ifRefused;
+        std::string refused;  // as Summary() gives it
+        Lines ifUnknown;
+        std::string unknown;
+    } cases[] = {
+        {"plain order in pieces",
+         [](Desk& desk) { desk.Submit(CloseTask(Desk::Buy(kOpen, 6), {.maxLots = 2})); },
+         1,
+         {"order 0x2", "order 0x2"},
+         "-委托单发送失败(买入|开仓|2|3500|):委托单号=资金不足",
+         {"order 0x2", "order 0x2"},
+         "-委托单发送结果未知(买入|开仓|2|3500):请查询确认是否已经发出！"},
+        {"open-trigger order",
+         [](Desk& desk) { desk.Submit(CloseTask(Desk::Buy(kOpen, 2), {})); },
+         0,
+         {"order 0x2"},
+         "-委托单发送失败(买入|开仓|2|3500):委托单号=资金不足",
+         {"order 0x2"},
+         "-委托单发送结果未知(买入|开仓|2|3500):请查询确认是否已经发出！"},
+        {"close, the cancel in its way",
+         [&](Desk& desk) { desk.Submit(closing()); },
+         0,
+         {"cancel 900", "lots", "order 1x5"},
+         "+委托单发送成功(买入|平仓|5|3500):委托单号=1001",
+         {"cancel 900"},
+         "-撤单请求结果未知(席位代码=S001, 下单席位=S901, 委托单号=900)：请查询确认是否已经撤单！"},
+        {"close, its order",
+         [&](Desk& desk) { desk.Submit(closing()); },
+         2,
+         {"cancel 900", "lots", "order 1x5"},
+         "-委托单发送失败(买入|平仓|5|3500):委托单号=资金不足",
+         {"cancel 900", "lots", "order 1x5"},
+         "-委托单发送结果未知(买入|平仓|5|3500):请查询确认是否已经发出！"},
+        {"one-key order",
+         [](Desk& desk) { desk.Submit(CloseTask(Desk::Buy(kClose, 2), {.oneKey = OneKeyMode::Order})); },
+         1,
+         {"lots", "order 2x2"},
+         "-委托单发送失败(买入|平今|2|3500):委托单号=资金不足",
+         {"lots", "order 2x2"},
+         "-委托单发送结果未知(买入|平今|2|3500):请查询确认是否已经发出！"},
+        {"profit/loss, its opening",
+         [](Desk& desk) { desk.Submit(WinLossTask(Desk::Buy(kOpen, 2), {}, false)); },
+         0,
+         {"order 0x2"},
+         "-委托单发送失败(买入|开仓|2|3500):委托单号=资金不足",
+         {"order 0x2"},
+         "-委托单发送结果未知(买入|开仓|2|3500):请查询确认是否已经发出！"},
+        {"profit/loss, its guard",
+         [](Desk& desk) { desk.Submit(WinLossTask(Desk::Buy(kOpen, 2), {}, false)); },
+         1,
+         {"order 0x2", "guard 1001"},
+         "-盈损单发送失败(开仓委托号 = 1001)：资金不足",
+         {"order 0x2", "guard 1001"},
+         "-盈损单发送结果未知(开仓委托号 = 1001)：请查询确认是否已经发出！"},
+        {"reverse, its close",
+         [](Desk& desk) { desk.Submit(Reverse(5, 5, {}, AllAtOnce)); },
+         1,
+         {"lots", "order 1x5"},
+         "-委托单发送失败(买入|平仓|5|3500):委托单号=资金不足",
+         {"lots", "order 1x5"},
+         "-委托单发送结果未知(买入|平仓|5|3500):请查询确认是否已经发出！"},
+        {"reverse, its opening as the close fills",
+         [](Desk& desk) { desk.Submit(Reverse(5, 5)); },
+         2,
+         {"lots", "order 1x5", "order 0x5"},
+         "-委托单发送失败(买入|开仓|5|3501):委托单号=资金不足",
+         {"lots", "order 1x5", "order 0x5"},
+         "-委托单发送结果未知(买入|开仓|5|3501):请查询确认是否已经发出！"},
+        {"change of price, its cancel",
+         [](Desk& desk) { desk.Submit(ChangePrice(2)); },
+         0,
+         {"cancel 900"},
+         "-撤单请求发送失败(席位代码=S001, 下单席位=S901, 委托单号=900)：资金不足",
+         {"cancel 900"},
+         "-撤单请求结果未知(席位代码=S001, 下单席位=S901, 委托单号=900)：请查询确认是否已经撤单！"},
+        {"change of price, its new order",
+         [](Desk& desk) { desk.Submit(ChangePrice(2)); },
+         1,
+         {"cancel 900", "order 0x2"},
+         "-原委托单900已撤单，新价格的委托被拒绝：资金不足，请重新下单！",
+         {"cancel 900", "order 0x2"},
+         "-原委托单900已撤单，新价格的委托(买入开仓，2手，3510元)发送结果未知：请查询确认是否已经发出！"},
+    };
+    for (const auto& test : cases) {
+        for (const Outcome failure : {Outcome::Refused, Outcome::Unknown}) {
+            SCOPED_TRACE(Format("%s, %s", test.name, failure == Outcome::Unknown ? "unknown" : "refused"));
+            Desk desk;
+            (failure == Outcome::Unknown ? desk.requestsUntilCut : desk.refusedRequest) = test.failing;
+            test.submit(desk);
+            desk.Push(900, "d");
+            desk.Push(1001, "c", 0);
+            desk.Wait(60'000);
+            desk.Push(1002, "c", 0);
+
+            ASSERT_EQ(desk.results.size(), 1u);
+            const LinkedOrderResult& result = desk.results[0];
+            if (failure == Outcome::Refused) {
+                EXPECT_EQ(desk.requests, test.ifRefused);
+                EXPECT_EQ(desk.Summary(), test.refused);
+                EXPECT_EQ(result.outcome, test.refused.starts_with("+") ? Outcome::Sent : Outcome::Refused);
+                continue;
+            }
+            EXPECT_EQ(desk.requests, test.ifUnknown);
+            EXPECT_EQ(desk.Summary(), test.unknown);
+            EXPECT_EQ(result.outcome, Outcome::Unknown);
+            EXPECT_TRUE(result.MayBeOut());
+            for (const char* refusal : {"失败", "未成功", "被拒绝", "请重新下单"}) {
+                EXPECT_EQ(result.Text().find(refusal), std::string::npos) << result.Text();
+            }
+        }
+    }
 }
 
 TEST_F(Tasks, APushIsOfferedInTurnAndAnExceptionEndsOnlyItsTask) {
     Submit(Reverse(5, 5));
     Submit(ChangePrice(2));
     Submit(CloseTask(Buy(kOpen, 1, "throw"), {}));
-    EXPECT_EQ(Outcome(), "-关联下单发生异常错误：thrown");
+    EXPECT_EQ(Summary(), "-关联下单发生异常错误：thrown");
     Push(900, "d");
     EXPECT_EQ(log, (Lines{"关联下单处理委托状态变化(委托号：900，席位号：S001，委托状态：d)", "关联下单处理反手下单",
                           "关联下单处理改价下单"}));

@@ -24,6 +24,7 @@ TradingFrame::TradingFrame() : m_hook(SetWindowsHookExA(WH_GETMESSAGE, WatchMess
     thePushes.clear();
     gateway.WriteServerLists();
     host.AddModule("Communication.dll");
+    host.AddSpy(kLedgerpane);
     host.bus.On(kSender.module, kSender.command, [this](const BusCall& call) {
         results.push_back(ReadLinkedOrderResult(call));
         if (onResult) onResult();

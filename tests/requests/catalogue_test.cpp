@@ -252,9 +252,11 @@ TEST_F(Catalogue, OnlyAYesIsASuccessAndARefusalChangesNothing) {
             script = {{status + "|-1|no|"}};
             EXPECT_EQ(Run(entry), entry.refusal == Refusal::HandedOn);
             if (entry.refusal == Refusal::HandedOn) continue;
-            // Only a "no" is a refusal; an empty status may belong to a request that was carried out.
-            const std::string check = status.empty() ? entry.check : "";
-            EXPECT_EQ(error, (entry.refusal == Refusal::Plain ? "no" : entry.name + "时未成功：no") + check);
+            // Only a "no" is a refusal; an empty status may belong to a request that was carried out, and is then
+            // not worded as one.
+            const bool inDoubt = status.empty() && !entry.check.empty();
+            const std::string named = entry.name + (inDoubt ? "时，应答无法读取：no" : "时未成功：no");
+            EXPECT_EQ(error, (entry.refusal == Refusal::Plain ? "no" : named) + (inDoubt ? entry.check : ""));
         }
     }
     EXPECT_EQ(TableWrites(), 0u);

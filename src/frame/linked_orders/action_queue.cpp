@@ -33,6 +33,10 @@ void Commit(const StoreProfitLossOrder& action) {
     ModifyTableRecord(kProfitLossOrderTable, order, {ProfitLossCell::Number});
 }
 
+void Commit(const QueryAccountLists& action) {
+    theListRequery.Ask(action.lists);
+}
+
 void Commit(const TellSender& action) {
     SendLinkedOrderResult(action.sender.module.c_str(), action.sender.command.c_str(), action.result);
 }

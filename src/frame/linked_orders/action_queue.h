@@ -6,8 +6,9 @@
 #include "bus/calls/linked_orders.h"
 #include "bus/row_chain.h"
 #include "bus/threading.h"
+#include "frame/linked_orders/list_requery.h"
 
-// What the linked-order thread leaves to the host's: changing a table and calling a sender.
+// What the linked-order thread leaves to the host's: changing a table, asking for queries and calling a sender.
 struct StoreSentOrder {
     RowChain order;
 };
@@ -17,11 +18,16 @@ struct StoreCancelReply {
 struct StoreProfitLossOrder {
     RowChain order;
 };
+// An order or a cancel of unknown outcome: the account window lists what reached the gateway.
+struct QueryAccountLists {
+    AccountLists lists;
+};
 struct TellSender {
     LinkedOrderSender sender;
     LinkedOrderResult result;
 };
-using LinkedOrderAction = std::variant<StoreSentOrder, StoreCancelReply, StoreProfitLossOrder, TellSender>;
+using LinkedOrderAction =
+    std::variant<StoreSentOrder, StoreCancelReply, StoreProfitLossOrder, QueryAccountLists, TellSender>;
 
 // Made on the host's thread, which it wakes with kLinkedOrderActionsMessage.
 class ActionQueue {

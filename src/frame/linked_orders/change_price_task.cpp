@@ -30,7 +30,8 @@ void ChangePriceTask::Step(OrderOperations& operations) {
 ChangePriceTask::State ChangePriceTask::StartChangePrice(OrderOperations& operations) {
     // Once the cancel is out the old order is gone whatever the trader answers, so the question comes before it.
     if (m_confirms && !operations.Confirm(OrderQuestion(m_replacement.terms))) return State::Failed;
-    if (!operations.SendCancel(Old().order)) return State::Failed;
+    // A cancel of unknown outcome may have left the order working: a new one could trade twice.
+    if (operations.SendCancel(Old().order) != Outcome::Sent) return State::Failed;
     m_cancel.StartWaiting(operations);
     return State::WaitingForCancel;
 }
@@ -56,14 +57,21 @@ ChangePriceTask::State ChangePriceTask::SendChangedOrder(OrderOperations& operat
             return State::Failed;
         }
     }
-    const std::optional<OrderRef> sent = operations.SendOrder(m_replacement, m_maxLots);
-    if (!sent) {
-        NoteFailure(terms, operations);
-        // The trader must not take the old order for still working.
-        operations.AppendTaskMessage(Format("原委托单%s已撤单，新价格的委托被拒绝：%s，请重新下单！",
-                                            Old().order.number, operations.LastRefusal()));
-        return State::Failed;
+    const SendResult<OrderRef> sent = operations.SendOrder(m_replacement, m_maxLots);
+    // The trader must not take the old order for still working, nor order again while the new one may be.
+    switch (sent.outcome) {
+        case Outcome::Sent:
+            operations.AppendTaskMessage(Format("改价单发送成功：%s(委托号 = %s)", Describe(terms), sent.value.number));
+            return State::Done;
+        case Outcome::Refused:
+            NoteFailure(terms, operations);
+            operations.AppendTaskMessage(Format("原委托单%s已撤单，新价格的委托被拒绝：%s，请重新下单！",
+                                                Old().order.number, operations.LastFailure()));
+            return State::Failed;
+        case Outcome::Unknown:
+            operations.AppendTaskMessage(Format("原委托单%s已撤单，新价格的委托(%s)发送结果未知：%s",
+                                                Old().order.number, Describe(terms), operations.LastFailure()));
+            return State::Failed;
     }
-    operations.AppendTaskMessage(Format("改价单发送成功：%s(委托号 = %s)", Describe(terms), sent->number));
-    return State::Done;
+    return State::Failed;
 }

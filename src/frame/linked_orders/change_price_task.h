@@ -13,7 +13,7 @@ public:
 
     void Step(OrderOperations& operations) override;
     bool MatchPush(const OrderPushRecord& push, OrderOperations&) override { return m_cancel.MatchPendingCancel(push); }
-    TaskOutcome Outcome() const override { return OutcomeOf(m_state); }
+    TaskProgress Progress() const override { return ProgressOf(m_state); }
     const char* PushLogLine() const override { return "关联下单处理改价下单"; }
     std::optional<OrderRef> ReplacedOrder() const override { return Old().order; }
 

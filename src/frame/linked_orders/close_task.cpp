@@ -38,12 +38,15 @@ CloseTask::State CloseTask::SendOpeningOrder(OrderOperations& operations) {
         const std::string currency = operations.Desk().CurrencyName(m_order.terms.contract);
         if (!operations.Confirm(OpeningOrderQuestion(m_order.terms, currency))) return State::Failed;
     }
-    return operations.SendOrder(m_order, m_rules.maxLots) ? State::Done : State::Failed;
+    return operations.SendOrder(m_order, m_rules.maxLots).IsSent() ? State::Done : State::Failed;
 }
 
-// A refused cancel does not stop it: the order may just have filled, and its push or the time-out will tell.
+// A refused cancel does not stop it: the order may just have filled, and its push or the time-out will tell. A cancel
+// of unknown outcome does: the close would rest on it, and the orders after it stay as the trader left them.
 CloseTask::State CloseTask::CancelPendingCloses(OrderOperations& operations) {
-    for (const PendingCancel& entry : m_cancels.Entries()) operations.SendCancel(entry.order);
+    for (const PendingCancel& entry : m_cancels.Entries()) {
+        if (operations.SendCancel(entry.order) == Outcome::Unknown) return State::Failed;
+    }
     m_cancels.StartWaiting(operations);
     return State::WaitingForCancels;
 }
@@ -118,9 +121,9 @@ bool CloseTask::ConfirmCloseOrders(const CloseOrderList& orders, OrderOperations
 bool CloseTask::SendCloseOrders(const CloseOrderList& orders, OrderOperations& operations) {
     for (const LinkedOrder& order : orders) {
         for (const int lots : SplitLots(ToInt(order.terms.quantity), m_rules.maxLots)) {
-            const std::optional<OrderRef> sent = operations.SendOrder(WithLots(order, lots));
-            if (!sent) return false;
-            m_sent.push_back({*sent, lots});
+            const SendResult<OrderRef> sent = operations.SendOrder(WithLots(order, lots));
+            if (!sent.IsSent()) return false;
+            m_sent.push_back({sent.value, lots});
         }
     }
     return true;

@@ -34,7 +34,7 @@ public:
     bool MatchPush(const OrderPushRecord& push, OrderOperations&) override {
         return m_cancels.MatchPendingCancel(push);
     }
-    TaskOutcome Outcome() const override { return OutcomeOf(m_state); }
+    TaskProgress Progress() const override { return ProgressOf(m_state); }
     const char* PushLogLine() const override { return "关联下单处理平仓自动撤单"; }
 
     const CloseRules& Rules() const { return m_rules; }

@@ -3,7 +3,7 @@
 #include "frame/linked_orders/order_operations.h"
 #include "frame/linked_orders/order_push.h"
 
-enum class TaskOutcome { Running, Done, Failed };
+enum class TaskProgress { Running, Done, Failed };
 
 // An order of several steps, as a state machine. It holds only what was asked for and how far it has got; once queued
 // it belongs to the linked-order thread alone.
@@ -18,7 +18,7 @@ public:
     // The trade link went down, and with it the pushes that come meanwhile: a task that waits for pushes alone would
     // wait for ever.
     virtual void OnLinkLost(OrderOperations&) {}
-    virtual TaskOutcome Outcome() const = 0;
+    virtual TaskProgress Progress() const = 0;
 
     // The log line for a push offered to this kind of task.
     virtual const char* PushLogLine() const = 0;
@@ -27,8 +27,8 @@ public:
 
 protected:
     template <class State>
-    static TaskOutcome OutcomeOf(State state) {
-        if (state == State::Done) return TaskOutcome::Done;
-        return state == State::Failed ? TaskOutcome::Failed : TaskOutcome::Running;
+    static TaskProgress ProgressOf(State state) {
+        if (state == State::Done) return TaskProgress::Done;
+        return state == State::Failed ? TaskProgress::Failed : TaskProgress::Running;
     }
 };

@@ -7,6 +7,7 @@
 #include "bus/contracts/contract_lookup.h"
 #include "requests/cancels.h"
 #include "requests/orders.h"
+#include "requests/reply.h"
 #include "winkit/window_ref.h"
 
 namespace {
@@ -16,11 +17,10 @@ BOOL CALLBACK AnswerNo(HWND box, LPARAM) {
     return TRUE;
 }
 
-// A reply can say "success" and still name no order. Nothing can be built on that.
+// A reply can say "success" and still name no order. Nothing can be built on that, and the order may be working.
 bool HasNumber(const RowChain& row, auto numberCell, std::string& error) {
-    if (!row) return false;
-    if (!(*row)[numberCell].empty()) return true;
-    error = "应答中没有单号，请查询确认是否已经发出！";
+    if (row && !(*row)[numberCell].empty()) return true;
+    error = Format("应答中没有单号，%s", kCheckSent);
     return false;
 }
 
@@ -44,28 +44,40 @@ bool LiveDesk::IsOpen(std::string& error) const {
     return false;
 }
 
-std::optional<OrderRef> LiveDesk::SendOrder(const LinkedOrder& order, std::string& error) {
-    RowChain row = IsOpen(error) ? SendOrderSync(order.terms, order.options, error).value : RowChain();
-    if (!HasNumber(row, OrderCell::Number, error)) return std::nullopt;
-    OrderRef sent = OrderRefOf(*row);
-    m_actions.Post(StoreSentOrder{std::move(row)});
-    return sent;
+void LiveDesk::QueryListsAfter(Outcome outcome, AccountLists lists) {
+    if (outcome == Outcome::Unknown) m_actions.Post(QueryAccountLists{lists});
 }
 
-bool LiveDesk::CancelOrder(const OrderRef& order, std::string& error) {
-    RowChain reply = IsOpen(error) ? CancelOrderSync(order, error).value : RowChain();
-    if (!reply) return false;
-    m_actions.Post(StoreCancelReply{std::move(reply)});
-    return true;
+SendResult<OrderRef> LiveDesk::SendOrder(const LinkedOrder& order, std::string& error) {
+    if (!IsOpen(error)) return {Outcome::Refused};
+    SendResult<RowChain> reply = SendOrderSync(order.terms, order.options, error);
+    if (reply.IsSent() && !HasNumber(reply.value, OrderCell::Number, error)) reply.outcome = Outcome::Unknown;
+    QueryListsAfter(reply.outcome, AccountLists::Trading);
+    if (!reply.IsSent()) return {reply.outcome};
+    OrderRef sent = OrderRefOf(*reply.value);
+    m_actions.Post(StoreSentOrder{std::move(reply.value)});
+    return SentWith(std::move(sent));
 }
 
-std::optional<std::string> LiveDesk::PlaceProfitLossOrder(const GuardedOrder& order, const ProfitLossLevels& levels,
-                                                          std::string& error) {
-    RowChain row = IsOpen(error) ? PlaceProfitLossOrderSync(order, levels, error).value : RowChain();
-    if (!HasNumber(row, ProfitLossCell::Number, error)) return std::nullopt;
-    std::string number((*row)[ProfitLossCell::Number]);
-    m_actions.Post(StoreProfitLossOrder{std::move(row)});
-    return number;
+// A cancel that may have been carried out leaves the order's fills in doubt as well.
+Outcome LiveDesk::CancelOrder(const OrderRef& order, std::string& error) {
+    if (!IsOpen(error)) return Outcome::Refused;
+    SendResult<RowChain> reply = CancelOrderSync(order, error);
+    QueryListsAfter(reply.outcome, AccountLists::Trading);
+    if (reply.IsSent() && reply.value) m_actions.Post(StoreCancelReply{std::move(reply.value)});
+    return reply.outcome;
+}
+
+SendResult<std::string> LiveDesk::PlaceProfitLossOrder(const GuardedOrder& order, const ProfitLossLevels& levels,
+                                                       std::string& error) {
+    if (!IsOpen(error)) return {Outcome::Refused};
+    SendResult<RowChain> reply = PlaceProfitLossOrderSync(order, levels, error);
+    if (reply.IsSent() && !HasNumber(reply.value, ProfitLossCell::Number, error)) reply.outcome = Outcome::Unknown;
+    QueryListsAfter(reply.outcome, AccountLists::WithProfitLossOrders);
+    if (!reply.IsSent()) return {reply.outcome};
+    std::string number((*reply.value)[ProfitLossCell::Number]);
+    m_actions.Post(StoreProfitLossOrder{std::move(reply.value)});
+    return SentWith(std::move(number));
 }
 
 std::optional<CloseLots> LiveDesk::QueryCloseLots(const OrderTerms& order, std::string& error) {

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "frame/linked_orders/action_queue.h"
+#include "frame/linked_orders/list_requery.h"
 #include "frame/linked_orders/order_desk.h"
 
 // The desk of the running terminal: the trade connection, the global data, and system boxes for the trader.
@@ -14,10 +15,10 @@ public:
     void Close();
 
     std::uint32_t Now() override { return GetTickCount(); }
-    std::optional<OrderRef> SendOrder(const LinkedOrder& order, std::string& error) override;
-    bool CancelOrder(const OrderRef& order, std::string& error) override;
-    std::optional<std::string> PlaceProfitLossOrder(const GuardedOrder& order, const ProfitLossLevels& levels,
-                                                    std::string& error) override;
+    SendResult<OrderRef> SendOrder(const LinkedOrder& order, std::string& error) override;
+    Outcome CancelOrder(const OrderRef& order, std::string& error) override;
+    SendResult<std::string> PlaceProfitLossOrder(const GuardedOrder& order, const ProfitLossLevels& levels,
+                                                 std::string& error) override;
     std::optional<CloseLots> QueryCloseLots(const OrderTerms& order, std::string& error) override;
     std::optional<std::string> QueryOrderStatus(std::string_view exchange, const OrderRef& order,
                                                 std::string& error) override;
@@ -29,6 +30,8 @@ public:
 
 private:
     bool IsOpen(std::string& error) const;
+    // The account window is to list what may have arrived.
+    void QueryListsAfter(Outcome outcome, AccountLists lists);
 
     ActionQueue& m_actions;
     std::atomic<bool> m_closed = false;

@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "bus/calls/linked_orders.h"
+#include "bus/outcome.h"
 #include "requests/lots.h"
 #include "requests/profit_loss_orders.h"
 
-// Called on the linked-order thread only. A request blocks until its reply is in. One that fails may still have reached
-// the exchange, so no task ever repeats an order.
+// Called on the linked-order thread only. A request blocks until its reply is in. One that is refused is not repeated
+// either; one of unknown outcome may be working at the exchange, and `error` then ends with the words to check.
 class OrderDesk {
 public:
     virtual ~OrderDesk() = default;
@@ -19,11 +20,11 @@ public:
     // Milliseconds. The count wraps: only differences mean anything.
     virtual std::uint32_t Now() = 0;
 
-    virtual std::optional<OrderRef> SendOrder(const LinkedOrder& order, std::string& error) = 0;
-    virtual bool CancelOrder(const OrderRef& order, std::string& error) = 0;
+    virtual SendResult<OrderRef> SendOrder(const LinkedOrder& order, std::string& error) = 0;
+    virtual Outcome CancelOrder(const OrderRef& order, std::string& error) = 0;
     // Gives the number of the profit/loss order.
-    virtual std::optional<std::string> PlaceProfitLossOrder(const GuardedOrder& order, const ProfitLossLevels& levels,
-                                                            std::string& error) = 0;
+    virtual SendResult<std::string> PlaceProfitLossOrder(const GuardedOrder& order, const ProfitLossLevels& levels,
+                                                         std::string& error) = 0;
     virtual std::optional<CloseLots> QueryCloseLots(const OrderTerms& order, std::string& error) = 0;
     virtual std::optional<std::string> QueryOrderStatus(std::string_view exchange, const OrderRef& order,
                                                         std::string& error) = 0;

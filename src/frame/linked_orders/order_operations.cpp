@@ -1,12 +1,30 @@
 #include "frame/linked_orders/order_operations.h"
 
 #include "bus/codes/code_texts.h"
+#include "requests/reply.h"
 
 namespace {
 
-constexpr char kOrderSent[] = "委托单发送成功(%s|%s|%s|%s):委托单号=%s";
+// The line for each outcome of one kind of request. That of a refusal gives the gateway's reason; that of an unknown
+// outcome names the request and ends with the words to check.
+struct OutcomeLines {
+    std::string_view sent;
+    std::string_view refused;
+    std::string_view unknown;
+
+    std::string_view For(Outcome outcome) const {
+        return outcome == Outcome::Sent ? sent : outcome == Outcome::Refused ? refused : unknown;
+    }
+};
+
 constexpr char kOrderFailed[] = "委托单发送失败(%s|%s|%s|%s):委托单号=%s";
-constexpr char kPieceFailed[] = "委托单发送失败(%s|%s|%s|%s|):委托单号=%s";
+constexpr OutcomeLines kOrderLines{"委托单发送成功(%s|%s|%s|%s):委托单号=%s", kOrderFailed,
+                                   "委托单发送结果未知(%s|%s|%s|%s):%s"};
+constexpr OutcomeLines kPieceLines{kOrderLines.sent, "委托单发送失败(%s|%s|%s|%s|):委托单号=%s", kOrderLines.unknown};
+constexpr OutcomeLines kCancelLines{"撤单请求发送成功(%s)", "撤单请求发送失败(%s)：%s", "撤单请求结果未知(%s)：%s"};
+constexpr OutcomeLines kProfitLossLines{"盈损单发送成功：开仓委托号 = %s，盈损单号 = %s",
+                                        "盈损单发送失败(开仓委托号 = %s)：%s",
+                                        "盈损单发送结果未知(开仓委托号 = %s)：%s"};
 
 std::string Describe(const OrderRef& order) {
     return Format("席位代码=%s, 下单席位=%s, 委托单号=%s", order.seat, order.orderingSeat, order.number);
@@ -19,38 +37,53 @@ LinkedOrder WithLots(LinkedOrder order, int lots) {
     return order;
 }
 
-std::optional<OrderRef> OrderOperations::SendOrder(const LinkedOrder& order, int maxLots) {
-    if (maxLots <= 0) return SendPiece(order, kOrderFailed);
+SendResult<OrderRef> OrderOperations::SendOrder(const LinkedOrder& order, int maxLots) {
+    if (maxLots <= 0) return SendPiece(order, false);
 
     const int lots = ToInt(order.terms.quantity);
     if (lots <= 0) {
         NoteNoLots(order.terms);
-        return std::nullopt;
+        return {Outcome::Refused};
     }
-    std::optional<OrderRef> sent;
+    SendResult<OrderRef> sent;
     for (const int pieceLots : SplitLots(lots, maxLots)) {
-        sent = SendPiece(WithLots(order, pieceLots), kPieceFailed);
-        if (!sent) break;
+        sent = SendPiece(WithLots(order, pieceLots), true);
+        if (!sent.IsSent()) break;
     }
     return sent;
 }
 
-std::optional<OrderRef> OrderOperations::SendPiece(const LinkedOrder& order, std::string_view failureFormat) {
+SendResult<OrderRef> OrderOperations::SendPiece(const LinkedOrder& order, bool isPiece) {
     std::string error;
-    std::optional<OrderRef> sent = m_desk.SendOrder(order, error);
-    m_sentAnyOrder = m_sentAnyOrder || sent.has_value();
-    sent ? NoteOrder(kOrderSent, order.terms, sent->number) : NoteOrder(failureFormat, order.terms, error);
-    if (!sent) m_lastRefusal = error;
+    SendResult<OrderRef> sent = m_desk.SendOrder(order, error);
+    Note(sent.outcome);
+    if (!sent.IsSent()) m_lastFailure = Reason(sent.outcome, kCheckSent, error);
+    NoteOrder((isPiece ? kPieceLines : kOrderLines).For(sent.outcome), order.terms,
+              sent.IsSent() ? sent.value.number : m_lastFailure);
     return sent;
 }
 
-bool OrderOperations::SendCancel(const OrderRef& order) {
+Outcome OrderOperations::SendCancel(const OrderRef& order) {
     NoteEvent("撤销委托单", order);
     std::string error;
-    const bool sent = m_desk.CancelOrder(order, error);
-    AppendTaskMessage(sent ? Format("撤单请求发送成功(%s)", Describe(order))
-                           : Format("撤单请求发送失败(%s)：%s", Describe(order), error));
-    return sent;
+    const Outcome outcome = m_desk.CancelOrder(order, error);
+    m_metUnknown = m_metUnknown || outcome == Outcome::Unknown;
+    AppendTaskMessage(Format(kCancelLines.For(outcome), Describe(order), Reason(outcome, kCheckCancelled, error)));
+    return outcome;
+}
+
+Outcome OrderOperations::PlaceProfitLossOrder(const OrderTerms& terms, const OrderRef& opened,
+                                              const ProfitLossLevels& levels) {
+    std::string error;
+    const SendResult<std::string> placed = m_desk.PlaceProfitLossOrder({.number = opened.number,
+                                                                        .exchange = terms.exchange,
+                                                                        .orderingSeat = opened.orderingSeat,
+                                                                        .contract = terms.contract},
+                                                                       levels, error);
+    Note(placed.outcome);
+    AppendTaskMessage(Format(kProfitLossLines.For(placed.outcome), opened.number,
+                             placed.IsSent() ? placed.value : Reason(placed.outcome, kCheckSent, error)));
+    return placed.outcome;
 }
 
 std::optional<CloseLots> OrderOperations::QueryClosableQuantity(const OrderTerms& order) {
@@ -82,6 +115,19 @@ void OrderOperations::NoteEvent(std::string_view event, const OrderRef& order) {
 
 void OrderOperations::NoteNoLots(const OrderTerms& order) {
     NoteOrder(kOrderFailed, order, "委托数量必须大于零！");
+}
+
+// The error of a request of unknown outcome tells how its reply was broken, in words that may read as a refusal; the
+// trader is told only what to check, and the log keeps the rest.
+std::string OrderOperations::Reason(Outcome outcome, std::string_view check, const std::string& error) {
+    if (outcome != Outcome::Unknown) return error;
+    m_desk.WriteLog(Format("结果未知的请求：%s", error));
+    return std::string(check);
+}
+
+void OrderOperations::Note(Outcome outcome) {
+    m_sentAnyOrder = m_sentAnyOrder || outcome == Outcome::Sent;
+    m_metUnknown = m_metUnknown || outcome == Outcome::Unknown;
 }
 
 void OrderOperations::NoteOrder(std::string_view format, const OrderTerms& order, std::string_view outcome) {

@@ -7,14 +7,19 @@
 
 // One task's dealings with the desk. Each adds its outcome to the task's message lines. Senders show these lines and
 // read the order number out of them, so their wording is fixed.
+//
+// A request of unknown outcome ends the task: whatever a task would do next depends on it. Its line names the order
+// and ends with the words to check, and calls nothing refused.
 class OrderOperations {
 public:
     explicit OrderOperations(OrderDesk& desk) : m_desk(desk) {}
 
-    // In pieces of at most `maxLots`, when that is above 0, and gives the last one. A piece that fails ends it; those
-    // before it stay sent.
-    std::optional<OrderRef> SendOrder(const LinkedOrder& order, int maxLots = 0);
-    bool SendCancel(const OrderRef& order);
+    // In pieces of at most `maxLots`, when that is above 0, and gives the last one. A piece that is not sent ends it;
+    // those before it stay sent.
+    SendResult<OrderRef> SendOrder(const LinkedOrder& order, int maxLots = 0);
+    Outcome SendCancel(const OrderRef& order);
+    // The profit/loss order that guards `opened`, an opening order of `terms`.
+    Outcome PlaceProfitLossOrder(const OrderTerms& terms, const OrderRef& opened, const ProfitLossLevels& levels);
     std::optional<CloseLots> QueryClosableQuantity(const OrderTerms& order);
     std::optional<std::string> QueryOrderStatus(std::string_view exchange, const OrderRef& order);
     bool Confirm(const std::string& question);
@@ -26,19 +31,24 @@ public:
     const std::vector<std::string>& Lines() const { return m_lines; }
     // Whether any order of the task has reached the server.
     bool SentAnyOrder() const { return m_sentAnyOrder; }
-    // Why the last order that failed was not taken; empty before any failed.
-    const std::string& LastRefusal() const { return m_lastRefusal; }
+    // Whether a request of the task got no readable answer once it may have left.
+    bool MetUnknown() const { return m_metUnknown; }
+    // Why the last order that was not sent was refused, or the words to check it by; empty before there was one.
+    const std::string& LastFailure() const { return m_lastFailure; }
 
     OrderDesk& Desk() const { return m_desk; }
 
 private:
-    std::optional<OrderRef> SendPiece(const LinkedOrder& order, std::string_view failureFormat);
+    SendResult<OrderRef> SendPiece(const LinkedOrder& order, bool isPiece);
     void NoteOrder(std::string_view format, const OrderTerms& order, std::string_view outcome);
+    void Note(Outcome outcome);
+    std::string Reason(Outcome outcome, std::string_view check, const std::string& error);
 
     OrderDesk& m_desk;
     std::vector<std::string> m_lines;
     bool m_sentAnyOrder = false;
-    std::string m_lastRefusal;
+    bool m_metUnknown = false;
+    std::string m_lastFailure;
 };
 
 LinkedOrder WithLots(LinkedOrder order, int lots);

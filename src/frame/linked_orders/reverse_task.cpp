@@ -41,8 +41,8 @@ void ReverseTask::OnLinkLost(OrderOperations& operations) {
 
 ReverseTask::State ReverseTask::StepClosingLeg(OrderOperations& operations) {
     m_close.Step(operations);
-    if (m_close.Outcome() == TaskOutcome::Running) return State::Closing;
-    return m_close.Outcome() == TaskOutcome::Done ? State::Opening : State::Failed;
+    if (m_close.Progress() == TaskProgress::Running) return State::Closing;
+    return m_close.Progress() == TaskProgress::Done ? State::Opening : State::Failed;
 }
 
 ReverseTask::State ReverseTask::SendReverseOpen(OrderOperations& operations) {
@@ -50,7 +50,7 @@ ReverseTask::State ReverseTask::SendReverseOpen(OrderOperations& operations) {
     const int beyondClose = LotsToOpen() - std::max(m_close.Lots(), 0);
     const bool allAtOnce = m_openMode == ReverseOpenMode::AllAtOnce || m_close.Lots() <= 0 ||
                            (rules.oneKey == OneKeyMode::Reverse && beyondClose > 0);
-    if (allAtOnce) return operations.SendOrder(m_opening, rules.maxLots) ? State::Done : State::Failed;
+    if (allAtOnce) return operations.SendOrder(m_opening, rules.maxLots).IsSent() ? State::Done : State::Failed;
 
     if (beyondClose > 0 && !Open(beyondClose, rules.maxLots, operations)) return State::Failed;
     for (const SentPiece& piece : m_close.SentPieces()) m_pieces.push_back({piece});
@@ -76,7 +76,7 @@ bool ReverseTask::MatchReversePush(const OrderPushRecord& push, OrderOperations&
 }
 
 bool ReverseTask::Open(int lots, int maxLots, OrderOperations& operations) {
-    if (!operations.SendOrder(WithLots(m_opening, lots), maxLots)) return false;
+    if (!operations.SendOrder(WithLots(m_opening, lots), maxLots).IsSent()) return false;
     m_openedLots += lots;
     return true;
 }

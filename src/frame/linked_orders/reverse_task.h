@@ -16,7 +16,7 @@ public:
     // Opens nothing more: what filled while the link was down is not known from pushes, and opening on a later push or
     // query would be an order that comes late and unasked. The trader is told what was opened.
     void OnLinkLost(OrderOperations& operations) override;
-    TaskOutcome Outcome() const override { return OutcomeOf(m_state); }
+    TaskProgress Progress() const override { return ProgressOf(m_state); }
     const char* PushLogLine() const override { return "关联下单处理反手下单"; }
 
 private:

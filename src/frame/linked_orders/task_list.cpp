@@ -12,6 +12,11 @@ void TaskList::Entry::Run(auto step) {
     }
 }
 
+Outcome TaskList::Entry::ResultOutcome() const {
+    if (operations.MetUnknown()) return Outcome::Unknown;
+    return !aborted && task->Progress() == TaskProgress::Done ? Outcome::Sent : Outcome::Refused;
+}
+
 void TaskList::Add(SubmittedTask submitted) {
     // Two changes of one order would both see it cancelled, and both send it again.
     const std::optional<OrderRef> replaced = submitted.task->ReplacedOrder();
@@ -81,9 +86,7 @@ void TaskList::ReportEndedTasks() {
     for (const Entry& entry : m_entries) {
         if (!entry.HasEnded()) continue;
         m_desk.PostTaskResult(entry.sender, {.replyKind = entry.sender.replyKind,
-                                             .outcome = !entry.aborted && entry.task->Outcome() == TaskOutcome::Done
-                                                            ? Outcome::Sent
-                                                            : Outcome::Refused,
+                                             .outcome = entry.ResultOutcome(),
                                              .lines = entry.operations.Lines(),
                                              .reference = entry.reference,
                                              .wentOut = entry.operations.SentAnyOrder()});

@@ -37,7 +37,9 @@ private:
         OrderOperations operations;
         bool aborted = false;
 
-        bool HasEnded() const { return aborted || task->Outcome() != TaskOutcome::Running; }
+        bool HasEnded() const { return aborted || task->Progress() != TaskProgress::Running; }
+        // Unknown when a request got no readable answer, whatever the task made of it: every window must learn that.
+        Outcome ResultOutcome() const;
         void Run(auto step);
     };
 

@@ -9,13 +9,13 @@ public:
     WinLossTask(LinkedOrder opening, ProfitLossLevels levels, bool confirms);
 
     void Step(OrderOperations& operations) override;
-    TaskOutcome Outcome() const override { return m_outcome; }
+    TaskProgress Progress() const override { return m_progress; }
     const char* PushLogLine() const override { return "关联下单处理盈损单"; }
 
 private:
     bool SendBothOrders(OrderOperations& operations) const;
 
-    TaskOutcome m_outcome = TaskOutcome::Running;
+    TaskProgress m_progress = TaskProgress::Running;
     LinkedOrder m_opening;
     ProfitLossLevels m_levels;
     bool m_confirms;

@@ -3,6 +3,7 @@
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/order_window_calls.h"
 #include "bus/quotation/quotes.h"
+#include "frame/linked_orders/list_requery.h"
 #include "frame/main_window/frame_popup_dlg.h"
 #include "frame/main_window/module_area.h"
 #include "resources/frame_ids.h"
@@ -10,20 +11,11 @@
 
 namespace {
 
-// Connection numbers, which are also those of the lamps.
-enum Gateway { Trade, Quotation };
-
-LampState GetConnectionState(Gateway gateway) {
-    const ParamTable items{gateway, ""};
-    SendBus(kCommunication, "_GetConnectionState", items);
-    return static_cast<LampState>(items.GetInt(1));
-}
-
 // Returns whether the gateway has just come up.
 bool Poll(Gateway gateway, GatewayWatch& watch, CConnectStatusDlg& lamps) {
-    const std::string_view news = watch.Update(GetConnectionState(gateway));
+    const std::string_view news = watch.Update(ReportedState(gateway));
     if (!news.empty())
-        SetHintText(HintType::Connection, Format("%s%s", gateway == Trade ? "交易网关" : "行情网关", news));
+        SetHintText(HintType::Connection, Format("%s%s", gateway == TradeGateway ? "交易网关" : "行情网关", news));
     if (watch.State() != LampState::Unknown) lamps.SetLampImage(gateway, watch.State());
     return !news.empty() && watch.State() == LampState::Up;
 }
@@ -63,8 +55,8 @@ void CFramePopupDlg::ShowNotice(std::string_view text) {
 }
 
 void CFramePopupDlg::WatchGateways() {
-    Poll(Trade, m_tradeGateway, m_connectStatus);
-    if (Poll(Quotation, m_quotationGateway, m_connectStatus)) ReRegistQuotation();
+    if (Poll(TradeGateway, m_tradeGateway, m_connectStatus)) theListRequery.OnTradeLinkUp();
+    if (Poll(QuotationGateway, m_quotationGateway, m_connectStatus)) ReRegistQuotation();
 
     const LampState trade = m_tradeGateway.State();
     ShowTrayState(OverallState(trade, m_hasQuotation ? m_quotationGateway.State() : trade));
@@ -105,7 +97,7 @@ bool CFramePopupDlg::OnTrayCommand(UINT id) {
     switch (id) {
         case ID_TRAY_SHOW: ComeBackFromTray(); break;
         case ID_TRAY_RECONNECT:
-            for (const Gateway gateway : {Trade, Quotation})
+            for (const Gateway gateway : {TradeGateway, QuotationGateway})
                 SendBus(kHostshell, "_ClikConnectButton", {gateway, kNoLampState});
             break;
         case ID_TRAY_RELOGIN: SendBus(kFrameWindow, "_ReLogin"); break;

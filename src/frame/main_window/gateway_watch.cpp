@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "bus/bus_call.h"
+#include "bus/bus_names.h"
 #include "bus/text.h"
 
 namespace {
@@ -11,6 +13,12 @@ bool IsRelinking(LampState state) {
 }
 
 }  // namespace
+
+LampState ReportedState(Gateway gateway) {
+    const ParamTable items{gateway, ""};
+    SendBus(kCommunication, "_GetConnectionState", items);
+    return static_cast<LampState>(items.GetInt(1));
+}
 
 std::string_view GatewayWatch::Update(LampState reported) {
     switch (reported) {

@@ -7,6 +7,12 @@
 // The communication module reports Down, Up and Relinking. A lamp blinks by changing between the last two.
 enum class LampState { Unknown = -1, Down = 0, Up = 1, Relinking = 2, RelinkingDim = 3 };
 
+// Connection numbers, which are also those of the lamps.
+enum Gateway { TradeGateway, QuotationGateway };
+
+// As the communication module reports it now.
+LampState ReportedState(Gateway gateway);
+
 // Follows one gateway from poll to poll.
 class GatewayWatch {
 public:

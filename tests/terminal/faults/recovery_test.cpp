@@ -11,7 +11,7 @@ TEST_F(Recovery, AnOrderWithoutAReplyIsInDoubtAndThenListed) {
     gateway.SpoilReply(FunctionCode::SendOrder, Fault::Cut);
     EnterOrder("m2705", "2990", "3");
     Field(IDC_PLAIN_ORDER).Click();
-    terminal.WaitForHint("网络连接中断！请查询确认是否已经发出！");
+    terminal.WaitForHint("委托单发送结果未知(买入|开仓|3|2990):请查询确认是否已经发出！");
     terminal.Grid(IDC_ORDERS_GRID).WaitForRow(OrderKey::Number, "1001");
     EXPECT_EQ(SentCount(), 1u);
 }
