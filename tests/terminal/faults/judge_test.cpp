@@ -36,7 +36,7 @@ Diary Told(std::string told) {
 }  // namespace
 
 TEST(Judge, AnOrderWhoseReplyWasLostIsNeitherCalledFailedNorSentAgain) {
-    constexpr char kChecked[] = "委托单已发出，应答未收到(买入|开仓|2|3450):请查询确认是否已经发出！\n";
+    constexpr char kChecked[] = "委托单发送结果未知(买入|开仓|2|3450):委托单号=请查询确认是否已经发出！\n";
     EXPECT_THAT(Judge(Told(kChecked), LostOrder()), IsEmpty());
     // An order of 34501 is another.
     EXPECT_THAT(Judge(Told(std::string(kChecked) + "委托单发送失败(买入|开仓|2|34501):资金不足\n"), LostOrder()),
