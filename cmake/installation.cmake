@@ -28,8 +28,10 @@ list(FILTER settings EXCLUDE REGEX "^grids/")
 foreach(file ${settings})
     install_as_gbk(Config/${file} ${PROJECT_SOURCE_DIR}/config/${file})
 endforeach()
-# Nothing writes this copy: the frame falls back on it when the menus file is damaged.
+# Nothing writes these copies: the frame falls back on them when the trader's files are damaged.
 install_as_gbk(Config/Default/Menus.ini ${PROJECT_SOURCE_DIR}/config/Common/Menus.ini)
+install_as_gbk(Config/Default/Frame.ini ${PROJECT_SOURCE_DIR}/config/Common/Frame.ini)
+install_as_gbk(Config/Default/Chordmap.ini ${PROJECT_SOURCE_DIR}/config/Common/Chordmap.ini)
 
 file(GLOB grids CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/config/grids/*.ini)
 if(grids)

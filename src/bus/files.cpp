@@ -93,3 +93,13 @@ bool ReplaceFileContents(const std::string& path, std::string_view contents) {
     DeleteFileA(draft.c_str());
     return false;
 }
+
+std::string KeepDamagedCopy(const std::string& path) {
+    constexpr int kMostCopies = 999;
+    for (int number = 1; number <= kMostCopies; ++number) {
+        const std::string copy = path + Format(".damaged%d", number);
+        if (CopyFileA(path.c_str(), copy.c_str(), TRUE)) return copy;
+        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
+    }
+    return {};
+}

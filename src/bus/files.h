@@ -29,6 +29,10 @@ std::optional<std::string> ReadFileContents(const std::string& path);
 // Writes beside the file and then takes its place, so that a failure leaves the earlier contents whole.
 bool ReplaceFileContents(const std::string& path, std::string_view contents);
 
+// Copies a damaged file aside, as it was found, under a name that no later copy and no save takes: the path with
+// ".damaged1", ".damaged2" and so on. The copy's path; empty when none could be made.
+std::string KeepDamagedCopy(const std::string& path);
+
 // The bytes of a record, as they go into a file.
 template <class Record>
 std::string_view BytesOf(const Record& record) {

@@ -48,13 +48,13 @@ CxBitmap CxButton::RenderFace(const CDC& dc, bool pressed) const {
         face.AddGlow(m_glowColor, middle, reach - radius, radius);
         face.Draw3dFrame(client, pressed ? kBlack : kShadowGray, pressed ? kShadowGray : kBlack);
     } else {
-        // Flat and grey, so that a button that would do nothing does not look as if it would.
-        face.Draw3dFrame(client, kShadowGray, kShadowGray);
+        // Flat, without the glow that a button which can be pressed has.
+        face.Draw3dFrame(client, kBlack, kBlack);
     }
 
     const std::string caption = GetWindowText();
     const UINT format = DT_CENTER | DT_VCENTER | (caption.find('\n') == std::string::npos ? DT_SINGLELINE : 0);
-    const COLORREF textColor = !IsWindowEnabled() ? kShadowGray : pressed ? m_pressedTextColor : m_textColor;
+    const COLORREF textColor = pressed ? m_pressedTextColor : m_textColor;
     face.DrawTransparentText(caption, client, DescribeFont(GetFont()), textColor, format);
     if (HasFocus()) face.Draw3dFrame(client.Deflated(3, 3), kBlack, kBlack);
     return face;

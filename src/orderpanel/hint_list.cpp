@@ -14,7 +14,8 @@ constexpr int kLineSize = 80;
 
 }  // namespace
 
-bool OrderHintList::Create(CWnd& panel, int lineCount, int lineHeight) {
+bool OrderHintList::Create(CWnd& panel, int lineCount, int lineHeight, int lineWidth) {
+    m_fixedLineWidth = lineWidth;
     if (!CxGrid::Create(1, 1, {}, &panel, 0, WS_CHILD | WS_VISIBLE | WS_BORDER)) return false;
     SetTitleRowHeight(0);
     SetTextRowHeight(lineHeight);
@@ -31,6 +32,7 @@ bool OrderHintList::Create(CWnd& panel, int lineCount, int lineHeight) {
 
 // Leaves room for the vertical scroll bar, so that no horizontal one appears.
 int OrderHintList::LineWidth() const {
+    if (m_fixedLineWidth > 0) return m_fixedLineWidth;
     const int frame = ::GetSystemMetrics(SM_CXVSCROLL) + 2 * ::GetSystemMetrics(SM_CXEDGE);
     return std::max(GetWindowRect().Width() - frame, 1);
 }

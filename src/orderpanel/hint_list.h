@@ -8,7 +8,8 @@
 // The lines of help in an order panel: three of quantities and one about the focused field, or the variety shortcuts.
 class OrderHintList : public CxGrid {
 public:
-    bool Create(CWnd& panel, int lineCount, int lineHeight = 18);
+    // A line width of 0 fits the lines to the list.
+    bool Create(CWnd& panel, int lineCount, int lineHeight = 18, int lineWidth = 0);
 
     void ShowHint(std::string_view text, bool clearAll = false);
     // As many as fit above the last line.
@@ -21,5 +22,7 @@ protected:
 
 private:
     int LineWidth() const;
+
+    int m_fixedLineWidth = 0;
     void ClearLines(int first, int end);
 };

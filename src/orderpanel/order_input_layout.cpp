@@ -15,9 +15,31 @@ constexpr COLORREF kFollowPriceColor = RGB(255, 0, 0);
 
 constexpr int kLabelFontHeight = 13;  // at 14 the substitute font cuts "指定价" in its 40 pixels
 constexpr int kFieldFontHeight = 16;
-constexpr int kRowCount = 6;
-constexpr int kLabelWidth = 40;
 constexpr int kDroppedHeight = 220;
+
+// Where the fields stand, in pixels. Each label is 40 wide; its field starts one pixel to its right.
+constexpr int kLabelWidth = 40;
+constexpr int kContractLabelTop = 4;
+constexpr int kContractBoxTop = 2;
+constexpr int kTradingCodeLabelTop = 28;
+constexpr int kTradingCodeBoxTop = 27;
+constexpr int kBoxHeight = 18;
+constexpr int kBoxLabelHeight = 19;
+// Beside the hedge box; 58 would cut "买入" in the field font under the substitute font.
+constexpr int kBuySellWidth = 66;
+// The first movable row; each row moves the rows after it down by its pitch.
+constexpr int kFirstBoxTop = 48;
+constexpr int kFirstEditTop = 50;  // also the open/close box's
+constexpr int kFirstLabelTop = 51;
+constexpr int kFirstEditBottom = 70;
+constexpr int kBoxRowPitch = 22;
+constexpr int kOpenCloseHeight = 21;
+constexpr int kOpenCloseLabelDrop = 2;
+constexpr int kOpenCloseLabelHeight = 20;
+constexpr int kOpenCloseRowPitch = 25;
+constexpr int kEditLabelHeight = 18;
+constexpr int kEditRowPitch = 22;
+constexpr int kEditRightGap = 17;  // for the spin button
 
 constexpr int kMaximumQuantity = 99999;
 constexpr UINT kLabelTipDelayMs = 1000;
@@ -90,56 +112,56 @@ void CvxOrderInput::ApplySettings() {
     ApplyFieldLayout(settings);
 }
 
-// The rows share the dialog's height, which depends on the font at hand.
+// Fixed rows in pixels from the dialog's top; the four movable rows follow the trader's field order.
 void CvxOrderInput::ApplyFieldLayout(const OrderConfigParam& settings) {
     const CRect client = GetClientRect();
-    const int pitch = client.Height() / kRowCount;
-    const int height = pitch - 2;
-    const int left = client.left + kLabelWidth + 2;
+    const int left = client.left + kLabelWidth + 1;
     const int right = client.right - 1;
-    int top = client.top + 1;
+    const int editRight = client.right - kEditRightGap;
 
-    const auto placeBox = [&](CxComboBox& box, int from, int to) {
+    const auto placeBox = [&](CxComboBox& box, int from, int to, int top, int height) {
         box.MoveWindow({from, top, to, top + kDroppedHeight});
         const int frame = box.GetWindowRect().Height() - box.GetItemHeight(-1);
         box.SetItemHeight(-1, height - frame);
     };
-    const auto placeEdit = [&](CxEdit& edit) {
-        edit.MoveWindow({left, top, right - CxEdit::kSpinWidth, top + height});
-    };
-    const auto endRow = [&](CxPriceButton& label) {
-        label.MoveWindow(client.left + 1, top, kLabelWidth, height);
-        top += pitch;
+    const auto placeLabel = [&](CxPriceButton& label, int top, int height) {
+        label.MoveWindow(client.left, top, kLabelWidth, height);
     };
 
-    placeBox(m_contractBox, left, right);
+    placeBox(m_contractBox, left, right, kContractBoxTop, kBoxHeight);
     if (!m_contractBox.ContainsFocus()) m_contractBox.GetEdit().SetSel(0, 0);  // resizing selects the text
-    endRow(m_contractLabel);
-    placeBox(m_tradingCodeBox, left, right);
-    endRow(m_tradingCodeLabel);
+    placeLabel(m_contractLabel, kContractLabelTop, kBoxLabelHeight);
+    placeBox(m_tradingCodeBox, left, right, kTradingCodeBoxTop, kBoxHeight);
+    placeLabel(m_tradingCodeLabel, kTradingCodeLabelTop, kBoxLabelHeight);
 
     const bool withHedge = settings.showHedgeBox || IsCombination();
-    const int middle = (left + right) / 2;
     m_hedgeBox.SetVisible(withHedge);
+    int shift = 0;  // what the rows placed so far take
     for (const FieldOrderEntry& entry : settings.fieldOrder) {
+        const int boxTop = kFirstBoxTop + shift;
+        const int editTop = kFirstEditTop + shift;
+        const int labelTop = kFirstLabelTop + shift;
         switch (entry.field) {
             case MovableField::BuySell:
-                placeBox(m_buySellBox, left, withHedge ? middle : right);
-                placeBox(m_hedgeBox, middle + 1, right);
-                endRow(m_buySellLabel);
+                placeBox(m_buySellBox, left, withHedge ? left + kBuySellWidth : right, boxTop, kBoxHeight);
+                placeBox(m_hedgeBox, left + kBuySellWidth + 1, right, boxTop, kBoxHeight);
+                placeLabel(m_buySellLabel, labelTop, kBoxLabelHeight);
+                shift += kBoxRowPitch;
                 break;
             case MovableField::OpenClose:
-                placeBox(m_openCloseBox, left, right);
-                endRow(m_openCloseLabel);
+                placeBox(m_openCloseBox, left, right, editTop, kOpenCloseHeight);
+                placeLabel(m_openCloseLabel, editTop + kOpenCloseLabelDrop, kOpenCloseLabelHeight);
+                shift += kOpenCloseRowPitch;
                 break;
             case MovableField::Price:
-                placeEdit(m_price);
-                endRow(m_priceLabel);
+            case MovableField::Quantity: {
+                CxEditPrice& edit = entry.field == MovableField::Price ? m_price : m_quantity;
+                edit.MoveWindow({left, editTop, editRight, kFirstEditBottom + shift});
+                placeLabel(entry.field == MovableField::Price ? m_priceLabel : m_quantityLabel, labelTop,
+                           kEditLabelHeight);
+                shift += kEditRowPitch;
                 break;
-            case MovableField::Quantity:
-                placeEdit(m_quantity);
-                endRow(m_quantityLabel);
-                break;
+            }
         }
     }
 }

@@ -24,4 +24,7 @@ int WINAPI ShortcutKey_Query(int product, int key, int group, int scheme);
 // The texts stay the library's; null for none.
 const char* WINAPI ShortcutKey_QueryName(int product, int action, int group, int scheme);
 const char* WINAPI ShortcutKey_GetMainVarietyCode(int product);
+// Optional: what is wrong with the library's own settings file, for the trader; null when it is sound. A library
+// without it is bound all the same.
+const char* WINAPI ShortcutKey_GetSettingsFault(int product);
 }

@@ -36,6 +36,24 @@ std::string Narrow(std::wstring_view text) {
     return narrow;
 }
 
+// The longest start of `text` that fits a value once narrow, cut where a character begins, never inside one. Only the
+// characters up to the cut are looked at, so the cost is that of the kept part.
+std::wstring_view WithinValueBytes(std::wstring_view text) {
+    std::size_t characters = 0;
+    std::size_t bytes = 0;
+    while (characters < text.size()) {
+        const bool pair = IS_HIGH_SURROGATE(text[characters]) && characters + 1 < text.size() &&
+                          IS_LOW_SURROGATE(text[characters + 1]);
+        const std::wstring_view character = text.substr(characters, pair ? 2 : 1);
+        const int size = ::WideCharToMultiByte(CP_ACP, 0, character.data(), static_cast<int>(character.size()), nullptr,
+                                               0, nullptr, nullptr);
+        if (bytes + std::max(size, 0) > kValueBytes) break;
+        bytes += std::max(size, 0);
+        characters += character.size();
+    }
+    return text.substr(0, characters);
+}
+
 // Names match in any case.
 std::wstring Folded(std::wstring name) {
     if (!name.empty()) ::CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
@@ -276,13 +294,7 @@ std::optional<std::string> ReadProfileText(const std::string& path, const std::s
     const std::optional<std::wstring> value = ReadValue(path, section, key);
     if (!value) return std::nullopt;
     std::string text = Narrow(*value);
-    if (text.size() > kValueBytes) {
-        // Cut where a character begins, never inside one.
-        const std::wstring_view wide(*value);
-        std::size_t characters = wide.size();
-        while (characters > 0 && (text = Narrow(wide.substr(0, characters))).size() > kValueBytes) --characters;
-    }
-    return text;
+    return text.size() > kValueBytes ? Narrow(WithinValueBytes(*value)) : text;
 }
 
 int ReadProfileInt(const std::string& path, const std::string& section, const std::string& key, int fallback) {

@@ -2,8 +2,10 @@
 #include "outside/chordmap.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "bus/files.h"
 #include "bus/ini_file.h"
@@ -25,9 +27,27 @@ using Group = std::map<int, Assignment>;  // by action
 
 std::map<int, Group> theGroups;  // each is read when it is first asked for
 std::string theMainVariety;
+std::string theSettingsPath;  // chosen at the first use, and again after the trader has edited the file
+std::string theFault;
 
-std::string SettingsPath() {
+std::string TradersPath() {
     return CommonConfigPath("Chordmap.ini");
+}
+
+// The installation's copy, which nothing writes.
+std::string InstalledPath() {
+    return GetHostFolder() + "\\Config\\Default\\Chordmap.ini";
+}
+
+// The lines of a group's section, each "action=key".
+std::vector<std::string> GroupLines(const std::string& path, int number) {
+    char lines[4096] = {};
+    GetPrivateProfileSectionA(Format("Group%d", number).c_str(), lines, sizeof lines, path.c_str());
+    std::vector<std::string> found;
+    for (const char* line = lines; *line; line += std::strlen(line) + 1) {
+        if (!TrimText(line).empty() && !TrimText(line).starts_with(';')) found.emplace_back(line);
+    }
+    return found;
 }
 
 // 0 for a name that is no key.
@@ -44,12 +64,42 @@ int ParseChord(std::string_view name) {
     return 0;
 }
 
+std::string_view KeyNameOf(std::string_view line) {
+    return TrimText(line.substr(line.find('=') + 1));
+}
+
+// The trader's file, unless it has no assignment for the global keys and the normal order area: then the
+// installation's. What is wrong is noted once, for the frame to tell.
+const std::string& SettingsPath() {
+    if (theSettingsPath.empty()) {
+        const std::string traders = TradersPath();
+        std::vector<std::string> unreadable;
+        int readable = 0;
+        for (const int number : {0, 1}) {
+            for (const std::string& line : GroupLines(traders, number)) {
+                if (ParseChord(KeyNameOf(line)) && ToInt(line) > 0) {
+                    ++readable;
+                } else {
+                    unreadable.push_back(Format("[Group%d]中%s", number, line.substr(0, 32)));
+                }
+            }
+        }
+        std::string fault = !FileExists(traders) ? "文件不存在" : readable == 0 ? "其中没有一个快捷键" : "";
+        for (const std::string& line : unreadable) fault += (fault.empty() ? "" : "、") + line;
+        if (!unreadable.empty() && readable > 0) fault += "不是快捷键";
+        const bool installed = readable == 0 && FileExists(InstalledPath());
+        theFault = fault.empty() ? ""
+                                 : Format("快捷键配置文件%s有误：%s。%s", traders, fault,
+                                          installed ? "已改用安装时的快捷键。" : "这些快捷键没有采用。");
+        theSettingsPath = installed ? InstalledPath() : traders;
+    }
+    return theSettingsPath;
+}
+
 Group ReadGroup(int number) {
-    char lines[4096] = {};
-    GetPrivateProfileSectionA(Format("Group%d", number).c_str(), lines, sizeof lines, SettingsPath().c_str());
     Group group;
-    for (std::string_view line = lines; !line.empty(); line = line.data() + line.size() + 1) {
-        const std::string_view name = TrimText(line.substr(line.find('=') + 1));
+    for (const std::string& line : GroupLines(SettingsPath(), number)) {
+        const std::string_view name = KeyNameOf(line);
         const int chord = ParseChord(name);
         if (chord && ToInt(line) > 0) group[ToInt(line)] = {std::string(name), chord};
     }
@@ -64,8 +114,9 @@ const Group& FindGroup(int number) {
 }  // namespace
 
 unsigned char WINAPI ShortcutKey_Setup(int, int, const void*) {
-    const std::string text = Format("快捷键在下面的文件中设置。修改并保存后，按“确定”生效。\n\n%s", SettingsPath());
+    const std::string text = Format("快捷键在下面的文件中设置。修改并保存后，按“确定”生效。\n\n%s", TradersPath());
     MessageBoxA(GetActiveWindow(), text.c_str(), "快捷键设置", MB_OK | MB_ICONINFORMATION);
+    theSettingsPath.clear();
     const std::map<int, Group> earlier = std::exchange(theGroups, {});
     return std::ranges::any_of(earlier, [](const auto& group) { return group.second != FindGroup(group.first); });
 }
@@ -84,6 +135,11 @@ const char* WINAPI ShortcutKey_QueryName(int, int action, int group, int) {
     const Group& assignments = FindGroup(group);
     const auto found = assignments.find(action);
     return found == assignments.end() ? nullptr : found->second.name.c_str();
+}
+
+const char* WINAPI ShortcutKey_GetSettingsFault(int) {
+    SettingsPath();
+    return theFault.empty() ? nullptr : theFault.c_str();
 }
 
 const char* WINAPI ShortcutKey_GetMainVarietyCode(int) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "bus/calls/frame_calls.h"
 #include "bus/files.h"
 #include "bus/text.h"
 #include "standins/globaldata/commands.h"
@@ -12,7 +13,15 @@ std::mutex theLock;
 
 // Read at the first use: by then the library is linked, and can log what is wrong with the file.
 TraderSettings& Settings() {
-    static TraderSettings settings = ReadTraderSettings(CommonConfigPath("OrderSettings.ini"));
+    static TraderSettings settings = [] {
+        std::string damage;
+        TraderSettings read = ReadTraderSettings(CommonConfigPath("OrderSettings.ini"), damage);
+        if (!damage.empty()) {
+            WriteErrorLog(LogType::Failure, damage);
+            SetHintText(HintType::Error, damage);
+        }
+        return read;
+    }();
     return settings;
 }
 

@@ -1,8 +1,10 @@
 #include "standins/globaldata/settings_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
+#include "bus/files.h"
 #include "bus/text.h"
 #include "standins/globaldata/settings_section.h"
 
@@ -128,8 +130,9 @@ void ReadOneKeyOrders(const SettingsSection& section, OrderConfigParam& orders) 
     std::set<char> taken;
     orders.cancelAllKey = ReadOneKey(section, "CancelAll", taken);
     for (std::size_t index = 0; index < OneKey::Count; ++index) {
+        // 0 lots takes the contract's default lots, which a contract need not have: a missing key is one lot.
         orders.oneKeyOrders[index] = {.ticks = section.Number(names[index] + "Ticks", 0, 0, kMaxTicks),
-                                      .quantity = section.Number(names[index] + "Lots", 0, 0, kMaxLots),
+                                      .quantity = section.Number(names[index] + "Lots", 1, 0, kMaxLots),
                                       .key = ReadOneKey(section, names[index], taken)};
     }
 }
@@ -179,9 +182,7 @@ std::vector<ShortcutRecord> ReadContracts(const std::string& path) {
     }
 }
 
-}  // namespace
-
-TraderSettings ReadTraderSettings(const std::string& path) {
+TraderSettings ReadSettings(const std::string& path) {
     TraderSettings settings;
     ReadSending({path, "Sending"}, settings.orders);
     ReadInput({path, "Input"}, settings.orders);
@@ -191,6 +192,36 @@ TraderSettings ReadTraderSettings(const std::string& path) {
     settings.popup = ReadPopupWindow({path, "PopupWindow"});
     ReadVarietyKeys({path, "VarietyKeys"}, settings.varietyKeys);
     settings.contracts = ReadContracts(path);
+    return settings;
+}
+
+// Whether the file has any of the sections that hold settings.
+bool HasSettings(const std::string& path) {
+    char names[4096] = {};
+    GetPrivateProfileSectionNamesA(names, sizeof names, path.c_str());
+    constexpr std::string_view kSections[] = {"Sending",       "Input",       "FollowPrice", "Locks",    "OneKey",
+                                              "AccountWindow", "PopupWindow", "VarietyKeys", "Contract1"};
+    for (const char* name = names; *name; name += std::strlen(name) + 1) {
+        if (std::ranges::find(kSections, std::string_view(name)) != std::end(kSections)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TraderSettings ReadTraderSettings(const std::string& path, std::string& damage) {
+    const int refusedBefore = SettingsSection::RefusalCount();
+    TraderSettings settings = ReadSettings(path);
+    const int refused = SettingsSection::RefusalCount() - refusedBefore;
+    std::string fault;
+    if (!FileExists(path)) {
+        fault = "文件不存在";
+    } else if (!HasSettings(path)) {
+        fault = "其中没有一项设置";
+    } else if (refused > 0) {
+        fault = Format("有%d项设置无效（见日志）", refused);
+    }
+    damage = fault.empty() ? "" : Format("下单设置文件%s有误：%s。这些设置已改用默认的。", path, fault);
     return settings;
 }
 

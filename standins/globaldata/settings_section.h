@@ -41,8 +41,10 @@ public:
         return choices.begin()->second;
     }
 
-    // Logs that the key's value is not used.
+    // Logs that the key's value is not used, and counts it.
     void Refuse(const std::string& key) const;
+    // The refusals so far, by every section.
+    static int RefusalCount();
 
 private:
     IniFile m_file;

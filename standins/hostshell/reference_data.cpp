@@ -145,8 +145,8 @@ bool LoadReferenceData(std::string& error) {
                 ParseCombination, error);
 }
 
-bool LoadContractGroups() {
-    const bool loaded = LoadOptionalContracts(GetHostFolder() + "\\Data");
+bool LoadContractGroups(std::string& error) {
+    const bool loaded = LoadOptionalContracts(GetHostFolder() + "\\Data", error);
     FillBuiltinGroups();
     return loaded;
 }

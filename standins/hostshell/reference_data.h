@@ -8,4 +8,4 @@ bool LoadReferenceData(std::string& error);
 
 // Loads the trader's groups and fills the built-in groups that are empty. The quotation library keeps its groups for
 // the life of the process, so this is for the first login only. False when the saved groups could not be read.
-bool LoadContractGroups();
+bool LoadContractGroups(std::string& error);

@@ -42,7 +42,11 @@ bool Session::Open(const Credentials& credentials, std::string& error) {
     if (!hasQuotes) m_warnings.push_back("行情网关登录失败：" + quoteError);
     if (++m_logins == 1) {
         m_pushes.WatchTables();
-        if (!LoadContractGroups()) m_warnings.push_back("读取自选合约失败，已恢复默认的合约组！");
+        std::string error;
+        if (!LoadContractGroups(error)) {
+            m_warnings.push_back(error.empty() ? "读取自选合约失败，已恢复默认的合约组！" : error);
+            WriteErrorLog(LogType::Failure, m_warnings.back());
+        }
     }
     return true;
 }

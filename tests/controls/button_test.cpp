@@ -35,25 +35,22 @@ TEST(XButton, ClicksOnlyWhenReleasedOverItAndHoldsTheMouseOnlyWhileHovered) {
     EXPECT_TRUE(dialog.check.IsChecked());
 }
 
-TEST(XButton, LooksDisabledWhenItIs) {
+// A disabled button loses its glow and keeps a black frame and its caption's colour.
+TEST(XButton, LooksFlatWhenDisabled) {
     Gallery dialog;
     CxButton& send = dialog.send;
-    // The darkest pixel: of the caption or the frame.
-    const auto darkest = [&] {
+    const auto pixel = [&](CPoint at) {
         send.Invalidate();
         send.UpdateWindow();
-        const CClientDC dc(send);
-        int least = 255;
-        const CRect client = send.GetClientRect();
-        for (int x = client.left; x < client.right; ++x) {
-            for (int y = client.top; y < client.bottom; ++y)
-                least = std::min<int>(least, GetGValue(dc.GetPixel({x, y})));
-        }
-        return least;
+        return CClientDC(send).GetPixel(at);
     };
-    EXPECT_EQ(darkest(), 0);
+    const CRect client = send.GetClientRect();
+    const CPoint insideTheFrame(client.left + 2, client.top + 2), bottomRightCorner(client.right - 1, client.bottom - 1);
+    EXPECT_NE(pixel(insideTheFrame), send.GetFaceColor());
     send.EnableWindow(false);
-    EXPECT_EQ(darkest(), GetGValue(kShadowGray));
+    EXPECT_EQ(pixel(insideTheFrame), send.GetFaceColor());
+    EXPECT_EQ(pixel({client.left, client.top}), kBlack);
+    EXPECT_EQ(pixel(bottomRightCorner), kBlack);
 }
 
 TEST(XButton, TakesNoClickAfterItsPageWasHiddenUnderThePointer) {

@@ -145,11 +145,12 @@ TEST_F(MainWindowTest, GivesTheQuotationPanelsRoomToTheModules) {
 
 TEST_F(MainWindowTest, OffersOnlyTheMenuItemsThatTheLoginMayUse) {
     ReplaceFileContents(host.PathOf("Menus.ini"),
-                        "[SysMenu]\nMenuCount=1\n[SysMenu1]\nText=菜单\nItemCount=6\n"
-                        "Text1=设置\nModelName1=_Prefdesk\nOperationID1=_SelectMenuItem\nType2=_Separator\n"
-                        "Text3=转帐\nModelName3=_Bankbridge\nOperationID3=_SelectMenuItem\nType4=_Separator\n"
-                        "Text5=锁定\nOperationID5=_LockConsole\n"
-                        "Text6=条件单\nModelName6=_Stopguard\nOperationID6=_SelectOrderItem\nParameter6=_TJOrder\n");
+                        "[SysMenu]\nMenuCount=1\n[SysMenu1]\nText=菜单\nItemCount=8\nType1=_Separator\n"
+                        "Text2=设置\nModelName2=_Prefdesk\nOperationID2=_SelectMenuItem\nType3=_Separator\n"
+                        "Text4=转帐\nModelName4=_Bankbridge\nOperationID4=_SelectMenuItem\nType5=_Separator\n"
+                        "Text6=锁定\nOperationID6=_LockConsole\n"
+                        "Text7=条件单\nModelName7=_Stopguard\nOperationID7=_SelectOrderItem\nParameter7=_TJOrder\n"
+                        "Type8=_Separator\n");
     LogIn();
     SetLoginInfo({.userCode = kCertificateUser});
     Grant("16");
@@ -164,13 +165,14 @@ TEST_F(MainWindowTest, OffersOnlyTheMenuItemsThatTheLoginMayUse) {
         const auto choose = [&](int index) {
             Click(bar, bar.GetItemRect(0).CenterPoint());
             const auto& popup = *static_cast<CxMenu*>(CWnd::FromHandle(GetCapture()));
-            EXPECT_EQ(popup.GetItemCount(), 3);
+            // The lines at the start and the end stay; the two that meet where 转帐 and 锁定 are left out are one.
+            EXPECT_EQ(popup.GetItemCount(), 5);
             PaintAndSave(window, "frame_menu");
             Click(popup, popup.GetItemRect(index).CenterPoint());
         };
         host.TakeSpyCalls();
-        choose(0);
-        choose(2);
+        choose(1);
+        choose(3);
         Click(Control(IDC_OPEN_CONDITION_ORDER));
         EXPECT_THAT(Calls({"_ShowWindow", "_SelectOrderItem"}),
                     ElementsAre("_Prefdesk _ShowWindow", "_Stopguard _SelectOrderItem _TJOrder",

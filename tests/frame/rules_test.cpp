@@ -12,8 +12,10 @@ TEST(MainLayout, PutsEachPaneBelowTheOneBefore) {
     const MainLayout layout = ComputeMainLayout({.client = {992, 696}}, settings);
     EXPECT_EQ(layout.quotationPanel.top, layout.orderTypeBar.bottom);
     EXPECT_EQ(layout.quotationPanel.bottom + kSplitterThickness, layout.moduleArea.top);
-    EXPECT_EQ(layout.moduleArea, CRect(0, 256, 992, layout.hintBar.top));
-    EXPECT_EQ(layout.bottomStrip, CRect(0, 672, 716, 696));
+    EXPECT_EQ(layout.moduleArea, CRect(0, 256, 992, 654));
+    EXPECT_EQ(layout.hintBar, CRect(-4, 652, 990, 672));
+    EXPECT_EQ(layout.bottomStrip, CRect(0, 672, 726, 696));
+    EXPECT_EQ(layout.exchangeClock, CRect(726, 672, 896, 700));
 
     EXPECT_EQ(ComputeMainLayout({.client = {992, 696}, .hasOrderTypeBar = false}, settings).moduleArea.top, 228);
     settings.showHintBar = false;

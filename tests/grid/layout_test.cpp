@@ -5,9 +5,12 @@
 #include <cstring>
 #include <set>
 
+#include "bus/bus_names.h"
+#include "bus/separated_text.h"
 #include "bus/text.h"
 #include "standins/gridtailor/gridtailor_ids.h"
 #include "tests/grid/grid_fixture.h"
+#include "tests/support/fake_bus.h"
 
 TEST_F(GridTest, TheTradersLayoutIsBackAfterARestart) {
     Fill("AB");
@@ -141,9 +144,104 @@ TEST(ShippedGridLayouts, LoadWholeAndHaveDistinctTitles) {
         EXPECT_EQ(count, IniFile(path, section).Int("iColoumnCount", -1)) << section;
         EXPECT_FALSE(IniFile(path, section).Has(Format("COLUMN%d", count + 1))) << section;
         EXPECT_TRUE(settings.iTitleRowHeight > 0 && settings.iTextRowHeight > 0) << section;
+        EXPECT_EQ(FindLostGridColumns(path, section), "") << section;
         std::set<std::string_view> titles;
         for (const GridColumn& column : settings.Columns()) {
             EXPECT_TRUE(titles.insert(FieldText(column.title)).second) << section << ": " << column.title;
         }
     }
+}
+
+namespace {
+
+std::string Recoded(const std::string& text, UINT from, UINT to) {
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                    static_cast<int>(wide.size())));
+    std::string bytes(wide.size() * 4, '\0');
+    bytes.resize(WideCharToMultiByte(to, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(),
+                                     static_cast<int>(bytes.size()), nullptr, nullptr));
+    return bytes;
+}
+
+// The shipped section of the order page, with one entry replaced.
+std::string OrderSection(const std::string& key = {}, const std::string& value = {}) {
+    const std::string path = CommonConfigPath("xDefGrid.ini");
+    char lines[32768] = {};
+    GetPrivateProfileSectionA("QueryOrder", lines, sizeof lines, path.c_str());
+    std::string section = "[QueryOrder]\r\n";
+    for (const char* line = lines; *line; line += std::strlen(line) + 1) {
+        const std::string_view entry = line;
+        section += key.empty() || !entry.starts_with(key + "=") ? std::string(entry) : key + "=" + value;
+        section += "\r\n";
+    }
+    return section;
+}
+
+}  // namespace
+
+// A section that has lost columns gives way to the installation's, and is named; a sound one is the trader's.
+TEST(GridLayoutDamage, ASectionThatLosesColumnsIsNamedAndTheInstallationsServes) {
+    const std::string defaultPath = CommonConfigPath("xDefGrid.ini");
+    const std::string path = GetHostFolder() + "\\DamagedGrid.ini";
+    const std::string column3 = IniFile(defaultPath, "QueryOrder").Text("COLUMN3");
+    const std::string narrow =
+        column3.substr(0, FindNthChar(column3, ',', 4) + 1) + "-500" + column3.substr(FindNthChar(column3, ',', 5));
+    const std::string widened =
+        column3.substr(0, FindNthChar(column3, ',', 4) + 1) + "77" + column3.substr(FindNthChar(column3, ',', 5));
+    const std::string column1 = IniFile(defaultPath, "QueryOrder").Text("COLUMN1");
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* fault;
+    } kCases[] = {
+        {"saved as UTF-8", Recoded(OrderSection(), 936, CP_UTF8), "文件是UTF-8编码，应为GBK"},
+        {"width -500", OrderSection("COLUMN3", narrow), "COLUMN3宽度-500不对"},
+        {"64 KiB entry", OrderSection("COLUMN5", std::string(65536, 'x')), "COLUMN5不完整"},
+        {"entry missing", OrderSection("COLUMN7", "").replace(OrderSection().find("COLUMN7="), 9, ""),
+         "COLUMN7没有这一项"},
+        {"entry cut", OrderSection("COLUMN2", "00000000,7fffffff,委托号,"), "COLUMN2有3个值，应有10个"},
+        {"repeated key", OrderSection("COLUMN4", column1), "COLUMN4与前面的列重复"},
+        {"99 columns", OrderSection("iColoumnCount", "99"), "列数99不对"},
+    };
+    GridSettings installed;
+    const int installedCount = LoadGridSettings(defaultPath, "QueryOrder", installed);
+    ASSERT_GE(installedCount, 20);
+    for (const auto& [name, bytes, fault] : kCases) {
+        ReplaceFileContents(path, bytes);
+        std::string damage;
+        const GridSettings settings = LoadUsableGridSettings(path, defaultPath, "QueryOrder", damage);
+        EXPECT_EQ(damage, Format("列表配置文件%s的[QueryOrder]有误：%s。已改用安装时的列表设置。", path, fault))
+            << name;
+        EXPECT_EQ(settings.iColoumnCount, installedCount) << name;
+        EXPECT_EQ(BytesOf(settings.columns), BytesOf(installed.columns)) << name;
+    }
+
+    ReplaceFileContents(path, OrderSection("COLUMN3", widened));
+    std::string damage;
+    const GridSettings traders = LoadUsableGridSettings(path, defaultPath, "QueryOrder", damage);
+    EXPECT_EQ(damage, "");
+    EXPECT_EQ(traders.columns[2].width, 77);
+    EXPECT_EQ(LoadUsableGridSettings(path, defaultPath, "NotInTheFile", damage).iColoumnCount, 0);
+    EXPECT_EQ(damage, "");
+}
+
+// The trader hears of a damaged section once, however many windows show it.
+TEST(GridLayoutDamage, IsToldOnceInTheHintBarAndTheLog) {
+    FakeBus bus;
+    bus.On(kFrameWindow, "_SetHintText");
+    bus.On(kFrameWindow, "_WriteErrorLog");
+    const std::string path = CommonConfigPath("xGrid.ini");
+    const std::optional<std::string> shipped = ReadFileContents(path);
+    ReplaceFileContents(path, Recoded(OrderSection(), 936, CP_UTF8));
+    GridPage page;
+    for (int window = 0; window < 2; ++window) {
+        CvxGrid grid;
+        ASSERT_TRUE(grid.Create({10, 10, 412, 212}, &page, kGridId, "QueryOrder"));
+    }
+    ReplaceFileContents(path, shipped.value_or(""));
+    const auto named = testing::ElementsAre(
+        testing::ElementsAre(testing::_, testing::StartsWith(Format("列表配置文件%s的[QueryOrder]有误", path))));
+    EXPECT_THAT(bus.Calls(kFrameWindow, "_SetHintText"), named);
+    EXPECT_THAT(bus.Calls(kFrameWindow, "_WriteErrorLog"), named);
 }

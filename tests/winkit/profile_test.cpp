@@ -126,6 +126,24 @@ TEST(Profile, SeesEveryChangeOfTheFile) {
     ::DeleteFileA(kPath.c_str());
 }
 
+// A value longer than a read can hold is cut where a character begins.
+TEST(Profile, CutsALongValueBetweenCharacters) {
+    std::string wide;
+    for (int index = 0; index < 3000; ++index) wide += "买";
+    const struct {
+        std::string value;
+        std::size_t kept;
+    } kCases[] = {
+        {"a" + wide, 4095}, {"ab" + wide, 4094}, {std::string(5000, 'x'), 4095}, {"ab" + wide.substr(0, 2000), 4002}};
+    for (const auto& [value, kept] : kCases) {
+        WriteBytes(kPath, "[Long]\r\nvalue=" + value + "\r\n");
+        const std::optional<std::string> text = ReadProfileText(kPath, "Long", "value");
+        ASSERT_TRUE(text);
+        EXPECT_EQ(*text, value.substr(0, kept));
+    }
+    ::DeleteFileA(kPath.c_str());
+}
+
 TEST(Profile, LeavesAFileWithAByteOrderMarkToWindows) {
     const std::string path = ".\\profile_mark.ini";
     WriteBytes(path, "\xEF\xBB\xBF[Window]\r\nTitle=\xE4\xB9\xB0\xE5\x85\xA5\r\n");  // UTF-8

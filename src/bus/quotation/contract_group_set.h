@@ -62,7 +62,7 @@ public:
     void NotifyQuotationEvent(GroupEvent event, GroupType type, const GroupSetRecord* groups) const;
     void NotifyContractQuotation(std::string_view exchange, std::string_view contract) const;
 
-    bool LoadOptionalContracts(const std::string& folder);
+    bool LoadOptionalContracts(const std::string& folder, std::string& error);
     bool SaveOptionalContracts() const;
     void RestoreSelectedGroups();
 

@@ -92,9 +92,9 @@ const GroupSetRecord* GetContractGroupSet(GroupType type) {
     return GetGlobalTableSet() ? Tkb_GetContractGroupSet(type) : nullptr;
 }
 
-bool LoadOptionalContracts(const std::string& folder) {
+bool LoadOptionalContracts(const std::string& folder, std::string& error) {
     ContractGroupSet* set = GetTableSetGroups();
-    return set && set->LoadOptionalContracts(folder);
+    return set && set->LoadOptionalContracts(folder, error);
 }
 
 bool SaveOptionalContracts() {

@@ -38,8 +38,9 @@ const GroupRecord* GetContractGroup(GroupType type, std::string_view name);
 const GroupSetRecord* GetContractGroupSet(GroupType type);
 
 // For the host, once the exchanges and index contracts are in the table set: adds the built-in groups, which are
-// empty, and then what the folder's file holds. A damaged file adds nothing and fails.
-bool LoadOptionalContracts(const std::string& folder);
+// empty, and then what the folder's file holds. A damaged file adds the groups that can be read, is copied aside
+// (KeepDamagedCopy) and fails; `error` names the file, what is wrong, the copy and what was read.
+bool LoadOptionalContracts(const std::string& folder, std::string& error);
 bool SaveOptionalContracts();
 
 // Selects the groups that were selected when the file was saved; only the first call of a run does.

@@ -41,35 +41,59 @@ std::size_t Slot(GroupType type) {
     return static_cast<std::size_t>(type);
 }
 
-bool TakeGroup(std::string_view& bytes, SavedGroup& group) {
+// What can be read of a group; false when that is not all of it. A group whose header cannot be read is not taken.
+bool TakeGroup(std::string_view& bytes, std::vector<SavedGroup>& groups, std::string& damage) {
     GroupRecord record;
-    if (!TakeRecord(bytes, record) || record.count < 0 || FieldText(record.name).empty()) return false;
+    if (!TakeRecord(bytes, record)) {
+        damage = Format("第%d个合约组的头不完整", groups.size() + 1);
+        return false;
+    }
+    if (record.count < 0 || FieldText(record.name).empty()) {
+        damage = Format("第%d个合约组无法读出", groups.size() + 1);
+        return false;
+    }
+    SavedGroup& group = groups.emplace_back();
     group.name = FieldText(record.name);
     group.hidden = record.hidden;
     for (int index = 0; index < record.count; ++index) {
-        if (!TakeRecord(bytes, group.contracts.emplace_back())) return false;
+        GroupContract contract;
+        if (!TakeRecord(bytes, contract)) {
+            damage = Format("合约组“%s”应有%d个合约，只能读出%d个", group.name, record.count, index);
+            return false;
+        }
+        group.contracts.push_back(contract);
     }
     return true;
 }
 
-bool TakeSet(std::string_view& bytes, SavedSet& set) {
+bool TakeSet(std::string_view& bytes, SavedSet& set, std::string& damage) {
     StoredSetHeader header;
-    if (!TakeRecord(bytes, header) || header.count < 0) return false;
+    if (!TakeRecord(bytes, header) || header.count < 0) {
+        damage = "合约组的数目无法读出";
+        return false;
+    }
     for (int index = 0; index < header.count; ++index) {
-        if (!TakeGroup(bytes, set.groups.emplace_back())) return false;
+        if (!TakeGroup(bytes, set.groups, damage)) return false;
         if (index == header.selectedIndex) set.selectedName = set.groups.back().name;
     }
     return true;
 }
 
-std::optional<SavedGroups> ParseFile(std::string_view bytes) {
+// Every group up to the first fault; `damage` tells what that was, or stays empty. What follows a fault cannot be
+// found, since the groups have no fixed size.
+SavedGroups ParseFile(std::string_view bytes, std::string& damage) {
     SavedGroups saved;
-    if (!TakeRecord(bytes, saved.selectedType)) return std::nullopt;
+    const std::size_t size = bytes.size();
+    if (!TakeRecord(bytes, saved.selectedType)) {
+        damage = Format("文件只有%d字节", size);
+        return saved;
+    }
     if (saved.selectedType != GroupType::Combinations) saved.selectedType = GroupType::Futures;
     for (SavedSet& set : saved.sets) {
-        if (!TakeSet(bytes, set)) return std::nullopt;
+        if (!TakeSet(bytes, set, damage)) return saved;
     }
-    return bytes.empty() ? std::optional(saved) : std::nullopt;
+    if (!bytes.empty()) damage = Format("文件末尾多出%d字节", bytes.size());
+    return saved;
 }
 
 void AppendSet(std::string& contents, const GroupSetRecord* set) {
@@ -118,28 +142,41 @@ int VisibleIndex(const GroupSetRecord& set, int wanted) {
 
 }  // namespace
 
-bool ContractGroupSet::LoadOptionalContracts(const std::string& folder) {
+bool ContractGroupSet::LoadOptionalContracts(const std::string& folder, std::string& error) {
     AddBuiltinGroups();
     const std::string path = Format("%s\\tbOptionalContractRW.dat", folder);
-    if (path.size() >= sizeof m_path || !ClaimFolder(folder)) return false;
+    if (path.size() >= sizeof m_path || !ClaimFolder(folder)) {
+        error = Format("自选合约文件%s所在的文件夹不能用，合约组不会保存！", path);
+        return false;
+    }
     const std::optional<std::string> contents = ReadFileContents(path);
     // A file that cannot be read just now may be sound, so no save may replace it.
     const bool unreadable = !contents && FileExists(path);
     CopyText(m_path, unreadable ? "" : path);
+    if (unreadable) error = Format("自选合约文件%s无法读出，已恢复默认的合约组，退出时不会覆盖它！", path);
     if (!contents) return !unreadable;
 
-    const std::optional<SavedGroups> saved = ParseFile(*contents);
-    if (!saved) return false;
-    m_savedType = saved->selectedType;
+    std::string damage;
+    const SavedGroups saved = ParseFile(*contents, damage);
+    if (!damage.empty()) {
+        // The save at exit replaces the file, so it is kept as it was; without a copy it is left alone.
+        const std::string copy = KeepDamagedCopy(path);
+        if (copy.empty()) CopyText(m_path, "");
+        std::size_t readCount = 0;
+        for (const SavedSet& set : saved.sets) readCount += set.groups.size();
+        error = Format("自选合约文件%s已损坏：%s。%s；能读出的%d个合约组已载入，请核对！", path, damage,
+                       copy.empty() ? "未能另存原文件，退出时不会覆盖它" : "原文件已另存为" + copy, readCount);
+    }
+    m_savedType = saved.selectedType;
     for (const GroupType type : kGroupTypes) {
-        const SavedSet& set = saved->sets[Slot(type)];
+        const SavedSet& set = saved.sets[Slot(type)];
         for (const SavedGroup& group : set.groups) AddSavedGroup(type, group);
         // By name, because today's built-in groups need not be those of the day the file was saved.
         m_savedIndexes[Slot(type)] = IndexOfGroup(Tkb_GetContractGroupSet(type), [&](const GroupRecord& group) {
             return FieldText(group.name) == set.selectedName;
         });
     }
-    return true;
+    return damage.empty();
 }
 
 bool ContractGroupSet::SaveOptionalContracts() const {

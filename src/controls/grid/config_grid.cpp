@@ -1,13 +1,27 @@
 #include "controls/grid/config_grid.h"
 
 #include <algorithm>
+#include <set>
 
+#include "bus/calls/frame_calls.h"
 #include "bus/files.h"
 #include "bus/text.h"
 #include "controls/grid/grid_export.h"
 #include "controls/grid/grid_layout_file.h"
 #include "outside/gridtailor.h"
 #include "winkit/common_dialogs.h"
+
+namespace {
+
+// Several windows of a module may show the same section; the trader hears of it once.
+void TellOfDamagedLayout(const std::string& damage) {
+    static std::set<std::string> told;
+    if (damage.empty() || !told.insert(damage).second) return;
+    WriteErrorLog(LogType::Failure, damage);
+    SetHintText(HintType::Error, damage);
+}
+
+}  // namespace
 
 bool CxConfigGrid::Create(std::string configLibraryPath, std::string iniPath, std::string defaultIniPath,
                           std::string gridName, const CRect& rect, CWnd* parent, UINT id, DWORD style) {
@@ -18,7 +32,9 @@ bool CxConfigGrid::Create(std::string configLibraryPath, std::string iniPath, st
     m_defaultIniPath = std::move(defaultIniPath);
     m_gridName = std::move(gridName);
 
-    GridSettings layout = LoadUsableGridSettings(m_iniPath, m_defaultIniPath, m_gridName);
+    std::string damage;
+    GridSettings layout = LoadUsableGridSettings(m_iniPath, m_defaultIniPath, m_gridName, damage);
+    TellOfDamagedLayout(damage);
     layout.fixedRows = m_settings.fixedRows;
     const GridView stored = layout.view;
     const bool created = CreateWithSettings(layout, rect, parent, id, style);

@@ -9,9 +9,15 @@
 // section has no row heights.
 int LoadGridSettings(const std::string& path, const std::string& section, GridSettings& settings);
 
-// The section of the first file where it has row heights and columns; failing that, the built-in look.
-GridSettings LoadUsableGridSettings(const std::string& path, const std::string& defaultPath,
-                                    const std::string& section);
+// What makes the section lose columns that it should have: an entry that does not give its column, a repeated key,
+// a count beyond the record, a file in another encoding. Empty when nothing is lost, also when there is no section.
+std::string FindLostGridColumns(const std::string& path, const std::string& section);
+
+// The section of the first file where it has row heights and columns; failing that, the built-in look. A section that
+// has lost columns gives way to the installation's (or, without one, shows what can be read of it), and `damage`
+// names the file, the section and the fault; otherwise it is empty.
+GridSettings LoadUsableGridSettings(const std::string& path, const std::string& defaultPath, const std::string& section,
+                                    std::string& damage);
 
 // Keys that are not the record's stay in the section.
 void SaveGridSettings(const std::string& path, const std::string& section, const GridSettings& settings);

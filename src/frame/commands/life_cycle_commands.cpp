@@ -38,9 +38,11 @@ int FrameInitialize(const BusCall& call) {
     std::string damage;
     const std::vector<ModuleConfigRecord> modules = ReadModulesIni(path(ModulesPath), damage);
     theSettings = theFrameFile.ReadFrameIni(path(FramePath), [](const LogSettings& log) { return theLog.Open(log); });
-    theMenusDamage = LoadMenus(path(MenusPath), theMenus);
-    if (!theMenusDamage.empty()) theLog.Write(LogType::Failure, theMenusDamage);
-    theWindowColors = ReadColorIni(path(ColorsPath));
+    theFileDamages = {theFrameFile.Damage(), LoadMenus(path(MenusPath), theMenus), theShortcuts.SettingsFault(),
+                      CheckMonitorCenterPages()};
+    theWindowColors = ReadColorIni(path(ColorsPath), theFileDamages.emplace_back());
+    std::erase(theFileDamages, std::string());
+    for (const std::string& text : theFileDamages) theLog.Write(LogType::Failure, text);
     if (!damage.empty()) return call.Fail(damage);
     if (modules.empty()) return 0;
 
@@ -65,7 +67,12 @@ int FrameCreateWindow(const BusCall& call) {
         LeaveAddressInItem(call, &window);
         if (window.DoModal() == CDialog::kFailed) return call.Fail("建立主窗口失败！");
     }
-    theFrameFile.WriteBack(theSettings);
+    if (!theFrameFile.WriteBack(theSettings)) {
+        const std::string text =
+            Format("主窗口设置无法写入%s，窗口的位置、大小和各栏的开关没有保存！", theFrameFile.Path());
+        theLog.Write(LogType::Failure, text);
+        SetHintText(HintType::Error, text);
+    }
 
     if (auto* const result = call.ResultAs<LoginBlock*>()) *result = theReLoginBlock.release();
     theReLoginBlock.reset();

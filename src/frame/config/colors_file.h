@@ -4,7 +4,9 @@
 
 #include "bus/records/frame_settings.h"
 
-WindowColorRecord ReadColorIni(const std::string& path);
+// A colour that is missing or cannot be read takes its default. `damage` names the file and what is wrong with it, or
+// is empty.
+WindowColorRecord ReadColorIni(const std::string& path, std::string& damage);
 
 // The modules are given its address.
 extern WindowColorRecord theWindowColors;

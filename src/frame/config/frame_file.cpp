@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "bus/files.h"
 #include "bus/ini_file.h"
 #include "bus/text.h"
 
@@ -13,6 +14,15 @@ constexpr int kHighestLogLevel = 3;
 constexpr int kMostWaveFiles = 31;
 constexpr int kMostLamps = 16;  // one for each logical connection
 constexpr int kMsPerSecond = 1000;
+constexpr char kDefaultLogFolder[] = ".\\Log";
+// Below this the main window has no room for the order area and the account pages.
+constexpr int kSmallestWindowWidth = 400;
+constexpr int kSmallestWindowHeight = 300;
+constexpr int kLargestWindowSide = 16384;
+// The menu bar pane and the bottom strip are a row of buttons each; anything taller takes the order area's room.
+constexpr int kLargestPaneHeight = 100;
+constexpr int kMenuBarHeight = 22;
+constexpr int kBottomStripHeight = 28;
 
 void ReadWindowAndLog(const IniFile& window, FrameSettings& settings) {
     settings.windowState = static_cast<WindowState>(window.Int("WindowState", 1));
@@ -31,7 +41,7 @@ void ReadWindowAndLog(const IniFile& window, FrameSettings& settings) {
 
     settings.system.logLevel = std::min(window.Int("LogLevel"), kHighestLogLevel);
     settings.log = {
-        .folder = window.Text("LogPathname", ".\\Log"),
+        .folder = window.Text("LogPathname", kDefaultLogFolder),
         .fileHead = window.Text("LogFilenameHead"),
         .level = settings.system.logLevel,
         .interfaceTrace = window.Int("ZQInterLog", 1) != 0,
@@ -60,9 +70,9 @@ void ReadPanes(const std::string& path, FrameSettings& settings) {
         return IniFile(path, section).Int(key, fallback);
     };
     settings.showBottomStrip = read("AddWindow", "Enabled", 1);
-    settings.bottomStripHeight = read("AddWindow", "Height", 28);
+    settings.bottomStripHeight = read("AddWindow", "Height", kBottomStripHeight);
     settings.menuBarEnabled = read("MenuBar", "Enabled", 1);
-    settings.menuBarHeight = read("MenuBar", "Height", 22);
+    settings.menuBarHeight = read("MenuBar", "Height", kMenuBarHeight);
     settings.inbuiltOrder = read("PlainticketDlg", "Enabled", 1);
     settings.showDeepQuotation = read("PlainticketDlg", "ShowDeepQuotation", 1);
     settings.showQuotation = read("QuotationDlg", "Enabled", 1);
@@ -116,24 +126,97 @@ std::vector<SavedKey> KeysAfterLog(const FrameSettings& settings) {
     };
 }
 
+bool HasWindowSize(const std::string& path) {
+    const IniFile window(path, kWindowSection);
+    return window.Has("WindowWidth") && window.Has("WindowHeight");
+}
+
+bool IsUsableSize(int width, int height) {
+    return width >= kSmallestWindowWidth && height >= kSmallestWindowHeight && width <= kLargestWindowSide &&
+           height <= kLargestWindowSide;
+}
+
+// The place and size of the installation's file, or a built-in size that has room for everything.
+void TakeUsablePlacement(const std::string& installed, FrameSettings& settings) {
+    settings.windowX = settings.windowY = 0;
+    settings.windowWidth = kSmallestWindowWidth * 2;
+    settings.windowHeight = kSmallestWindowHeight * 2;
+    if (installed.empty()) return;
+    const IniFile window(installed, kWindowSection);
+    const int width = window.Int("WindowWidth");
+    const int height = window.Int("WindowHeight");
+    if (!IsUsableSize(width, height)) return;
+    settings.windowX = window.Int("WindowPx");
+    settings.windowY = window.Int("WindowPy");
+    settings.windowWidth = width;
+    settings.windowHeight = height;
+}
+
+bool IsUsablePaneHeight(int height) {
+    return height >= 0 && height <= kLargestPaneHeight;
+}
+
 }  // namespace
 
+std::string InstalledFramePath() {
+    return GetHostFolder() + "\\Config\\Default\\Frame.ini";
+}
+
+// The trader's file where it can be used; the installation's copy, or the built-in defaults, where it cannot.
 FrameSettings FrameFile::ReadFrameIni(const std::string& path, const LogOpener& openLog) {
-    const IniFile window(path, kWindowSection);
     m_path = path;
     m_asRead = {};
+    std::vector<std::string> faults;
+    const std::string installed = InstalledFramePath();
+    const bool installedServes = path != installed && HasWindowSize(installed);
+    std::string source = path;
+    if (!HasWindowSize(path)) {
+        faults.push_back(FileExists(path) ? Format("[%s]中没有主窗口的大小", kWindowSection) : "文件不存在");
+        if (installedServes) source = installed;
+    }
+
+    const IniFile window(source, kWindowSection);
     ReadWindowAndLog(window, m_asRead);
+    if (!IsUsableSize(m_asRead.windowWidth, m_asRead.windowHeight)) {
+        if (source == path) {
+            faults.push_back(Format("主窗口的大小%dx%d不能用", m_asRead.windowWidth, m_asRead.windowHeight));
+        }
+        TakeUsablePlacement(installedServes ? installed : std::string(), m_asRead);
+    }
+
     m_readWhole = openLog(m_asRead.log);
+    if (!m_readWhole && m_asRead.log.folder != kDefaultLogFolder) {
+        faults.push_back(Format("日志文件夹%s不能用，日志和提示信息改写在%s", m_asRead.log.folder, kDefaultLogFolder));
+        m_asRead.log.folder = kDefaultLogFolder;
+        m_readWhole = openLog(m_asRead.log);
+    }
     if (m_readWhole) {
         ReadHintsAndColors(window, m_asRead);
-        ReadPanes(path, m_asRead);
+        ReadPanes(source, m_asRead);
+    }
+    const auto keepUsable = [&](int& height, const char* section, int fallback) {
+        if (IsUsablePaneHeight(height)) return;
+        faults.push_back(Format("[%s]中Height=%d不能用", section, height));
+        height = fallback;
+    };
+    keepUsable(m_asRead.menuBarHeight, "MenuBar", kMenuBarHeight);
+    keepUsable(m_asRead.bottomStripHeight, "AddWindow", kBottomStripHeight);
+
+    m_damage.clear();
+    for (const std::string& fault : faults) m_damage += (m_damage.empty() ? "" : "；") + fault;
+    if (!m_damage.empty()) {
+        m_damage = Format("主窗口配置文件%s有误：%s。%s", path, m_damage,
+                          source == installed ? "已改用安装时的设置。" : "已改用能用的设置。");
     }
     return m_asRead;
 }
 
-void FrameFile::WriteBack(const FrameSettings& settings) const {
-    if (m_path.empty()) return;
-    const auto write = [&](const SavedKey& saved) { IniFile(m_path, saved.section).SetText(saved.key, saved.text); };
+bool FrameFile::WriteBack(const FrameSettings& settings) const {
+    if (m_path.empty()) return true;
+    bool written = true;
+    const auto write = [&](const SavedKey& saved) {
+        written = IniFile(m_path, saved.section).SetText(saved.key, saved.text) && written;
+    };
     std::ranges::for_each(KeysBeforeLog(settings), write);
 
     const std::vector<SavedKey> atStart = KeysAfterLog(m_asRead);
@@ -141,4 +224,5 @@ void FrameFile::WriteBack(const FrameSettings& settings) const {
     for (std::size_t index = 0; index < now.size(); ++index) {
         if (m_readWhole || now[index].text != atStart[index].text) write(now[index]);
     }
+    return written;
 }

@@ -49,3 +49,7 @@ struct FrameSettings {
 
 // The host's thread owns it; others read only `log`, which does not change after `_Initialize`.
 inline FrameSettings theSettings;
+
+// What the configuration files had wrong, for the trader: each is logged when its file is read and shown once, when
+// the main window opens, since before the login there is nobody to tell. Owned by the host's thread.
+inline std::vector<std::string> theFileDamages;

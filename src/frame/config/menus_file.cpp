@@ -7,7 +7,6 @@
 #include "bus/text.h"
 
 MenuList theMenus;
-std::string theMenusDamage;
 
 namespace {
 

@@ -46,4 +46,3 @@ std::string LoadMenus(const std::string& path, MenuList& menus);
 
 extern MenuList theMenus;
 // What LoadMenus found, until the main window tells the trader.
-extern std::string theMenusDamage;

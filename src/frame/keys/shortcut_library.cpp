@@ -15,8 +15,14 @@ bool ShortcutLibrary::Bind(std::string& error) {
         if (!function) error = Format("取得设置快捷键模块接口函数指针%s失败！", name);
         return function != nullptr;
     };
+    m_settingsFault = m_library.Find<decltype(m_settingsFault)>("ShortcutKey_GetSettingsFault");
     return find(m_setup, "ShortcutKey_Setup") && find(m_query, "ShortcutKey_Query") &&
            find(m_queryName, "ShortcutKey_QueryName") && find(m_mainVariety, "ShortcutKey_GetMainVarietyCode");
+}
+
+std::string ShortcutLibrary::SettingsFault() const {
+    const char* const fault = m_settingsFault ? m_settingsFault(kChordmapProduct) : nullptr;
+    return fault ? fault : "";
 }
 
 int ShortcutLibrary::Action(int key, ShortcutGroup group) const {

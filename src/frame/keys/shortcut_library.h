@@ -19,6 +19,8 @@ public:
     std::string MainVariety() const;
     // Returns whether the trader changed the assignments.
     bool RunSetup(const void* contractList) const;
+    // What the library finds wrong with its settings file; empty when it is sound or does not say.
+    std::string SettingsFault() const;
 
 private:
     LoadedLibrary m_library;
@@ -26,6 +28,7 @@ private:
     decltype(&ShortcutKey_Query) m_query = nullptr;
     decltype(&ShortcutKey_QueryName) m_queryName = nullptr;
     decltype(&ShortcutKey_GetMainVarietyCode) m_mainVariety = nullptr;
+    decltype(&ShortcutKey_GetSettingsFault) m_settingsFault = nullptr;
 };
 
 extern ShortcutLibrary theShortcuts;

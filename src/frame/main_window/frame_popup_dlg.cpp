@@ -115,8 +115,7 @@ void CFramePopupDlg::CreatePanes() {
     m_menuBar.Create(IDC_MAIN_MENU_BAR, std::ssize(theMenus.menus), this, WS_CHILD | WS_CLIPSIBLINGS);
     BuildSysMenu(m_menuBar, theMenus);
     m_menuBar.ShowAt(0, 0);
-    // Before the login there was nobody to tell.
-    if (!theMenusDamage.empty()) SetHintText(HintType::Error, theMenusDamage);
+    for (const std::string& damage : std::exchange(theFileDamages, {})) SetHintText(HintType::Error, damage);
 
     m_menuBarPane.Create(IDD_MENU_BAR_PANE, this);
     m_orderTypeBar.Create(IDD_ORDER_TYPE_BAR, this);

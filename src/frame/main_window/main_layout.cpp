@@ -9,8 +9,10 @@ constexpr int kMenuRowHeight = 22;
 constexpr int kOrderTypeBarHeight = 28;
 constexpr int kGapAboveModules = 14;
 constexpr int kLampsWidth = 100;
-constexpr int kClockWidth = 180;
+// Wide enough for "上期所：09：30：02 开盘" and its box under the substitute font; at 138 the state is cut off.
+constexpr int kClockWidth = 170;
 constexpr int kHintBarRightMargin = 6;
+constexpr int kHintBarGap = 2;  // the hint bar starts this much higher than its height needs
 
 }  // namespace
 
@@ -33,7 +35,8 @@ MainLayout ComputeMainLayout(const LayoutFacts& facts, const FrameSettings& sett
         .quotationPanel = {outer.left, barsBottom, outer.right, splitterBottom - kSplitterThickness},
         .splitterPosition = splitterBottom - kSplitterThickness / 2,
         .moduleArea = {0, modulesTop, facts.client.cx, std::max(hintTop, modulesTop)},
-        .hintBar = {outer.left, hintTop, outer.right - kHintBarRightMargin, bottomRow},
+        .hintBar = {outer.left, hintTop - (settings.showHintBar ? kHintBarGap : 0), outer.right - kHintBarRightMargin,
+                    bottomRow},
         .bottomStrip = {0, bottomRow, clockLeft, facts.client.cy},
         .exchangeClock = {clockLeft, bottomRow, lampsLeft, outer.bottom},
         .connectStatus = {lampsLeft, bottomRow, outer.right, outer.bottom},

@@ -21,14 +21,15 @@ std::unique_ptr<CxPopupMenu> BuildPopup(CxMenuBar& bar, const MenuRecord& menu) 
     popup->Create(IDC_MAIN_MENU_BAR, std::ssize(menu.items), &bar);
     popup->SetColors(kBlack, kMenuRowColor);
 
-    // A line is drawn only between two items.
-    const MenuItemRecord* separator = nullptr;
+    // Items left out may bring two lines together: they are drawn as one.
+    bool lastIsSeparator = false;
     for (const MenuItemRecord& item : menu.items) {
         if (item.IsSeparator()) {
-            if (popup->GetItemCount() > 0) separator = &item;
+            if (!lastIsSeparator) popup->AppendItem("", item.id, MenuItemKind::Separator);
+            lastIsSeparator = true;
         } else if (IsOffered(item)) {
-            if (separator) popup->AppendItem("", std::exchange(separator, nullptr)->id, MenuItemKind::Separator);
             popup->AppendItem(item.caption, item.id);
+            lastIsSeparator = false;
         }
     }
     return popup->GetItemCount() > 0 ? std::move(popup) : nullptr;

@@ -100,10 +100,42 @@ void EndMonitorCenterLogins() {
     theEnding = false;
 }
 
+namespace {
+
+constexpr char kPagesSection[] = "AutoLoginCFMMC";
+constexpr char kHomePage[] = "https://127.0.0.1/";
+constexpr char kLoginPage[] = "http://127.0.0.1/investorservice/loginByKey.do";
+
+bool IsWebAddress(std::string_view text) {
+    return text.starts_with("https://") || text.starts_with("http://");
+}
+
+// The page of the key, or the built-in one where the file has none that can be opened.
+std::string PageOf(const char* key, const char* builtIn) {
+    const std::string page = IniFile(CommonConfigPath("Config.ini"), kPagesSection).Text(key);
+    return IsWebAddress(page) ? page : builtIn;
+}
+
+}  // namespace
+
+std::string CheckMonitorCenterPages() {
+    const std::string path = CommonConfigPath("Config.ini");
+    std::string fault = FileExists(path) ? "" : "文件不存在";
+    const IniFile pages(path, kPagesSection);
+    for (const char* key : {"AutoLoginMainPage", "HomePage"}) {
+        if (!fault.empty()) break;
+        const std::string page = pages.Text(key);
+        if (!pages.Has(key))
+            fault = Format("[%s]中没有%s", kPagesSection, key);
+        else if (!IsWebAddress(page))
+            fault = Format("[%s]中%s=%s不是网址", kPagesSection, key, page.substr(0, 32));
+    }
+    return fault.empty() ? "" : Format("配置文件%s有误：%s。保证金监控中心改用默认的网址。", path, fault);
+}
+
 WebPage BuildMonitorCenterRequest(const std::optional<MonitorCenterKey>& key, std::string_view programVersion) {
-    const IniFile pages(CommonConfigPath("Config.ini"), "AutoLoginCFMMC");
-    if (!key) return {pages.Text("HomePage", "https://127.0.0.1/")};
-    return {pages.Text("AutoLoginMainPage", "http://127.0.0.1/investorservice/loginByKey.do"),
+    if (!key) return {PageOf("HomePage", kHomePage)};
+    return {PageOf("AutoLoginMainPage", kLoginPage),
             Format("companyID=%s&userid=%s&keyid=%d&passwd=%s&pcompinfo=%s&productinfo=%s&productversion=V%s",
                    key->companyId, key->userId, key->keyId, key->password, "ZQ", "Quorvane", programVersion)};
 }

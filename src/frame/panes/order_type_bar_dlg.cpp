@@ -10,7 +10,9 @@
 namespace {
 
 constexpr COLORREF kBarColor = RGB(128, 192, 255);
-constexpr COLORREF kButtonColor = RGB(214, 232, 250);
+constexpr int kFontHeight = 14;
+constexpr int kMarkGap = 4;       // between the round mark and the caption
+constexpr int kTextPadding = 4;  // above and below the caption
 
 struct SpecialOrderButton {
     UINT id;
@@ -38,21 +40,29 @@ bool COrderTypeBarDlg::OnInitDialog() {
         BindControl(special.id, *++button);
         button->SetVisible(QueryAvailableMenuItem(special.feature));
     }
-    for (CxButton& each : m_buttons) each.SetColors(kBlack, kButtonColor);
+    LOGFONTA font = DescribeFont(GetFont());
+    font.lfHeight = -kFontHeight;
+    m_font = CFont(font);
+    for (CxRadioBox& each : m_buttons) {
+        each.SetFont(m_font.Handle());
+        each.SetTextColors(kBlack, kBlack);
+    }
     RecalcLayout();
     return false;
 }
 
+// In one row, in pixels: each box as wide as its caption and the round mark in front of it.
 void COrderTypeBarDlg::RecalcLayout() {
+    constexpr int kTop = 5;
+    constexpr int kFirstLeft = 12;
     constexpr int kGap = 12;
-    constexpr int kPadding = 10;
-    const CRect row = GetClientRect().Deflated(0, 3);
-    int left = kGap;
-    for (CxButton& button : m_buttons) {
+    const int markWidth = GetSystemMetrics(SM_CXMENUCHECK) + kMarkGap;
+    int left = kFirstLeft;
+    for (CxRadioBox& button : m_buttons) {
         if (!button.IsWindow() || !(button.GetStyle() & WS_VISIBLE)) continue;
-        const int right = left + button.MeasureText(button.GetWindowText()).cx + 2 * kPadding;
-        button.MoveWindow({left, row.top, right, row.bottom});
-        left = right + kGap;
+        const CSize text = button.MeasureText(button.GetWindowText());
+        button.MoveWindow(left, kTop, markWidth + text.cx, text.cy + kTextPadding);
+        left += markWidth + text.cx + kGap;
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "controls/button.h"
+#include "controls/labels.h"
 #include "frame/panes/frame_pane.h"
 
-// A button for the pop-up order window, and one for each kind of special order that the broker has granted.
+// A radio box for the pop-up order window, and one for each kind of special order that the broker has granted.
 class COrderTypeBarDlg : public CFramePane {
 protected:
     bool OnInitDialog() override;
@@ -13,5 +13,6 @@ protected:
     void RecalcLayout() override;
 
 private:
-    std::array<CxButton, 6> m_buttons;  // from left to right
+    std::array<CxRadioBox, 6> m_buttons;  // from left to right
+    CFont m_font;
 };

@@ -1,6 +1,7 @@
 #include "ledgerpane/funds/fund_grid.h"
 
 #include <algorithm>
+#include <array>
 
 #include "bus/calls/global_data_calls.h"
 #include "controls/colors.h"
@@ -14,7 +15,8 @@ constexpr int kCellBytes = 64;
 // In pixels.
 constexpr int kRowHeight = 21;
 constexpr int kFontHeight = -12;
-constexpr int kMostPadding = 40;
+// Label and value of each part; the middle part's labels are short.
+constexpr std::array<int, kColumnCount> kColumnWidths = {180, 120, 100, 120, 180, 120};
 
 constexpr COLORREF kLabelBack = 0xE0FFE0;
 constexpr COLORREF kValueBack = 0xE0FFFF;
@@ -34,8 +36,8 @@ void FundGrid::Create(CWnd* parent, UINT id) {
     DisableCursorBar();
     SetColumnSort(false);
     for (int part = 0; part < kFundEntriesPerRow; ++part) {
-        AddColumn(Format("项目%d", part), kCellBytes, GridAlign::Left, kMostPadding);
-        AddColumn(Format("金额%d", part), kCellBytes, GridAlign::Right, kMostPadding, 'N');
+        AddColumn(Format("项目%d", part), kCellBytes, GridAlign::Left, kColumnWidths[2 * part]);
+        AddColumn(Format("金额%d", part), kCellBytes, GridAlign::Right, kColumnWidths[2 * part + 1], 'N');
     }
     for (int row = 0; row < kFundRowCount; ++row) InsertRow(row);
 }
@@ -57,12 +59,10 @@ void FundGrid::Show(const FundsRow* funds) {
 
 void FundGrid::FitColumns() {
     if (GetColumnCount() == 0) return;
-    int spare = GetClientRect().Width() - 1;
     for (int column = 0; GridColumn & layout : m_settings.Columns()) {
-        layout.width = GetCellManager().GetColumnFitWidth(column++);
-        spare -= layout.width;
+        layout.width = std::max(kColumnWidths[column], GetCellManager().GetColumnFitWidth(column));
+        ++column;
     }
-    for (GridColumn& layout : m_settings.Columns()) layout.width += std::clamp(spare / kColumnCount, 0, kMostPadding);
     RecalcLayout();
     RepaintAll();
 }

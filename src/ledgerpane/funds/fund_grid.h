@@ -9,6 +9,7 @@ public:
     void Create(CWnd* parent, UINT id);
     // Null leaves the values empty.
     void Show(const FundsRow* funds);
-    // No figure is ever cut: where the window is too narrow, the table scrolls.
+    // Each column keeps its width unless a text needs more: no figure is ever cut. Where the window is too narrow,
+    // the table scrolls.
     void FitColumns();
 };

@@ -14,6 +14,9 @@ constexpr Shortcut kWithdrawableKey{6002, "查可提金(%s)"};
 
 enum CurrencyEntry { kRenminbiEntry, kUsDollarEntry };
 
+// In pixels from the page's left, top, right and bottom: the table starts just below its button row.
+constexpr CRect kTableMargins(8, 30, 4, 4);
+
 bool OnWithdrawableReply(RequestRecord& record) {
     std::string error;
     const std::optional<WithdrawableFunds> funds = ReceiveQueryWithdrawableFunds(record, error);
@@ -53,7 +56,8 @@ void CQueryFundDlg::InitPage() {
 }
 
 void CQueryFundDlg::LayOutContent(const CRect& area) {
-    m_table.MoveWindow(area);
+    const CRect table = FixedContent(area, kTableMargins);
+    m_table.MoveWindow(table);
     m_table.FitColumns();
 }
 

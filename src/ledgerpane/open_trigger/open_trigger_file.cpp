@@ -22,8 +22,6 @@ static_assert(sizeof(FileHeader) == 25);
 
 constexpr std::size_t kDateLength = 8;
 constexpr std::int32_t kLargestNumber = 999'999'999;  // that a record has room for
-// The copies of damaged files end so, which keeps them out of the search for earlier days' files.
-constexpr char kDamagedCopySuffix[] = ".damaged%d";
 
 std::string FolderOf(const LoginInfo& login) {
     return Format("%s\\Config\\%s_%s", GetHostFolder(), AsFileName(FieldText(login.folderPrefix)),
@@ -39,7 +37,8 @@ void DeleteEarlierDays(const LoginInfo& login) {
     const std::unique_ptr<void, decltype(&FindClose)> owner(search, FindClose);
     do {
         const std::string_view name = FieldText(file.cFileName);
-        if (!name.ends_with(".dat")) continue;  // a search by pattern also finds longer extensions
+        // A search by pattern also finds longer extensions, among them the copies of damaged files.
+        if (!name.ends_with(".dat")) continue;
         const std::string_view date = name.substr(name.rfind('_') + 1, kDateLength);
         if (date < FieldText(login.tradingDate)) DeleteFileA(Format("%s\\%s", folder, name).c_str());
     } while (FindNextFileA(search, &file));
@@ -48,7 +47,6 @@ void DeleteEarlierDays(const LoginInfo& login) {
 bool IsTerminated(std::span<const char> field) {
     return std::ranges::find(field, '\0') != field.end();
 }
-
 
 bool IsPrice(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
@@ -121,17 +119,6 @@ OpenTriggerList ReadList(std::string_view bytes, const LoginInfo& login, std::st
     return list;
 }
 
-// A new name each time, so that no copy is ever written over.
-std::string KeepAside(const std::string& path) {
-    constexpr int kMostCopies = 999;
-    for (int number = 1; number <= kMostCopies; ++number) {
-        const std::string copy = path + Format(kDamagedCopySuffix, number);
-        if (CopyFileA(path.c_str(), copy.c_str(), TRUE)) return copy;
-        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
-    }
-    return {};
-}
-
 }  // namespace
 
 std::string OpenTriggerDamage::Text() const {
@@ -154,7 +141,7 @@ LoadedOpenTriggers LoadOpenTriggerFile(const LoginInfo& login) {
 
     std::string reason;
     LoadedOpenTriggers loaded{ReadList(*bytes, login, reason)};
-    if (!reason.empty()) loaded.damage = {path, reason, KeepAside(path), loaded.list.records.size()};
+    if (!reason.empty()) loaded.damage = {path, reason, KeepDamagedCopy(path), loaded.list.records.size()};
     return loaded;
 }
 

@@ -18,6 +18,9 @@ constexpr Shortcut kQueryKey{16001, "查询(%s)"};
 constexpr Shortcut kModifyKey{16002, "修改(%s)"};
 constexpr Shortcut kDeleteKey{16003, "删除(%s)"};
 
+// In pixels from the page's left, top, right and bottom.
+constexpr CRect kGridMargins(1, 30, 2, 2);
+
 constexpr char kOnlyUnsentChange[] = "只能对发出状态为“未发出”的单子进行修改操作！";
 
 namespace OrderItem {
@@ -71,6 +74,10 @@ void CQueryOpenTriggerDlg::InitPage() {
     m_orders = std::move(loaded.list);
     RefreshView();
     if (loaded.damage) TellOfDamage(loaded.damage->Text());
+}
+
+void CQueryOpenTriggerDlg::LayOutContent(const CRect& area) {
+    m_grid.MoveWindow(FixedContent(area, kGridMargins));
 }
 
 // Orders may be missing from the list, and the trader is the one who knows which: the box waits for the main window.

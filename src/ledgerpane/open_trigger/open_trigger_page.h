@@ -14,6 +14,7 @@ public:
 
 protected:
     void InitPage() override;
+    void LayOutContent(const CRect& area) override;
     void OnDestroy() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double kPriceCeiling = 1000000;
+constexpr double kHighestSteppedPrice = 100000;  // the arrows stop there; a higher price can still be typed
 constexpr int kMaxPriceLength = 15;
 
 // The quotation cache, else the gateway. A contract that nobody quotes has no limits to hold the price against.
@@ -64,7 +65,7 @@ bool CChangePriceDlg::OnInitDialog() {
     m_quantity.EnableWindow(false);
 
     const double tick = GetPriceTick(terms.contract);
-    m_price.SetSpinRange(0, kPriceCeiling - tick, tick, TickDecimals(tick));
+    m_price.SetSpinRange(0, kHighestSteppedPrice, tick, TickDecimals(tick));
     m_price.LimitText(kMaxPriceLength);
     m_price.SetWindowText(terms.price);
     return true;

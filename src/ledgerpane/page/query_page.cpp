@@ -4,12 +4,6 @@
 
 #include "ledgerpane/main_window.h"
 
-namespace {
-
-constexpr int kMargin = 4;
-
-}  // namespace
-
 CQueryPage::CQueryPage(CQueryMainDlg& window, PageKind kind)
     : ActionPane(InfoOf(kind).shortcuts), m_window(window), m_kind(kind) {}
 
@@ -51,11 +45,22 @@ void CQueryPage::CreateGrid(PageGrid& grid, UINT id, std::string layout, std::st
 
 void CQueryPage::LayOut() {
     if (!Handle()) return;
-    CRect area = GetClientRect().Deflated(kMargin, kMargin);
-    if (!m_buttonRow.empty()) area.top = LayOutButtonRow(*this, m_buttonRow, area) + kMargin;
+    CRect area = GetClientRect().Deflated(kPageMargin, kPageMargin);
+    if (!m_buttonRow.empty()) area.top = LayOutButtonRow(*this, m_buttonRow, area) + kPageMargin;
     area.right = std::max(area.right, area.left);
     area.bottom = std::max(area.bottom, area.top);
     LayOutContent(area);
+}
+
+CRect CQueryPage::FixedContent(const CRect& area, const CRect& margins) const {
+    constexpr int kGapBelowButtons = 2;
+    const CRect client = GetClientRect();
+    const int buttonsBottom = area.top - kPageMargin;
+    CRect content(client.left + margins.left, std::max<int>(client.top + margins.top, buttonsBottom + kGapBelowButtons),
+                  client.right - margins.right, client.bottom - margins.bottom);
+    content.right = std::max(content.right, content.left);
+    content.bottom = std::max(content.bottom, content.top);
+    return content;
 }
 
 void CQueryPage::LayOutContent(const CRect& area) {

@@ -10,6 +10,9 @@
 
 class CQueryMainDlg;
 
+// In pixels, round a page's content and below its button row.
+inline constexpr int kPageMargin = 4;
+
 // The base of the account window's pages; docs/account-window.md tells how to add one. The object lives for one
 // login. It has a window only once the account window has one, and only if the trader is granted the page.
 class CQueryPage : public ActionPane {
@@ -41,6 +44,9 @@ protected:
     void LayOut();
     // `area` is what the margins and the button row leave.
     virtual void LayOutContent(const CRect& area);
+    // For a page whose content stands at fixed margins in pixels from its edges: from the area that LayOutContent
+    // gets, where the button row may have wrapped and reach below the fixed top.
+    CRect FixedContent(const CRect& area, const CRect& margins) const;
 
     // Whether OnPageActivate queries at all.
     virtual bool QueriesWhenEmpty() const { return true; }

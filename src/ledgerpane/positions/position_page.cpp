@@ -51,8 +51,8 @@ constexpr FundText kFundTexts[] = {
     {IDC_STRIP_CLOSE_PROFIT, "平仓盈亏：%.2f", FundsCell::CloseProfit},
     {IDC_STRIP_MARGIN, "保证金：%.2f", FundsCell::Margin},
     {IDC_STRIP_EQUITY, "动态权益：%.2f", FundsCell::Equity},
-    {IDC_STRIP_FROZEN, "冻结资金：%.2f", FundsCell::Frozen},
     {IDC_STRIP_FLOATING_PROFIT, "浮动(盯市)盈亏：%.2f", FundsCell::FloatingProfit},
+    {IDC_STRIP_FROZEN, "冻结资金：%.2f", FundsCell::Frozen},
 };
 constexpr int kFundTextsPerLine = 3;
 constexpr int kListModeRadios[] = {IDC_POSITIONS_MODE_1, IDC_POSITIONS_MODE_2};
@@ -137,14 +137,15 @@ void CQueryAccountDlg::LayOutContent(const CRect& area) {
     LayOutButtonRow(*this, kFundsButton, {area.left, stripTop + kStripGap, area.right, area.bottom});
     const int left = GetDlgItem(IDC_POSITIONS_FUNDS).GetRectInParent().right + 2 * kStripGap;
     const CSize size(std::min<int>((area.right - left) / kFundTextsPerLine, kWidestFundText), kFundTextHeight);
-    CPoint corner;
+    CPoint hiddenCorner;
     for (int place = 0; const FundText& text : kFundTexts) {
-        corner = {left + place % kFundTextsPerLine * size.cx, stripTop + place / kFundTextsPerLine * size.cy};
+        const CPoint corner(left + place % kFundTextsPerLine * size.cx, stripTop + place / kFundTextsPerLine * size.cy);
         GetDlgItem(text.id).MoveWindow({corner, size});
+        if (text.id == IDC_STRIP_FLOATING_PROFIT) hiddenCorner = corner;
         ++place;
     }
-    // In the place of the hidden last text.
-    LayOutButtonRow(*this, kListModeRadios, {corner.x, corner.y - kStripGap, INT_MAX, area.bottom});
+    // In the place of the hidden text.
+    LayOutButtonRow(*this, kListModeRadios, {hiddenCorner.x, hiddenCorner.y - kStripGap, INT_MAX, area.bottom});
 }
 
 void CQueryAccountDlg::UpdateShortcutCaptions() {

@@ -14,7 +14,7 @@ constexpr char kSplitterTip[] = "持仓与可撤之间可调整大小";
 
 // In pixels.
 constexpr int kMinPaneHeight = 30;
-constexpr int kSplitterThickness = 4;
+constexpr int kSplitterThickness = 2;
 constexpr int kMinButtonWidth = 28;
 constexpr int kButtonPadding = 6;
 constexpr int kButtonGap = 2;

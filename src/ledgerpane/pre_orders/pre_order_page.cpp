@@ -74,7 +74,7 @@ void CQueryPreOrderDlg::InitGrid() {
 }
 
 void CQueryPreOrderDlg::Query() {
-    if (std::string error; !QueryPreOrders(ReplyTo(ReplyKind::PreOrders), error)) AppMessageBox(error);
+    if (std::string error; !QueryPreOrders(ReplyTo(ReplyKind::PreOrders), error)) MessageBox(error, "");
 }
 
 bool CQueryPreOrderDlg::PreTranslateMessage(MSG& message) {

@@ -93,7 +93,12 @@ void CTallyDlg::Query() {
     SendQuery({m_description.busName, kReceiveComData, m_description.replyKind});
 }
 
+// A refusal is told here and once more by ReceiveComData, as for every reply that fails.
 bool CTallyDlg::OnQueryReply(RequestRecord& record, std::string& error) {
+    if (!CheckReply(record, error)) {
+        ShowVXMessageBox("错误", error);
+        return false;
+    }
     const std::optional<RowChain> rows =
         ReadListRows(record, ListLayout(m_description.cellCount), error, m_description.faultOfRow);
     if (!rows) return false;

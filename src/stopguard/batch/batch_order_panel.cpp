@@ -86,7 +86,7 @@ void CBatchOrderPanel::OnSend() {
 
     std::optional<BatchOrderParams> params = ReadParams();
     if (!params) return;
-    WriteErrorLog(LogType::Operation, "操作：批量下单");
+    if (params->price == BatchPrice::Entered) WriteErrorLog(LogType::Operation, "操作：批量下单");
     if (params->price == BatchPrice::Entered && IsMarketPrice(params->order.price)) {
         std::string logged;
         const std::optional<std::string> price = PriceForMarketOrder(params->order, logged);

@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kMargin = 10;
 constexpr int kLeastHintHeight = 76;  // four lines
+constexpr int kHintsGap = 6;           // below the send button
+constexpr int kHintsRightMargin = 6;
+constexpr int kHintsBottomMargin = 10;
 
 }  // namespace
 
@@ -27,11 +30,12 @@ void ExchangeOrderPanel::CreateParts(UINT attributeDialog) {
     RefreshFieldLayout();
     OnDirectionChanged(m_input.GetDirectionCode());
 
-    const CRect group = m_inputGroup.GetRectInParent();
-    const int top = m_sendButton.GetRectInParent().bottom + kGap;
-    const int bottom = std::max<int>(board.bottom, top + kLeastHintHeight);
-    m_hints.MoveWindow({group.left, top, group.right, bottom});
-    Resize({group.right + kMargin, bottom + kGap});
+    // The hints below the send button, and the panel round them.
+    const CRect group = m_inputGroup.GetRectInParent(), send = m_sendButton.GetRectInParent();
+    const CSize panel(group.right + kMargin, std::max<int>(board.bottom, send.bottom + kHintsGap + kLeastHintHeight) +
+                                                 kHintsBottomMargin);
+    m_hints.MoveWindow({send.left, send.bottom + kHintsGap, panel.cx - kHintsRightMargin, panel.cy - kHintsBottomMargin});
+    Resize(panel);
 }
 
 int ExchangeOrderPanel::OnContractChanged(std::string_view exchange, std::string_view contract) {
@@ -50,9 +54,8 @@ bool ExchangeOrderPanel::OnNotify(NMHDR& header, LRESULT& result) {
 
     std::string quantity = click.proposal.quantity;
     const std::optional<ShortcutRecord> defaults = GetOrderInputShortcut(contract);
-    if (quantity.empty() && defaults && defaults->defaultQuantity > 0) {
-        quantity = std::to_string(defaults->defaultQuantity);
-    }
+    // An entry without default lots gives 0, which the send refuses: the trader sees that the lots are still to come.
+    if (quantity.empty() && defaults) quantity = std::to_string(defaults->defaultQuantity);
     order.priceTick = GetPriceTick(contract);
     CopyText(order.buySell, click.proposal.buySell);
     CopyText(order.price, FormatPrice(click.proposal.price, order.priceTick));

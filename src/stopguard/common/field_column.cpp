@@ -43,8 +43,9 @@ bool FieldColumn::OnKey(const MSG& message) {
 
 void FieldColumn::FocusFrom(int index, int step) {
     for (; index >= 0 && index < std::ssize(m_fields); index += step) {
-        const CWnd& control = *m_fields[index].control;
-        if (control.IsWindowEnabled()) return m_panel.GotoDlgCtrl(control);
+        const Field& field = m_fields[index];
+        const bool locked = field.lock && field.lock->GetState();
+        if (field.control->IsWindowEnabled() && !locked) return m_panel.GotoDlgCtrl(*field.control);
     }
     step > 0 ? m_panel.FocusSendButton() : m_panel.FocusOrderInputLast();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "controls/combo_box.h"
+#include "orderpanel/controls/price_button.h"
 
 class SpecialOrderPanel;
 
@@ -14,6 +15,8 @@ public:
         CWnd* control;
         const char* hint = "";
         bool toggles = false;  // Left and Right both switch between the box's first two entries
+        // The keyboard passes over a locked field even where the field is enabled.
+        const CxPriceButton* lock = nullptr;
     };
 
     explicit FieldColumn(SpecialOrderPanel& panel) : m_panel(panel) {}

@@ -1,5 +1,6 @@
 #include "stopguard/common/special_order_panel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "bus/calls/global_data_calls.h"
@@ -31,9 +32,12 @@ void SpecialOrderPanel::AddDepthQuotation() {
     m_depth.MoveTo({kGap, 0});
 }
 
+// At a fixed top, unless the depth quotation reaches lower; the fields and buttons right of it keep their room.
 void SpecialOrderPanel::PlaceHintsBelowDepth() {
-    m_hints.MoveWindow({kGap, m_depth.GetRectInParent().bottom + kGap, m_inputGroup.GetRectInParent().left - kGap,
-                        m_sendButton.GetRectInParent().bottom});
+    constexpr int kHintsTop = 284;
+    constexpr int kGapAtBottom = 2;
+    const int top = std::max<int>(kHintsTop, m_depth.GetRectInParent().bottom + kGap);
+    m_hints.MoveWindow({kGap, top, m_inputGroup.GetRectInParent().left - kGap, GetClientRect().bottom - kGapAtBottom});
 }
 
 void SpecialOrderPanel::RestoreFollowPriceMode() {

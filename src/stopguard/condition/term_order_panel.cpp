@@ -59,6 +59,9 @@ void CTermOrderPanel::ResetPanel() {
 void CTermOrderPanel::ResetAfterSend() {
     for (CodeBox* box : {&m_watchedPrice, &m_count, &m_comparison}) box->SetCurSel(0);
     m_triggerPrice.SetWindowText("");
+    // Until the next contract gives its tick.
+    m_triggerPrice.SetStep(1);
+    m_triggerPrice.SetDecimals(2);
     m_modifyNumber.clear();
     m_sendButton.SetWindowText("下条件单");
     RestoreFollowPriceMode();

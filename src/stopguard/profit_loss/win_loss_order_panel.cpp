@@ -34,6 +34,13 @@ std::string DescribeForLog(const ProfitLossLevels& levels) {
                   levels.closeMethod, levels.closeOffset);
 }
 
+// Readers of the log know this line as it is, with the kind straight before the contract.
+std::string DescribeGuardedForLog(const OrderTerms& order, const ProfitLossLevels& levels) {
+    return Format("委托类型=, %s%s, %s, %s, %s, 委托价=%s, 手数=%s, 成交价偏移标记=%s, 条件单触发价格类型=%s, %s",
+                  OrderKindText(OrderKind::kProfitLoss), order.contract, order.buySell, order.openClose, order.hedge,
+                  order.price, order.quantity, levels.priceBase, levels.triggerPriceType, DescribeForLog(levels));
+}
+
 }  // namespace
 
 CWinLossOrderPanel::CWinLossOrderPanel(COrderWindowDlg& window)
@@ -57,7 +64,8 @@ bool CWinLossOrderPanel::OnInitDialog() {
     m_params.Create(IDD_WIN_LOSS_PARAMS, this);
     m_params.SetWindowPos(HWND_TOP, {group.TopLeft() + kParamsInGroupBox, {}},
                           SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    m_hints.MoveWindow({send.left, send.bottom + kGap, m_resetButton.GetRectInParent().right, group.bottom});
+    m_hints.MoveWindow(
+        {send.left, send.bottom + kGap, m_resetButton.GetRectInParent().right - 1, GetClientRect().bottom - kGap});
     UpdateSendMode();
     return false;
 }
@@ -163,7 +171,6 @@ void CWinLossOrderPanel::OnSend() {
     std::optional<OrderInputRecord> input =
         ReadCheckedOrder({ContractGiven, ContractListed, TradingCodeGiven, QuantityAboveZero, PriceGiven, PriceOnTick});
     if (!input) return;
-    SettleCloseToday(*input);
     const OrderTerms order = OrderTermsOf(*input);
 
     if (m_profitLoss.IsChecked()) {
@@ -177,26 +184,27 @@ void CWinLossOrderPanel::OnSend() {
             m_sendButton.EnableWindow(false);
             return FinishSend();
         }
-        if (!SendProfitLossOrder(order, *levels)) return;
-    } else if (!SendPlainOrder(order)) {
+        if (!SendProfitLossOrder(*input, *levels)) return;
+    } else if (!SendPlainOrder(*input)) {
         return;
     }
     m_sendButton.EnableWindow(false);
     AwaitOutcome();
 }
 
-bool CWinLossOrderPanel::SendPlainOrder(const OrderTerms& order) {
+// The log has the order as the trader gave it, before a close-today becomes a close where the exchange has none.
+bool CWinLossOrderPanel::SendPlainOrder(OrderInputRecord input) {
     LogOperation("操作：盈损单界面普通委托。");
-    LogOperation(DescribeForLog(OrderKind::kNormal, order));
-    return SendLinkedOrder({kStopguard, kRelatedOrderPlain}, {order});
+    LogOperation(DescribeForLog(OrderKind::kNormal, OrderTermsOf(input)));
+    SettleCloseToday(input);
+    return SendLinkedOrder({kStopguard, kRelatedOrderPlain}, {OrderTermsOf(input)});
 }
 
-bool CWinLossOrderPanel::SendProfitLossOrder(const OrderTerms& order, const ProfitLossLevels& levels) {
+bool CWinLossOrderPanel::SendProfitLossOrder(OrderInputRecord input, const ProfitLossLevels& levels) {
     LogOperation("操作：下盈损单。");
-    LogOperation(Format("%s, 成交价偏移标记=%s, 条件单触发价格类型=%s, %s",
-                        DescribeForLog(OrderKind::kProfitLoss, order), levels.priceBase, levels.triggerPriceType,
-                        DescribeForLog(levels)));
-    return SendLinkedProfitLossOrder({kStopguard, kRelatedOrderProfitLoss}, {order}, levels);
+    LogOperation(DescribeGuardedForLog(OrderTermsOf(input), levels));
+    SettleCloseToday(input);
+    return SendLinkedProfitLossOrder({kStopguard, kRelatedOrderProfitLoss}, {OrderTermsOf(input)}, levels);
 }
 
 bool CWinLossOrderPanel::SendModification(const ProfitLossLevels& levels) {

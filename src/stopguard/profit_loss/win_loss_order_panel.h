@@ -36,8 +36,8 @@ private:
     bool IsModifying() const { return !m_modifyNumber.empty(); }
     void UpdateSendMode();
     void UpdateButtons();
-    bool SendPlainOrder(const OrderTerms& order);
-    bool SendProfitLossOrder(const OrderTerms& order, const ProfitLossLevels& levels);
+    bool SendPlainOrder(OrderInputRecord input);
+    bool SendProfitLossOrder(OrderInputRecord input, const ProfitLossLevels& levels);
     bool SendModification(const ProfitLossLevels& levels);
     void OnPreOrder();
     void OnMarketOrder();

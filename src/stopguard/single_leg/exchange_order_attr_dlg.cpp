@@ -16,6 +16,8 @@ constexpr CodeChoice kOrderTypes[] = {{OrderPriceType::kLimit, "1-限价"},
                                       {OrderPriceType::kLimitTakeProfit, "6-限价止盈"}};
 
 constexpr std::string_view kSingleContracts = "0";  // the product kind of the order-type rules
+// Where the exchange lists no rules for the contract: the server answers for an order without a time condition.
+constexpr std::string_view kNoTimeCondition = "-1";
 // The only exchange whose fill-and-kill orders take a minimum quantity.
 constexpr std::string_view kMinQuantityExchange = "sfe";
 
@@ -64,7 +66,7 @@ std::string_view CExchangeOrderAttrDlg::PriceType() const {
 
 OrderOptions CExchangeOrderAttrDlg::GetAttributes() const {
     return {.priceType = PriceType(),
-            .timeCondition = m_validity.Code().empty() ? Validity::kGoodForDay : m_validity.Code(),
+            .timeCondition = m_validity.Code().empty() ? kNoTimeCondition : m_validity.Code(),
             .stopPrice = TrimText(m_triggerPrice.GetWindowText()),
             .minQuantity = TrimText(m_minQuantity.GetWindowText())};
 }

@@ -30,7 +30,7 @@ bool TicketPanel::OnInitDialog() {
     BindControl(m_ticket.ids.market, m_marketButton);
     EmphasizeButton(m_orderButton);
     CreateInput();
-    m_hints.Create(*this, kHintLineCount, m_ticket.hintLineHeight);
+    m_hints.Create(*this, kHintLineCount, m_ticket.hintLineHeight, m_ticket.hintLineWidth);
     m_buttonsEnabled = true;
     m_awaitsOrderReply = m_awaitsMarketReply = false;
     OnOrderInputChanged(nullptr);
@@ -41,7 +41,7 @@ void TicketPanel::LayOutTicket(int left, int bottom) {
     m_group.MoveTo({left, 0});
     PlaceInputIn(m_group);
     const CRect group = m_group.GetRectInParent();
-    m_orderButton.MoveTo({left, group.bottom + kGap});
+    m_orderButton.MoveTo({left, group.bottom + m_ticket.orderButtonGap});
 
     // Two rows of two beside the order button; without a fifth button, Reset has the upper row to itself.
     const CRect order = m_orderButton.GetRectInParent();

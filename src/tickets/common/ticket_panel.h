@@ -19,6 +19,8 @@ struct TicketTraits {
     } logTexts;
     int hintLineHeight;
     bool marketOrderBlocksOrderButton;
+    int orderButtonGap;   // pixels between the input's group and the order button below it
+    int hintLineWidth;    // in pixels; 0 fits the line to the hint list
 };
 
 // An order input with the buttons that send it as a limit order, a market order or a pre-order, and its hints.

@@ -15,6 +15,8 @@ constexpr TicketTraits kTraits{
     .logTexts = {"操作：小窗普通委托。", "操作：小窗市价委托。", "操作：小窗预埋委托。"},
     .hintLineHeight = 18,
     .marketOrderBlocksOrderButton = false,
+    .orderButtonGap = 4,
+    .hintLineWidth = 0,
 };
 
 }  // namespace

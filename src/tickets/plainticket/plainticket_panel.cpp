@@ -20,6 +20,8 @@ constexpr TicketTraits kTraits{
     .logTexts = {"操作：普通下单区普通委托。", "操作：普通下单区市价委托。", "操作：普通下单区下预埋单。"},
     .hintLineHeight = 20,
     .marketOrderBlocksOrderButton = true,
+    .orderButtonGap = 2,
+    .hintLineWidth = 150,
 };
 
 constexpr int kDepthLeft = 4;

@@ -1,5 +1,6 @@
 #include "bus/files.h"
 #include "bus/tables/exchanges.h"
+#include "bus/text.h"
 #include "tests/bus/quotation/quotation_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "winkit/handles.h"
@@ -28,7 +29,10 @@ struct OptionalContracts : QuotationFixture {
         InitializeQuotationLibrary(nullptr, nullptr);
         MakePath("groups");
         WriteBytes(kFile, bytes);
-        return LoadOptionalContracts("groups");
+        for (int number = 1; DeleteFileA(Format("%s.damaged%d", kFile, number).c_str()); ++number) {
+        }
+        error.clear();
+        return LoadOptionalContracts("groups", error);
     }
 
     const std::string file = Int32Bytes(1) + Set(2, 3) + Group("自选", 0, 1, {"a", "b"}) + Group("old", 1, 0) +
@@ -43,7 +47,7 @@ TEST_F(OptionalContracts, BuiltInGroupsFollowTheExchanges) {
     AddExchange({.code = "D", .name = "大商所", .isMainSeat = 1, .hasCombinations = 1});
     AddIndexContract({});
     WriteBytes("taken", "a file with the folder's name");
-    EXPECT_TRUE(LoadOptionalContracts("taken"));
+    EXPECT_TRUE(LoadOptionalContracts("taken", error));
     EXPECT_EQ(Describe(Futures), "*上期所() 大商所() 指数() 自选() ");
     EXPECT_EQ(Describe(Combinations), "*大商所() 自选() ");
 
@@ -54,7 +58,7 @@ TEST_F(OptionalContracts, BuiltInGroupsFollowTheExchanges) {
 
 TEST_F(OptionalContracts, AreSavedInTheFixedLayout) {
     EXPECT_FALSE(SaveOptionalContracts());
-    LoadOptionalContracts("groups");
+    LoadOptionalContracts("groups", error);
     AddGroup(Futures, "自选", {"a", "b"});
     AddGroup(Futures, "old", {});
     AddGroup(Futures, "mine", {"c"});
@@ -88,14 +92,43 @@ TEST_F(OptionalContracts, AHiddenSelectionGivesWayAndTheOwnGroupIsNeverHidden) {
     EXPECT_EQ(GetSelectContractGroupType(), Futures);
 }
 
-TEST_F(OptionalContracts, ADamagedFileLoadsWholeOrNotAtAll) {
-    for (const std::string& cut : CutShort(file)) {
-        EXPECT_FALSE(Load(cut));
-        EXPECT_EQ(Describe(Futures), "*自选() ");
+// The trader's groups that can be read are loaded, and the file is kept as it was found, since the save at the exit
+// replaces it.
+TEST_F(OptionalContracts, ADamagedFileGivesWhatCanBeReadAndIsKeptAside) {
+    const std::string copy = std::string(kFile) + ".damaged1";
+    const std::string wholeFutures = "自选(ab) -old() mine(c) ";
+    const std::string badCount = Int32Bytes(0) + Set(0, 2) + Group("自选", 0, 1, {"a"}) +
+                                 Group("mine", 0, 0, {"c"}).replace(36, 4, Int32Bytes(-1));
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* fault;
+        std::string futures;
+        int readCount;
+    } kCases[] = {
+        {"one byte short", file.substr(0, file.size() - 1), "第1个合约组的头不完整", wholeFutures, 3},
+        {"inside a contract", file.substr(0, file.find(ZeroPadded("c", 30)) + 3),
+         "合约组“mine”应有1个合约，只能读出0个", "自选(ab) -old() mine() ", 3},
+        {"a byte too many", file + "x", "文件末尾多出1字节", wholeFutures, 4},
+        {"a group that counts -1 contracts", badCount, "第2个合约组无法读出", "自选(a) ", 1},
+        {"two bytes", file.substr(0, 2), "文件只有2字节", "", 0},
+        {"empty", "", "文件只有0字节", "", 0},
+    };
+    for (const auto& [name, bytes, fault, futures, readCount] : kCases) {
+        EXPECT_FALSE(Load(bytes)) << name;
+        EXPECT_EQ(error, Format("自选合约文件%s已损坏：%s。原文件已另存为%s；能读出的%d个合约组已载入，请核对！", kFile,
+                                fault, copy, readCount))
+            << name;
+        EXPECT_EQ(Describe(Futures), futures.empty() ? "*自选() " : "*" + futures) << name;
+        EXPECT_EQ(ReadFileContents(copy), bytes) << name;
+        EXPECT_TRUE(SaveOptionalContracts()) << name;
+        EXPECT_EQ(ReadFileContents(copy), bytes) << name;
     }
+    // Whatever the damage, what was read is sound and the copy is the file as it was.
     for (const std::string& changed : WithOneByteChanged(file)) {
         if (Load(changed)) continue;
-        EXPECT_EQ(Describe(Futures), "*自选() ");
+        EXPECT_THAT(error, testing::StartsWith(Format("自选合约文件%s已损坏：", kFile)));
+        EXPECT_EQ(ReadFileContents(copy), changed);
     }
 }
 
@@ -104,7 +137,7 @@ TEST_F(OptionalContracts, AFileThatAnotherProgramHeldAtTheStartIsNotOverwritten)
     InitializeQuotationLibrary(nullptr, nullptr);
     {
         const KernelHandle held(CreateFileA(kFile, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-        EXPECT_FALSE(LoadOptionalContracts("groups"));
+        EXPECT_FALSE(LoadOptionalContracts("groups", error));
     }
     EXPECT_FALSE(SaveOptionalContracts());
     EXPECT_EQ(ReadFileContents(kFile), file);

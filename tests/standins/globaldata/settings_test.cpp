@@ -3,6 +3,7 @@
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/shortcut_calls.h"
 #include "bus/files.h"
+#include "bus/text.h"
 #include "tests/support/fake_bus.h"
 
 using testing::ElementsAre;
@@ -87,8 +88,47 @@ TEST_F(Settings, NonsenseKeepsTheSafeDefaultAndIsLogged) {
     EXPECT_THAT(FieldOrder(settings), ElementsAre(BuySell, OpenClose, Price, Quantity));
     EXPECT_EQ(settings.oneKeyOrders[OneKey::BuyAtMarket].key, 0);
     EXPECT_GT(settings.positionSplitter, 0);
-    ASSERT_EQ(Logged().size(), 5u);
+    ASSERT_EQ(Logged().size(), 6u);
     EXPECT_EQ(Logged()[0], "下单设置无效，没有采用：[Sending] ConfirmOrders=yes");
+    EXPECT_EQ(Logged()[5], Format("下单设置文件%s有误：有5项设置无效（见日志）。这些设置已改用默认的。", path));
+}
+
+// The trader hears of the file once, and the defaults send one lot with each one-key order.
+TEST(SettingsDamage, AnEmptyOrGarbledFileIsNamedAndUsableDefaultsServe) {
+    const std::string path = CommonConfigPath("OrderSettings.ini");
+    const std::string shipped = ReadFileContents(path).value();
+    std::string garbage(shipped.size(), '\0');
+    for (std::size_t index = 0; index < garbage.size(); ++index) garbage[index] = static_cast<char>(index * 7919 >> 3);
+    const std::pair<const char*, const char*> kCases[] = {
+        {"", "其中没有一项设置"}, {"\x01\x02\xFF\r\nnot a setting\r\n", "其中没有一项设置"}, {nullptr, "文件不存在"}};
+    for (const auto& [bytes, fault] : kCases) {
+        if (bytes) {
+            ReplaceFileContents(path, bytes);
+        } else {
+            DeleteFileA(path.c_str());
+        }
+        FakeBus bus;
+        bus.On(kFrameWindow, "_SetHintText");
+        bus.On(kFrameWindow, "_WriteErrorLog");
+        bus.Load("GlobalData.dll");
+        const OrderConfigParam settings = GetOrderConfigParam();
+        GetOrderConfigParam();
+        const std::string named = Format("下单设置文件%s有误：%s。这些设置已改用默认的。", path, fault);
+        EXPECT_THAT(bus.Calls(kFrameWindow, "_SetHintText"), ElementsAre(ElementsAre("4", named))) << fault;
+        EXPECT_THAT(bus.Calls(kFrameWindow, "_WriteErrorLog"), ElementsAre(ElementsAre(testing::_, named))) << fault;
+        for (const OneKeyOrderSetting& oneKey : settings.oneKeyOrders) EXPECT_EQ(oneKey.quantity, 1) << fault;
+        EXPECT_TRUE(settings.ConfirmsOrders()) << fault;
+    }
+    // 0 lots stays the contract's default lots.
+    ReplaceFileContents(path, "[OneKey]\nBuyAtMarketLots=0\n");
+    FakeBus bus;
+    bus.On(kFrameWindow, "_SetHintText");
+    bus.Load("GlobalData.dll");
+    const OrderConfigParam settings = GetOrderConfigParam();
+    EXPECT_EQ(settings.oneKeyOrders[OneKey::BuyAtMarket].quantity, 0);
+    EXPECT_EQ(settings.oneKeyOrders[OneKey::SellAtMarket].quantity, 1);
+    EXPECT_THAT(bus.Calls(kFrameWindow, "_SetHintText"), IsEmpty());
+    ReplaceFileContents(path, shipped);
 }
 
 TEST_F(Settings, SavingAContractsDefaultsChangesOnlyTheFieldsNamed) {

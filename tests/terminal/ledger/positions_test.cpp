@@ -253,7 +253,7 @@ TEST_F(PositionPage, StaysTrueToTheBooks) {
     const int ordersTop = view.Child(IDC_CANCELLABLE_GRID).Rect().top;
     const int split = terminal.OrderSettings().positionSplitter;
     // From the middle of the bar, where its position is.
-    view.Child(IDC_POSITIONS_SPLITTER).Drag({40, 2}, {40, 32});
+    view.Child(IDC_POSITIONS_SPLITTER).Drag({40, 1}, {40, 31});
     terminal.WaitUntil("the orders to move down",
                        [&] { return view.Child(IDC_CANCELLABLE_GRID).Rect().top == ordersTop + 30; });
     EXPECT_EQ(terminal.OrderSettings().positionSplitter, split + 30);

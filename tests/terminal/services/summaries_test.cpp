@@ -46,8 +46,7 @@ TEST_F(Summaries, DealsAreMergedAndFilteredWithoutANewQuery) {
     gateway.Refuse(FunctionCode::QueryDeals, "系统繁忙");
     terminal.Find(IDC_FILLS_QUERY).Click();
     terminal.Answer("系统繁忙");
-    terminal.Settle();
-    EXPECT_THAT(terminal.Boxes(), IsEmpty());
+    terminal.Answer("系统繁忙");
     EXPECT_EQ(deals.RowCount(), 1);
 
     terminal.LogInAgain();

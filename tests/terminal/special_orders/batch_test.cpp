@@ -55,6 +55,7 @@ TEST_F(BatchWindow, SendsTenLotsByThree) {
     ASSERT_TRUE(progress.Find(IDC_PROGRESS_CANCEL).WaitForText("关闭"));
     EXPECT_THAT(LotsInTheBooks(), ElementsAre("3", "3", "3", "1"));
     EXPECT_EQ(Messages(progress).back(), "第4批委托发送成功。");
+    EXPECT_TRUE(terminal.WaitForLog("操作：批量下单"));
     terminal.WaitUntil("four orders in the table", [&] { return terminal.Table(kOrderTable).size() == 4; });
     progress.Screenshot("batch_progress");
     progress.Find(IDC_PROGRESS_CANCEL).Click();
@@ -149,6 +150,7 @@ TEST_F(BatchWindow, WaitsForAQuotedPriceAndStopsWhenTheTerminalExits) {
     EXPECT_THAT(LotsInTheBooks(), IsEmpty());
     // The server's reason goes to the hint bar; the list tells what it means for the batch.
     EXPECT_THAT(Messages(progress), testing::Each("批量下单采用非指定价，查询行情失败！"));
+    EXPECT_THAT(terminal.Log(), testing::Not(HasSubstr("操作：批量下单")));  // logged only for a price of the trader's
 
     gateway.SpoilReply(FunctionCode::SendOrder, Fault::Hold);
     gateway.SetQuote("rb2705", 3500, 3499, 3502);

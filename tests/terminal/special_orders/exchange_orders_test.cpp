@@ -56,6 +56,21 @@ TEST_F(SingleLegWindow, SendsTheExchangesAttributes) {
     EXPECT_TRUE(terminal.Main().Find(IDC_ORDER_PRICE).IsEnabled());
 }
 
+// A price picked on the board takes the contract's default lots where its entry has them, 0 where it has none.
+TEST_F(SingleLegWindow, APickedPriceTakesTheDefaultLotsOfTheContractsEntry) {
+    terminal.Ini("OrderSettings.ini", "Contract1").SetText("Contract", "rb2705");
+    const IniFile withLots = terminal.Ini("OrderSettings.ini", "Contract2");
+    withLots.SetText("Contract", "m2705");
+    withLots.SetText("DefaultLots", "4");
+    terminal.Start();
+    Open(IDC_OPEN_SINGLE_LEG_ORDER, "交易所单腿");
+    for (const auto& [contract, lots] : {std::pair{"rb2705", "0"}, {"m2705", "4"}, {"cu2703", ""}}) {
+        EnterOrder(contract, "", "");
+        window.Find(BoardCellId(BoardRow::FirstBid, BoardColumn::Price)).Click();
+        EXPECT_EQ(window.Find(IDC_ORDER_QUANTITY).Text(), lots) << contract;
+    }
+}
+
 // The service asks after the window has handed the order over. Until the order has gone out, nothing is lost.
 TEST_F(SingleLegWindow, ClosesOnlyOnceTheOrderWentOut) {
     terminal.Start();
@@ -136,4 +151,21 @@ TEST_F(CombinationWindow, PollsWithoutAQuotationServiceAndLosesTheSideThatALegLa
     terminal.WaitUntil("the asks to go", [&] {
         return priceIn(BoardRow::Last - 1).Text() == "-" && priceIn(BoardRow::Last - 2).Text() == "-";
     });
+}
+
+// A new combination refills the time conditions: a locked box is the mouse's again, and the keyboard still passes it by.
+TEST_F(CombinationWindow, ARefillFreesALockedTimeConditionForTheMouseOnly) {
+    terminal.Start();
+    Open(IDC_OPEN_COMBINATION_ORDER, "交易所组合");
+    EnterOrder("SP m2705&m2709", "-60", "1");
+    const Control timeCondition = window.Find(IDC_TRADE_ATTR);
+    ASSERT_TRUE(timeCondition.IsEnabled());
+    window.Find(IDC_TRADE_ATTR_LABEL).Click();
+    EXPECT_FALSE(timeCondition.IsEnabled());
+
+    EnterOrder("SPD SR705&SR709", "50", "1");
+    EXPECT_TRUE(timeCondition.IsEnabled());
+    window.Find(IDC_ORDER_QUANTITY).Focus();
+    terminal.Press(VK_RETURN);
+    EXPECT_TRUE(terminal.WaitUntil("the send button", [&] { return window.Find(IDC_COMBINE_SEND).HasFocus(); }));
 }

@@ -50,6 +50,26 @@ TEST_F(ConditionWindow, RefusesBadInputAndSendsWhatIsConfirmed) {
     EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
 }
 
+// A send leaves the trigger price's arrows at whole units with two decimals until the next contract gives its tick.
+TEST_F(ConditionWindow, StepsTheTriggerPriceByOneAfterASend) {
+    terminal.Ini("Config.ini", "TermWindow").SetInt("KeepWindow", 1);
+    terminal.Start();
+    Open(IDC_OPEN_CONDITION_ORDER, "条件单");
+    EnterOrder("au2706", "480", "1");
+    const Control trigger = window.Find(IDC_TERM_PRICE);
+    const auto stepUpFrom = [&](std::string_view price) {
+        trigger.Enter(price);
+        terminal.Press(VK_RIGHT);
+        return trigger.Text();
+    };
+    EXPECT_EQ(stepUpFrom("480"), "480.02");
+    window.Find(IDC_TERM_SEND).Click();
+    terminal.Answer("条件下单确认", IDYES);
+    terminal.Answer("触发条件已经满足", IDYES);
+    terminal.Answer("条件单号：3001");
+    EXPECT_EQ(stepUpFrom("480"), "481.00");
+}
+
 // A refusal warns, and the order's number informs.
 TEST_F(ConditionWindow, ItsBoxesSayWhatKindOfNewsTheyBring) {
     terminal.Start();
@@ -120,6 +140,8 @@ TEST_F(ProfitLossWindow, SendsTheOpeningOrderAndThenItsGuard) {
     EXPECT_EQ(ToDouble(guard[ProfitLossCell::StopLoss]), 2990);
     EXPECT_EQ(ToDouble(guard[ProfitLossCell::TakeProfit]), 3020);
     EXPECT_EQ(guard[ProfitLossCell::PriceBase], "0");
+    EXPECT_TRUE(terminal.WaitForLog("委托类型=, 盈损委托m2705, 0, 0, 0, 委托价=3000, 手数=1, 成交价偏移标记=0, "
+                                    "条件单触发价格类型="));
     EXPECT_EQ(OpenWindow(), OpenOrderWindow::None);
 }
 
