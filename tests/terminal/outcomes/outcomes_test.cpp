@@ -208,7 +208,9 @@ public:
         dialog.Find(IDC_STOPS_ADD).Click();
     }
 
+    // At or below 3510 while the last price is 3520: it waits, and the gateway asks nothing.
     void PlaceAConditionOrder() {
+        gateway.SetQuote("rb2705", 3520, 3519, 3521);
         terminal.Start();
         Open(IDC_OPEN_CONDITION_ORDER, "条件单");
         EnterOrder("rb2705", "3520", "2");
