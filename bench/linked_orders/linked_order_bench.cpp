@@ -20,7 +20,7 @@ TEST(LinkedOrders, FromTheCommandToTheResult) {
         for (MSG message; frame.results.empty();) {
             GetMessageA(&message, nullptr, kLinkedOrderActionsMessage, kLinkedOrderActionsMessage);
         }
-        ASSERT_TRUE(frame.results[0].succeeded);
+        ASSERT_TRUE(frame.results[0].Succeeded());
     };
     sendOrder();
     const std::string line = frame.gateway.Received(FunctionCode::SendOrder).at(0);

@@ -61,5 +61,5 @@ TEST(WholeTerminal, StartUp) {
     ReportRatio("start_up",
                 MedianRatio(
                     kRounds, [&] { return StartTerminal(terminal); }, StartEmptyDialog),
-                10.0);
+                8.0);
 }

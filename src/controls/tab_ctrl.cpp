@@ -72,6 +72,7 @@ bool CxTabCtrl::SelectPage(int index) {
     m_current = index;
     SetCurSel(index);
     if (CDialog* const page = GetPage(index)) {
+        LayOutPages();  // a page may have been made since its tab was added
         page->ShowWindow(SW_SHOW);
         page->OnWindowShow();
     }

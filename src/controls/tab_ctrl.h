@@ -8,7 +8,7 @@
 #include "winkit/gdi.h"
 
 // A tab control that lays out, shows and hides its pages. The pages are its child windows but belong to their creator,
-// which also calls SelectPage when it gets TCN_SELCHANGE.
+// which also calls SelectPage when it gets TCN_SELCHANGE. A page may get its window after its tab.
 class CxTabCtrl : public CTabCtrl, public ColoredWindow {
 public:
     static constexpr int kMaxPages = 32;

@@ -12,6 +12,7 @@
 CQueryMainDlg::CQueryMainDlg() {
     // The pages come first, so that a page has taken note of a command before the window makes it query.
     m_pages = MakePages(*this);
+    m_routes.PrepareWith({});
     std::ranges::sort(m_pages, {}, &CQueryPage::Kind);
     AddWindowRoutes();
     AddPageRoutes();
@@ -57,7 +58,9 @@ void CQueryMainDlg::OnRefusedRow(TableWatch watch, const RowBlock& row, const st
     SetHintText(HintType::Error, hint);
     for (const PageKind kind : PagesToQueryAfterRefusal(watch)) {
         const auto page = std::ranges::find(m_pages, kind, &CQueryPage::Kind);
-        if (page != m_pages.end() && (*page)->Handle()) (*page)->Query();
+        if (page == m_pages.end()) continue;
+        MakePage(**page);
+        if ((*page)->Handle()) (*page)->Query();
     }
 }
 
@@ -71,14 +74,31 @@ bool CQueryMainDlg::OnInitDialog() {
     CxDialog::OnInitDialog();
     BindControl(IDC_ACCOUNT_TABS, m_tabs);
     m_tabs.MoveWindow(GetClientRect());
+    m_waiting.clear();
     for (const auto& page : m_pages) {
         const PageInfo& info = InfoOf(page->Kind());
-        if (!IsPageGranted(info.kind) || !page->Create(info.templateId, &m_tabs)) continue;
+        if (!IsPageGranted(info.kind)) continue;
+        if (page->WaitsForFirstUse()) {
+            m_waiting.insert(page.get());
+        } else if (!page->Create(info.templateId, &m_tabs)) {
+            continue;
+        }
         m_tabs.InsertPage(static_cast<int>(m_tabPages.size()), info.tabText, page.get());
         m_tabPages.push_back(page.get());
     }
-    if (!m_tabs.SelectPage(GetOrderConfigParam().accountPage)) m_tabs.SelectPage(0);
+    const int chosen = GetOrderConfigParam().accountPage;
+    if (!SelectTab(chosen)) SelectTab(0);
     return false;
+}
+
+void CQueryMainDlg::MakePage(CQueryPage& page) {
+    if (!Handle() || !m_waiting.erase(&page)) return;
+    page.Create(InfoOf(page.Kind()).templateId, &m_tabs);
+}
+
+bool CQueryMainDlg::SelectTab(int index) {
+    if (index >= 0 && index < std::ssize(m_tabPages)) MakePage(*m_tabPages[index]);
+    return m_tabs.SelectPage(index);
 }
 
 void CQueryMainDlg::Show() {
@@ -115,7 +135,7 @@ void CQueryMainDlg::SelectPageByKind(PageKind kind) {
 }
 
 void CQueryMainDlg::ChooseTab(int index) {
-    if (!m_tabs.SelectPage(index)) return;
+    if (!SelectTab(index)) return;
     ChangeOrderConfigParam([index](OrderConfigParam& settings) { settings.accountPage = index; });
 
     const PageInfo& page = InfoOf(CurrentPage());
@@ -129,8 +149,9 @@ void CQueryMainDlg::MarkAllPagesForQuery() {
 }
 
 void CQueryMainDlg::RequeryAccountPages() {
-    MarkForQuery(PageKind::Positions);
-    MarkForQuery(PageKind::Funds);
     const PageKind current = CurrentPage();
+    MarkForQuery(PageKind::Positions);
+    // The positions page has the funds fetched too, by its timer.
+    if (current != PageKind::Positions) MarkForQuery(PageKind::Funds);
     if (current == PageKind::Positions || current == PageKind::Funds) SendToLedgerpane(InfoOf(current).queryCommand);
 }

@@ -15,14 +15,19 @@ public:
 
     bool WasClosed() const { return !Handle() && !m_tabPages.empty(); }
     PageRoutes& Routes() { return m_routes; }
-    // Another page, whether or not it has a tab. Not for a page's constructor.
+    // Another page, whether or not it has a tab, made if it waited for its first use. Not for a page's constructor.
     template <class Page>
-    Page& GetPage() const {
+    Page& GetPage() {
         for (const auto& page : m_pages) {
-            if (auto* const wanted = dynamic_cast<Page*>(page.get())) return *wanted;
+            if (auto* const wanted = dynamic_cast<Page*>(page.get())) {
+                MakePage(*wanted);
+                return *wanted;
+            }
         }
         throw std::logic_error("the page is not in the page list");
     }
+    // Makes the window of a page that has a tab and waits for its first use; once.
+    void MakePage(CQueryPage& page);
 
     // The visible tab's.
     PageKind CurrentPage() const;
@@ -45,6 +50,8 @@ private:
     void CreateIn(CWnd* parent);
     void Show();
     void ChooseTab(int index);
+    // Makes the page first, if it waited.
+    bool SelectTab(int index);
     void MarkAllPagesForQuery();
     void RequeryAccountPages();
 
@@ -52,6 +59,7 @@ private:
     CxTabCtrl m_tabs;
     std::vector<std::unique_ptr<CQueryPage>> m_pages;
     std::vector<CQueryPage*> m_tabPages;  // by tab index
+    std::set<CQueryPage*> m_waiting;      // for their first use, with a tab but no window yet
     std::set<PageKind> m_marked{PageKind::Deals, PageKind::Positions, PageKind::Funds};
     bool m_shownBefore = false;
 };

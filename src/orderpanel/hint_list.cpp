@@ -4,6 +4,8 @@
 
 #include "bus/text.h"
 #include "controls/colors.h"
+#include "controls/grid/cells/painter.h"
+#include "winkit/dc.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ bool OrderHintList::Create(CWnd& panel, int lineCount, int lineHeight, int lineW
     SetTitleRowHeight(0);
     SetTextRowHeight(lineHeight);
     SetTextFont(DescribeFont(panel.GetFont()));
+    m_font = CFont(DescribeFont(panel.GetFont()));
     DisableCursorBar();
     SetSelectionBar(false);
     SetBackColor(kWhite);
@@ -44,7 +47,32 @@ void OrderHintList::OnSize(UINT type, int width, int height) {
 
 void OrderHintList::ShowHint(std::string_view text, bool clearAll) {
     if (clearAll) ClearLines(0, GetRowCount());
-    SetCellText(kHintLine, kColumn, text);
+    const std::vector<std::string> pieces = FitToLines(text);
+    const int taken = std::min(static_cast<int>(pieces.size()), GetRowCount() - kHintLine);
+    for (int line = kHintLine; line < kHintLine + std::max(taken, m_hintLines) && line < GetRowCount(); ++line) {
+        const int piece = line - kHintLine;
+        SetCellText(line, kColumn, piece < taken ? std::string_view(pieces[piece]) : "");
+    }
+    m_hintLines = std::max(taken, 1);
+}
+
+std::vector<std::string> OrderHintList::FitToLines(std::string_view text) const {
+    // A line of a fixed width may be wider than the list.
+    const int room = std::min(LineWidth(), GetClientRect().Width()) - 2 * kGridTextMargin;
+    const CClientDC dc(*this);
+    const SelectedObject font(dc, m_font);
+    std::vector<std::string> pieces(1);
+    while (!text.empty()) {
+        const std::size_t size = text.size() > 1 && IsGbkLeadByte(text[0]) ? 2 : 1;
+        const std::string longer = pieces.back() + std::string(text.substr(0, size));
+        if (!pieces.back().empty() && dc.GetTextExtent(longer).cx > room) {
+            pieces.emplace_back();
+            continue;
+        }
+        pieces.back() = longer;
+        text.remove_prefix(size);
+    }
+    return pieces;
 }
 
 void OrderHintList::ShowVarieties(std::span<const VarietyRow> varieties) {
@@ -62,6 +90,7 @@ void OrderHintList::ShowQuantities(std::string_view available, std::string_view 
     SetCellText(kOpenableLine, kColumn, Format("可开：%s", openable));
     SetCellText(kClosableLine, kColumn, closable);
     ClearLines(kHintLine + 1, GetRowCount());
+    m_hintLines = 1;
 }
 
 void OrderHintList::ClearLines(int first, int end) {

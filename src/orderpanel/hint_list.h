@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "bus/records/shortcut_records.h"
 #include "controls/grid/grid.h"
@@ -11,6 +13,7 @@ public:
     // A line width of 0 fits the lines to the list.
     bool Create(CWnd& panel, int lineCount, int lineHeight = 18, int lineWidth = 0);
 
+    // A hint wider than the list goes on over the lines below it, so that its end, an order's number for one, is seen.
     void ShowHint(std::string_view text, bool clearAll = false);
     // As many as fit above the last line.
     void ShowVarieties(std::span<const VarietyRow> varieties);
@@ -22,7 +25,12 @@ protected:
 
 private:
     int LineWidth() const;
+    // The text in pieces that each fit a line, never splitting a character.
+    std::vector<std::string> FitToLines(std::string_view text) const;
 
     int m_fixedLineWidth = 0;
     void ClearLines(int first, int end);
+
+    CFont m_font;         // the lines' own, for measuring
+    int m_hintLines = 1;  // that the last hint took
 };

@@ -119,6 +119,13 @@ void CvxOrderInput::SelectContract(int index) {
     LoadTradingCodes(row.exchange);
 }
 
+// Nothing of the contract before stays beside one that is not listed: its trading codes and its depth are another's.
+void CvxOrderInput::ForgetContract() {
+    m_appliedContract = m_contractBox.GetWindowText();
+    m_tradingCodeBox.ResetContent();
+    m_panel.OnContractChanged("", "");
+}
+
 // The trader has entered another contract.
 void CvxOrderInput::ApplyContract(int index) {
     const ContractListRow& row = m_contracts.Rows()[index];

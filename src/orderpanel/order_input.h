@@ -81,6 +81,7 @@ private:
     TradingCode SelectedTradingCode() const;
     void SelectContract(int index);
     void ApplyContract(int index);
+    void ForgetContract();
     void LoadTradingCodes(std::string_view exchange);
     void SelectTradingCode(const TradingCode& code);
     void SelectHedge(std::string_view hedge, bool withTradingCode);

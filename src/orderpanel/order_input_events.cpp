@@ -101,7 +101,11 @@ void CvxOrderInput::OnContractEditChange() {
 void CvxOrderInput::OnContractKillFocus() {
     const std::string text = m_contractBox.GetWindowText();
     if (text != m_appliedContract) {
-        if (const int place = FindContract(text); place >= 0) ApplyContract(place);
+        if (const int place = FindContract(text); place >= 0) {
+            ApplyContract(place);
+        } else {
+            ForgetContract();
+        }
         m_panel.OnContractCommitted();
     } else if (ToDouble(m_quantity.GetWindowText()) <= 0) {  // typed "0.5" stays, for the quantity check to refuse
         m_quantity.SetWindowText(DefaultQuantity(text));

@@ -222,7 +222,8 @@ int CvxOrderPanel::OnContractChanged(QuoteSource source, const QuoteRecord& quot
     return true;
 }
 
-int CvxOrderPanel::OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract) {
+int CvxOrderPanel::OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract,
+                                       ContractReport) {
     if (isCombination) {
         m_input.ResetInput();
     } else {
@@ -237,7 +238,10 @@ void CvxOrderPanel::OnQuotationUpdate(const QuoteRecord& quote) {
     if (FieldText(order.contract) != FieldText(quote.contract)) return;
     order.priceTick = GetPriceTick(FieldText(order.contract));
     if (ApplyOverPriceTicks(order, quote, GetOrderConfigParam().followPriceTicks, true) <= 0) {
-        return SetHintText(HintType::Warning, ZeroPriceHintText(FieldText(order.buySell), m_traits.zeroPriceHint));
+        // The label says that the price follows the market, so no earlier price may stay to be sent as the market's;
+        // nor may one a few ticks from zero. The trader sets one by hand.
+        CopyText(order.price, "");
+        SetHintText(HintType::Warning, ZeroPriceHintText(FieldText(order.buySell), m_traits.zeroPriceHint));
     }
     order.fieldMask = OrderField::Price;
     m_input.SetOrderInput(order);

@@ -82,7 +82,8 @@ public:
     // A quote of the current contract goes to the depth quotation and to OnQuotationUpdate.
     int OnContractChanged(QuoteSource source, const QuoteRecord& quote) override;
     // The input takes the contract; a combination clears it.
-    int OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract) override;
+    int OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract,
+                            ContractReport report) override;
 
     // Esc is left to the window that holds the panel.
     bool PreTranslateMessage(MSG& message) override;

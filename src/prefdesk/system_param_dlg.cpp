@@ -2,6 +2,7 @@
 
 #include "bus/bus_call.h"
 #include "bus/calls/frame_calls.h"
+#include "bus/calls/host_calls.h"
 #include "bus/text.h"
 #include "prefdesk/system_settings.h"
 #include "resources/prefdesk_ids.h"
@@ -103,14 +104,24 @@ bool CSystemParamDlg::OnCommand(UINT id, UINT code, HWND control) {
     if (id == IDC_HOT_KEY && code == CBN_SELCHANGE && m_hotKey.GetCurSel() >= 0) {
         Change([&](SystemConfigParam& settings) { settings.hotKey = HotKeyOfEntry(m_hotKey.GetCurSel()); });
     } else if ((id == IDC_HINT_MAX_TIME || id == IDC_HINT_MIN_TIME) && code == EN_KILLFOCUS) {
-        Change([&](SystemConfigParam& settings) {
-            (id == IDC_HINT_MAX_TIME ? settings.clearHintMaxTime : settings.clearHintMinTime) =
-                ToInt(GetDlgItemText(id));
-        });
+        OnHintTimeLeft(id);
     } else if (code != BN_CLICKED || !OnClicked(id)) {
         return CxHeadedDialog::OnCommand(id, code, control);
     }
     return true;
+}
+
+// The boxes take a point, so that "2.5" is refused rather than read as 25, or as 2; the stored time comes back.
+void CSystemParamDlg::OnHintTimeLeft(UINT id) {
+    const std::string typed(TrimText(GetDlgItemText(id)));
+    if (!typed.empty() && !IsDigits(typed)) {
+        LoadControls();
+        ShowVXMessageBox("提示", "提示时间必须为整数！");
+        return;
+    }
+    Change([&](SystemConfigParam& settings) {
+        (id == IDC_HINT_MAX_TIME ? settings.clearHintMaxTime : settings.clearHintMinTime) = ToInt(typed);
+    });
 }
 
 bool CSystemParamDlg::OnClicked(UINT id) {

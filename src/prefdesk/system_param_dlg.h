@@ -19,6 +19,7 @@ private:
     void LoadModifierControls(const SystemConfigParam& settings);
     void Change(const std::function<void(SystemConfigParam&)>& change);
     bool OnClicked(UINT id);
+    void OnHintTimeLeft(UINT id);
 
     CxCheckBox m_hotKeyOn;
     CxComboBox m_hotKey;

@@ -56,10 +56,8 @@ OwnedRequest QuerySeatInfo(std::string_view seat, std::string& error, RequestRou
     return Request("查询席位基本信息[同步]", route).Add(FunctionCode::QuerySeatInfo, kRecordList, {seat}).Call(error);
 }
 
-std::optional<RowChain> QuerySeatTimeOffset(std::string_view seat, std::string& error, RequestRoute route) {
-    return Request("查询席位时差[同步]", route)
-        .Add(FunctionCode::QuerySeatTimeOffset, kRecordList, {seat})
-        .CallForRows(ListLayout(kSeatCellCount), error);
+OwnedRequest QuerySeatTimeOffset(std::string_view seat, std::string& error, RequestRoute route) {
+    return Request("查询席位时差[同步]", route).Add(FunctionCode::QuerySeatTimeOffset, kRecordList, {seat}).Call(error);
 }
 
 std::optional<RowChain> QueryTradeSettleParams(const TradeParamQuery& query, std::string& error, RequestRoute route) {

@@ -18,10 +18,7 @@ OwnedRequest QueryCombinationStrategies(std::string& error, RequestRoute route =
 OwnedRequest QueryCombinationContracts(std::string& error, RequestRoute route = kUrgentRequest);
 // SeatCell; the empty seat asks for all.
 OwnedRequest QuerySeatInfo(std::string_view seat, std::string& error, RequestRoute route = kUrgentRequest);
-
-// Rows of SeatCell; the empty seat asks for all.
-std::optional<RowChain> QuerySeatTimeOffset(std::string_view seat, std::string& error,
-                                            RequestRoute route = kUrgentRequest);
+OwnedRequest QuerySeatTimeOffset(std::string_view seat, std::string& error, RequestRoute route = kUrgentRequest);
 
 struct TradeParamQuery {
     ItemText kind;

@@ -59,18 +59,18 @@ int RouteReply(SpecialOrderWindows& windows, RequestRecord& reply) {
     std::string error;
     const auto read = [&](auto reader) { return reader(reply, error).IsSent(); };
     switch (reply.replyKind) {
-        case kPreOrderReply: return OnPreOrderReply(windows.profitLoss.panel, reply);
-        case kLinkedOrderReply: return Finish(windows.profitLoss.panel, read(ReceiveSendOrder));
-        case kModifyProfitLossReply: return OnModifyProfitLossReply(windows.profitLoss.panel, reply);
-        case kSingleLegOrderReply: return Finish(windows.singleLeg.panel, read(ReceiveSendOrder));
-        case kCombinationOrderReply: return OnCombinationReply(windows.combination.panel, reply);
+        case kPreOrderReply: return OnPreOrderReply(windows.ProfitLoss().panel, reply);
+        case kLinkedOrderReply: return Finish(windows.ProfitLoss().panel, read(ReceiveSendOrder));
+        case kModifyProfitLossReply: return OnModifyProfitLossReply(windows.ProfitLoss().panel, reply);
+        case kSingleLegOrderReply: return Finish(windows.SingleLeg().panel, read(ReceiveSendOrder));
+        case kCombinationOrderReply: return OnCombinationReply(windows.Combination().panel, reply);
         case kSendConditionOrderReply: return read(ReceiveSendConditionOrder);
         case kModifyConditionReply: return read(ReceiveModifyConditionOrder);
-        case kConditionQuantityReply: return OnQuantityReply(windows.condition.panel, reply);
-        case kProfitLossQuantityReply: return OnQuantityReply(windows.profitLoss.panel, reply);
-        case kBatchQuantityReply: return OnQuantityReply(windows.batch.panel, reply);
-        case kSingleLegQuantityReply: return OnQuantityReply(windows.singleLeg.panel, reply);
-        case kCombinationQuantityReply: return OnCombinationQuantityReply(windows.combination.panel, reply);
+        case kConditionQuantityReply: return OnQuantityReply(windows.Condition().panel, reply);
+        case kProfitLossQuantityReply: return OnQuantityReply(windows.ProfitLoss().panel, reply);
+        case kBatchQuantityReply: return OnQuantityReply(windows.Batch().panel, reply);
+        case kSingleLegQuantityReply: return OnQuantityReply(windows.SingleLeg().panel, reply);
+        case kCombinationQuantityReply: return OnCombinationQuantityReply(windows.Combination().panel, reply);
         case kCancelOrderReply:
             if (read(ReceiveCancelOrder)) return 1;
             AppMessageBox(error);
@@ -85,8 +85,8 @@ int RouteReply(SpecialOrderWindows& windows, RequestRecord& reply) {
 
 int RouteLinkedOrderResult(SpecialOrderWindows& windows, const LinkedOrderResult& result, bool ofProfitLossOrder) {
     SpecialOrderPanel* panel = nullptr;
-    if (result.replyKind == kLinkedOrderReply) panel = &windows.profitLoss.panel;
-    if (result.replyKind == kSingleLegOrderReply && !ofProfitLossOrder) panel = &windows.singleLeg.panel;
+    if (result.replyKind == kLinkedOrderReply) panel = &windows.ProfitLoss().panel;
+    if (result.replyKind == kSingleLegOrderReply && !ofProfitLossOrder) panel = &windows.SingleLeg().panel;
     if (!panel && ofProfitLossOrder) return 1;
     if (panel) panel->OnLinkedOrderOutcome(result.Succeeded(), result.wentOut);
     SetHintText(HintType::OrderResult, result.Text());

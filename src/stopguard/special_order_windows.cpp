@@ -1,31 +1,59 @@
 #include "stopguard/special_order_windows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bus/calls/frame_calls.h"
 
-SpecialOrderWindows::SpecialOrderWindows(CWnd& mainWindow) {
-    const auto create = [&](auto& window, SpecialOrderType type, std::string_view title) {
-        if (!window.frame.Create(type, window.panel, mainWindow, title)) {
-            WriteErrorLog(LogType::Failure, Format("建立%s窗口失败！", title));
-        }
-    };
-    create(condition, SpecialOrderType::Condition, "条件单");
-    create(profitLoss, SpecialOrderType::ProfitLoss, "盈损单");
-    create(batch, SpecialOrderType::Batch, "批量下单");
-    create(singleLeg, SpecialOrderType::SingleLeg, "交易所单腿");
-    create(combination, SpecialOrderType::Combination, "交易所组合");
+template <class Panel>
+PanelWindow<Panel>& SpecialOrderWindows::Made(PanelWindow<Panel>& window) {
+    if (std::exchange(window.attempted, true)) return window;
+    if (!window.frame.Create(window.type, window.panel, m_mainWindow, window.title)) {
+        WriteErrorLog(LogType::Failure, Format("建立%s窗口失败！", window.title));
+    }
+    return window;
+}
+
+PanelWindow<CTermOrderPanel>& SpecialOrderWindows::Condition() {
+    return Made(m_condition);
+}
+
+PanelWindow<CWinLossOrderPanel>& SpecialOrderWindows::ProfitLoss() {
+    return Made(m_profitLoss);
+}
+
+PanelWindow<CBatchOrderPanel>& SpecialOrderWindows::Batch() {
+    return Made(m_batch);
+}
+
+PanelWindow<CSingleOrderPanel>& SpecialOrderWindows::SingleLeg() {
+    return Made(m_singleLeg);
+}
+
+PanelWindow<CCombineOrderPanel>& SpecialOrderWindows::Combination() {
+    return Made(m_combination);
+}
+
+template <class Access>
+COrderWindowDlg* SpecialOrderWindows::FrameOf(OpenOrderWindow number, Access access) {
+    switch (number) {
+        case OpenOrderWindow::ProfitLoss: return &access(m_profitLoss).frame;
+        case OpenOrderWindow::Condition: return &access(m_condition).frame;
+        case OpenOrderWindow::Batch: return &access(m_batch).frame;
+        case OpenOrderWindow::SingleLeg: return &access(m_singleLeg).frame;
+        case OpenOrderWindow::Combination: return &access(m_combination).frame;
+        default: return nullptr;
+    }
 }
 
 COrderWindowDlg* SpecialOrderWindows::FrameOf(OpenOrderWindow number) {
-    switch (number) {
-        case OpenOrderWindow::ProfitLoss: return &profitLoss.frame;
-        case OpenOrderWindow::Condition: return &condition.frame;
-        case OpenOrderWindow::Batch: return &batch.frame;
-        case OpenOrderWindow::SingleLeg: return &singleLeg.frame;
-        case OpenOrderWindow::Combination: return &combination.frame;
-        default: return nullptr;
-    }
+    return FrameOf(
+        number, [](auto& window) -> auto& { return window; });
+}
+
+COrderWindowDlg* SpecialOrderWindows::MadeFrameOf(OpenOrderWindow number) {
+    return FrameOf(
+        number, [this](auto& window) -> auto& { return Made(window); });
 }
 
 OpenOrderWindow SpecialOrderWindows::GetOpenWindowType() {
@@ -43,7 +71,7 @@ void SpecialOrderWindows::Select(std::string_view item) {
     // A second one is open when it was called up to change an order.
     while (COrderWindowDlg* const open = OpenWindow()) open->SaveAndHide();
     const auto named = std::ranges::find(kSpecialOrderWindows, item, &SpecialOrderWindow::item);
-    COrderWindowDlg* const frame = named == std::end(kSpecialOrderWindows) ? nullptr : FrameOf(named->openNumber);
+    COrderWindowDlg* const frame = named == std::end(kSpecialOrderWindows) ? nullptr : MadeFrameOf(named->openNumber);
     if (frame && frame->IsWindow()) {
         frame->LoadAndShow();
         frame->Panel().Prepare();
@@ -54,12 +82,12 @@ void SpecialOrderWindows::Select(std::string_view item) {
 
 void SpecialOrderWindows::SetOrderInput(const OrderInputRecord& order) {
     if (!OpenWindow()) {
-        profitLoss.frame.LoadAndShow();
-        profitLoss.panel.RefreshFieldLayout();
+        ProfitLoss().frame.LoadAndShow();
+        m_profitLoss.panel.RefreshFieldLayout();
     }
     COrderWindowDlg* const open = OpenWindow();
     if (!open) return;
     open->ShowWindow(SW_SHOW);
-    if (open == &profitLoss.frame) profitLoss.panel.SetProfitLossMode(true);
+    if (open == &m_profitLoss.frame) m_profitLoss.panel.SetProfitLossMode(true);
     open->Panel().SetOrderInput(order);
 }

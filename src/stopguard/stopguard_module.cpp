@@ -34,15 +34,15 @@ int AnswerForWindows(SpecialOrderWindows& windows, const BusCall& call) {
     if (call.Is(kReceiveComData)) {
         if (auto* const reply = call.Pointer<RequestRecord>(0)) return RouteReply(windows, *reply);
     } else if (call.Is("_BatchOrderDoCommit")) {
-        windows.batch.panel.Runs().CommitSentOrders();
+        windows.Batch().panel.Runs().CommitSentOrders();
     } else if (call.Is("_SelectOrderItem")) {
         if (call.Count() > 0) windows.Select(call.Text(0));
     } else if (call.Is("_SetOrderInput")) {
         if (const auto* const order = call.ResultAs<OrderInputRecord>()) windows.SetOrderInput(*order);
     } else if (call.Is("_ModifyTermOdd")) {
-        BeginModify(windows.condition, call.Pointer<ConditionModifyRecord>(0));
+        BeginModify(windows.Condition(), call.Pointer<ConditionModifyRecord>(0));
     } else if (call.Is("_ModifyYSOrder")) {
-        BeginModify(windows.profitLoss, call.Pointer<WinLossModifyRecord>(0));
+        BeginModify(windows.ProfitLoss(), call.Pointer<WinLossModifyRecord>(0));
     } else if (COrderWindowDlg* const open = windows.OpenWindow()) {
         if (call.Is("_HideWindow")) open->HideWindow();
         if (call.Is("_ShowWindow")) open->ShowWindow(SW_SHOW);

@@ -147,8 +147,11 @@ LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) {
     const auto& call = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
     if (code == HC_ACTION && call.message == WM_INITDIALOG && boxCentre) {
         CRect over, rect;
-        ::GetWindowRect(std::exchange(boxCentre, nullptr), &over);
-        ::GetWindowRect(call.hwnd, &rect);
+        // A window of another thread may have gone meanwhile: the box then stays where it placed itself.
+        const HWND window = std::exchange(boxCentre, nullptr);
+        if (!::IsWindowVisible(window) || !::GetWindowRect(window, &over) || !::GetWindowRect(call.hwnd, &rect)) {
+            return ::CallNextHookEx(nullptr, code, wParam, lParam);
+        }
         const CPoint centre = over.CenterPoint();
         const CRect placed = KeepOnScreen({{centre.x - rect.Width() / 2, centre.y - rect.Height() / 2}, rect.Size()});
         ::SetWindowPos(call.hwnd, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

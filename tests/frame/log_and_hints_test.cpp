@@ -3,6 +3,7 @@
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/text.h"
+#include "frame/hints/hint_history.h"
 #include "frame/hints/hint_queue.h"
 #include "tests/frame/frame_host.h"
 
@@ -59,6 +60,35 @@ TEST(Hints, AreKeptPerAccountInsideTheLogFolder) {
 
     SetLoginInfo({.account = "1001"});
     EXPECT_THAT(GetHintText(), firstHistory);
+}
+
+// A category shows each of its hints' time line, and after it the lines that begin with a number of 10 or more.
+TEST(HintHistory, ACategoryShowsOnlyContinuationsThatBeginWithANumberOfTenOrMore) {
+    const std::vector<std::string> history = {"0\n",
+                                              "09:59:00-开始\n",
+                                              "6\n",
+                                              "10:00:01-委托已报\n",
+                                              "12 手\n",
+                                              "合约 cu2703\n",
+                                              "15 手\n",
+                                              "5\n",
+                                              "09:00:02-交易网关连接。\n",
+                                              "11:00:00 重连\n",
+                                              "6\n"};
+    const struct {
+        int category;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {0,
+         {"09:59:00-开始", "10:00:01-委托已报", "12 手", "合约 cu2703", "15 手", "09:00:02-交易网关连接。",
+          "11:00:00 重连"}},
+        {1, {"10:00:01-委托已报", "12 手"}},
+        {3, {"09:00:02-交易网关连接。", "11:00:00 重连"}},
+        {6, {"09:59:00-开始"}},
+    };
+    for (const auto& [category, rows] : cases) {
+        EXPECT_EQ(HintsOfCategory(history, HintCategories()[category]), rows) << HintCategories()[category].caption;
+    }
 }
 
 TEST(HintQueue, ShowsEachHintForItsTimeThenClearsAndDropsTheTwentieth) {

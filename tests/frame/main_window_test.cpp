@@ -243,7 +243,8 @@ TEST_F(MainWindowTest, TellsOfTheGatewayInTheHintBarAndItsHistory) {
                 ChooseEntry(history.GetDlgItem(IDC_HISTORY_CATEGORY), 3);
                 EXPECT_THAT(RowsOf(list), testing::AllOf(testing::SizeIs(5), testing::Each(HasSubstr("网关"))));
                 ChooseEntry(history.GetDlgItem(IDC_HISTORY_CATEGORY), 1);
-                EXPECT_THAT(RowsOf(list), ElementsAre(testing::EndsWith("-委托已报"), "合约 cu2703"));
+                // A line that does not begin with a number is shown under "全部" only.
+                EXPECT_THAT(RowsOf(list), ElementsAre(testing::EndsWith("-委托已报")));
             },
             [&] {
                 DoubleClick(line, {20, 5});

@@ -124,6 +124,21 @@ TEST_F(TypedPrices, AReverseNeedsBothLegsComplete) {
         const OrderTerms closing{.contract = "IF", .quantity = legs.closeLots, .price = legs.closePrice};
         EXPECT_EQ(ReverseFault(closing, {legs.openLots, legs.openPrice}), legs.fault);
     }
+
+    // Where the day's limits are known, both legs keep within them before either is sent; 0 is at market.
+    const LimitPrices limits{3325, 3675};
+    const struct {
+        const char *closePrice, *openPrice, *fault;
+    } limited[] = {
+        {"3675", "3325", ""},
+        {"0", "0", ""},
+        {"3675.2", "3500", "平仓价格必须大于等于跌停板价(3325.0)，小于等于涨停板价(3675.0)！"},
+        {"3500", "3324.8", "开仓价格必须大于等于跌停板价(3325.0)，小于等于涨停板价(3675.0)！"},
+    };
+    for (const auto& legs : limited) {
+        const OrderTerms closing{.contract = "IF", .quantity = "1", .price = legs.closePrice};
+        EXPECT_EQ(ReverseFault(closing, {"1", legs.openPrice}, limits), legs.fault) << legs.closePrice;
+    }
 }
 
 TEST(Deals, EachCurrencyHasItsOwnAmount) {

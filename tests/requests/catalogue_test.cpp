@@ -204,7 +204,7 @@ std::vector<Entry> Catalogue::Entries() {
         {"查询版本信息", "call 2", {"*3001|a|b|c|d|b|0|0|"}, SEND(QueryVersionInfo(version, error) == VersionReply::Received)},
         {"客户登出", "call 2", {"*5461|L|bye|"}, SEND(Logout("bye", error))},
         {"查询系统日期", "call 2", {"5122|L|"}, SEND(QuerySystemDate(error))},
-        {"查询席位时差[同步]", "call 2", {"*5125|L|seat|"}, SEND(QuerySeatTimeOffset("seat", error))},
+        {"查询席位时差[同步]", "call 2", {"*5125|L|seat|"}, SEND(QuerySeatTimeOffset("seat", error)), {}, HandedOn},
         {"查询席位基本信息[同步]", "call 2", {"*5124|L|seat|"}, SEND(QuerySeatInfo("seat", error)), {}, HandedOn},
         {"查询交易/结算参数[同步]", "call 2", {"*5127|L|2||STATUS|0|"}, SEND(QueryTradeSettleParams(kSessionStatesQuery, error))},
         {"注册行情", "post 2 quote", {"5450|L|list|4|3|1|"},

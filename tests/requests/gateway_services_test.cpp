@@ -108,7 +108,8 @@ TEST_F(GatewayServices, ReferenceListsHaveTheirLayouts) {
     EXPECT_EQ(
         List(QueryCombinationContracts(error), kCombinationContractCellCount, {CombinationContractCell::Code}).at(0),
         "SP m2705&m2709");
-    EXPECT_EQ(Describe(QuerySeatTimeOffset("", error).value(), {SeatCell::Seat, SeatCell::TimeOffset}).at(0), "S001 0");
+    EXPECT_EQ(List(QuerySeatTimeOffset("", error), kSeatCellCount, {SeatCell::Seat, SeatCell::TimeOffset}).at(0),
+              "S001 0");
     EXPECT_EQ(Describe(QueryTradeSettleParams(kSessionStatesQuery, error).value(), {TradeParamCell::Value}).at(0), "1");
     const SystemDate now = QuerySystemDate(error).value();
     EXPECT_EQ(now.tradingDate + ' ' + now.time, "20261228 09:30:00");

@@ -45,7 +45,7 @@ TEST(TransferRules, ATransferNeedsWhatItsKindAndItsAccountAskFor) {
         {{Deposit, "", "bank", ""}, strict, "转帐金额为空！"},
         {{Withdrawal, "", "bank", "5"}, strict, "资金密码为空！"},
         {{Withdrawal, "fund", "", "5"}, strict, ""},
-        {{Withdrawal, "", "", "5"}, lenient, ""},
+        {{Withdrawal, "", "", "5"}, lenient, "资金密码为空！"},
         {{BalanceQuery}, strict, ""},
         {{BalanceQuery}, {"7", "甲", ""}, "没有选择银行！"},
     };

@@ -241,6 +241,10 @@ void PracticeGateway::RewriteReply(FunctionCode function, int field, std::string
     Command(Format("fault|%d|rewrite|%d|%d|", function, times, field) + Escaped(value));
 }
 
+void PracticeGateway::RewriteRecord(FunctionCode list, int field, std::string_view value, int times) {
+    Command(Format("fault|%d:%d|rewrite|%d|%d|", FunctionCode::NextRecord, list, times, field) + Escaped(value));
+}
+
 void PracticeGateway::ShortenReply(FunctionCode function, int fields, int times) {
     Command(Format("fault|%d|shorten|%d|%d", function, times, fields));
 }

@@ -97,6 +97,8 @@ public:
     // may hold any byte, or the message ends after `fields` fields. A push damage with a kind ("ORDER") waits for a
     // push of that kind; without one it meets the next push.
     void RewriteReply(FunctionCode function, int field, std::string_view value, int times = 1);
+    // The same for the next record fetched of a list of that function, whatever other lists the terminal fetches.
+    void RewriteRecord(FunctionCode list, int field, std::string_view value, int times = 1);
     void ShortenReply(FunctionCode function, int fields, int times = 1);
     void RewritePush(std::string_view kind, int field, std::string_view value, int times = 1);
     void ShortenPush(std::string_view kind, int fields, int times = 1);

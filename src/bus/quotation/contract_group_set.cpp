@@ -1,6 +1,8 @@
 #include "bus/quotation/contract_group_set.h"
 
+#include <optional>
 #include <ranges>
+#include <utility>
 
 #include "bus/contracts/combination_code.h"
 #include "bus/text.h"
@@ -27,6 +29,15 @@ bool IsOfVisibleContract(const QuoteRecord& quote) {
         [&](const GroupContract& entry) { return IsQuoteOf(quote, entry.exchange, entry.contract); });
 }
 
+// The contract that a window of the terminal made current last, until the library reports its current contract. The
+// set's layout is fixed for its peers, so this is kept beside it in the module that made the set, whose code the two
+// virtual operations that use it run.
+struct OwnChange {
+    std::string exchange;
+    std::string contract;
+};
+std::optional<OwnChange> theOwnChange;
+
 }  // namespace
 
 void ContractWatchSet::OnQuotationUpdate(const QuoteRecord& quote) {
@@ -41,15 +52,22 @@ void ContractWatchSet::OnQuotationUpdate(const QuoteRecord& quote) {
 }
 
 bool ContractGroupSet::SetCurrentContract(bool isCombination, std::string_view exchange, std::string_view contract) {
+    theOwnChange = OwnChange{std::string(exchange), std::string(contract)};
     return Tkb_SetCurrentContract(isCombination, std::string(exchange).c_str(), std::string(contract).c_str());
+}
+
+bool ContractGroupSet::IsTradersPick(std::string_view exchange, std::string_view contract) {
+    const std::optional<OwnChange> own = std::exchange(theOwnChange, std::nullopt);
+    return !own || own->exchange != exchange || own->contract != contract;
 }
 
 void ContractGroupSet::NotifyQuotationEvent(GroupEvent event, GroupType type, const GroupSetRecord* groups) const {
     quotationEventListeners.Tell([&](QuotationListener& listener) { listener.OnQuotationEvent(event, type, groups); });
 }
 
-void ContractGroupSet::NotifyContractQuotation(std::string_view exchange, std::string_view contract) const {
+void ContractGroupSet::NotifyContractQuotation(std::string_view exchange, std::string_view contract) {
+    const ContractReport report = IsTradersPick(exchange, contract) ? ContractReport::Pick : ContractReport::Echo;
     contractQuotationListeners.Tell([&](QuotationListener& listener) {
-        listener.OnContractQuotation(IsCombinationCode(contract), exchange, contract);
+        listener.OnContractQuotation(IsCombinationCode(contract), exchange, contract, report);
     });
 }

@@ -54,13 +54,18 @@ protected:
     ~ContractWatchSet() = default;
 };
 
-// The table set's front to the quotation library. Modules use it through the other headers of this folder.
-class ContractGroupSet final : public ContractWatchSet {
+// The table set's front to the quotation library. Modules use it through the other headers of this folder. Its
+// virtual operations run the code of the module that made it, whichever module calls them: the class is not final, so
+// that no call is bound to the caller's own copy.
+class ContractGroupSet : public ContractWatchSet {
 public:
     virtual bool SetCurrentContract(bool isCombination, std::string_view exchange, std::string_view contract);
+    // Whether the library's report of a new current contract is the trader's pick in a quotation window, and not the
+    // echo of a contract that one of the terminal's own windows made current. Each report settles the last change.
+    virtual bool IsTradersPick(std::string_view exchange, std::string_view contract);
 
     void NotifyQuotationEvent(GroupEvent event, GroupType type, const GroupSetRecord* groups) const;
-    void NotifyContractQuotation(std::string_view exchange, std::string_view contract) const;
+    void NotifyContractQuotation(std::string_view exchange, std::string_view contract);
 
     bool LoadOptionalContracts(const std::string& folder, std::string& error);
     bool SaveOptionalContracts() const;

@@ -6,6 +6,8 @@
 #include "outside/tickerboard.h"
 
 enum class QuoteSource { CurrentContract = 0, SelectedGroup = 1 };
+// Who made a contract the current one: the trader in a quotation window, or one of the terminal's own windows.
+enum class ContractReport { Pick, Echo };
 
 // What a window implements to hear from the quotation library, on the host's thread. Each returns nonzero for
 // "handled". A listener is taken off its lists before it dies.
@@ -16,7 +18,7 @@ public:
     virtual int OnQuotationEvent(GroupEvent, GroupType, const GroupSetRecord*) { return 0; }
     // Another contract has become the current one.
     virtual int OnContractQuotation(bool /*isCombination*/, std::string_view /*exchange*/,
-                                    std::string_view /*contract*/) {
+                                    std::string_view /*contract*/, ContractReport) {
         return 0;
     }
 

@@ -24,11 +24,41 @@ bool HasNumber(const RowChain& row, auto numberCell, std::string& error) {
     return false;
 }
 
-WindowRef TerminalForegroundWindow() {
-    const HWND window = ::GetForegroundWindow();
+bool IsTerminalWindow(HWND window) {
     DWORD process = 0;
     ::GetWindowThreadProcessId(window, &process);
-    return WindowRef(process == ::GetCurrentProcessId() ? window : nullptr);
+    return window && process == ::GetCurrentProcessId();
+}
+
+bool IsShownTerminalWindow(HWND window) {
+    return IsTerminalWindow(window) && ::IsWindowVisible(window) && !::IsIconic(window);
+}
+
+BOOL CALLBACK TakeTopmostShown(HWND window, LPARAM found) {
+    const bool captioned = (::GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+    if (!captioned || !IsShownTerminalWindow(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+// The windows come in their order on the screen, the topmost first.
+HWND TopmostShownTerminalWindow() {
+    HWND topmost = nullptr;
+    ::EnumWindows(TakeTopmostShown, reinterpret_cast<LPARAM>(&topmost));
+    return topmost;
+}
+
+// The terminal's window that the trader works in: the foreground window, or else the topmost shown one, and of a
+// dialog the shown window that owns it. The box comes from another thread, and the dialog that sent the order may be
+// gone before the box has placed itself; the pop-up order window stands in for the hidden main window.
+WindowRef TraderWindow() {
+    HWND window = ::GetForegroundWindow();
+    if (!IsTerminalWindow(window)) window = TopmostShownTerminalWindow();
+    for (HWND owner = ::GetWindow(window, GW_OWNER); IsShownTerminalWindow(owner);
+         owner = ::GetWindow(owner, GW_OWNER)) {
+        window = owner;
+    }
+    return WindowRef(IsShownTerminalWindow(window) ? window : nullptr);
 }
 
 }  // namespace
@@ -104,8 +134,7 @@ std::string LiveDesk::CurrencyName(std::string_view contract) {
 bool LiveDesk::Confirm(const std::string& question) {
     constexpr UINT kStyle = MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL | MB_SETFOREGROUND;
     m_askingThread = GetCurrentThreadId();
-    const bool confirmed =
-        !m_closed && MessageBoxOver(TerminalForegroundWindow(), {}, question, "委托确认", kStyle) == IDYES;
+    const bool confirmed = !m_closed && MessageBoxOver(TraderWindow(), {}, question, "委托确认", kStyle) == IDYES;
     m_askingThread = 0;
     return confirmed;
 }

@@ -37,8 +37,13 @@ bool ExchangeClocks::LoadExchangeTimes() {
     const std::time_t now = std::time(nullptr);  // before the next two requests, however long they take
     SetSystemDate(server->tradingDate, server->calendarDate);
 
-    // Where the server will not tell the offsets, the exchanges go by its own clock.
-    const RowChain offsets = QuerySeatTimeOffset("", error).value_or(RowChain());
+    // Where the server says that it will not tell the offsets, the exchanges go by its own clock; where nothing
+    // readable came back, no clock is shown rather than one that may be off by an exchange's offset.
+    const OwnedRequest offsetReply = QuerySeatTimeOffset("", error);
+    if (!offsetReply) return false;
+    const std::optional<RowChain> offsets =
+        IsRefusal(*offsetReply) ? RowChain() : ReadReplyRows(*offsetReply, ListLayout(kSeatCellCount), error);
+    if (!offsets) return false;
     const std::optional<RowChain> states = QueryTradeSettleParams(kSessionStatesQuery, error);
     const std::optional<std::time_t> serverNow = MomentOf(*server);
     if (!states || !serverNow) return false;
@@ -47,7 +52,7 @@ bool ExchangeClocks::LoadExchangeTimes() {
         if (!exchange.isMainSeat) continue;
         ExchangeClockEntry entry{.name = std::string(CutText(FieldText(exchange.name), kLongestName)),
                                  .seat = std::string(FieldText(exchange.seat))};
-        for (const RowBlock& row : offsets) {
+        for (const RowBlock& row : *offsets) {
             if (row[SeatCell::Seat] == entry.seat) entry.offset = ToInt(row[SeatCell::TimeOffset]);
         }
         for (const RowBlock& row : *states) {

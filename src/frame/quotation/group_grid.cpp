@@ -74,7 +74,8 @@ void GroupGrid::ShowAsCurrent(std::string_view contract) {
     if (ContractOf(kCurrentRow) != contract) SetRowTexts(kCurrentRow, UnquotedTextsOf(contract));
 }
 
-int GroupGrid::OnContractQuotation(bool isCombination, std::string_view, std::string_view contract) {
+// The current row follows every change, whoever made it.
+int GroupGrid::OnContractQuotation(bool isCombination, std::string_view, std::string_view contract, ContractReport) {
     ShowAsCurrent(IsOwnKind(isCombination) ? contract : "");
     return 1;
 }

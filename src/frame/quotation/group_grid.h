@@ -30,7 +30,8 @@ public:
     std::optional<QuotedRow> ReadCursorRow();
 
     int OnContractChanged(QuoteSource source, const QuoteRecord& quote) override;
-    int OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract) override;
+    int OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract,
+                            ContractReport report) override;
     bool PreTranslateMessage(MSG& message) override;
 
 protected:

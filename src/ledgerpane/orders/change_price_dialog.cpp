@@ -5,10 +5,9 @@
 #include "bus/codes/code_texts.h"
 #include "bus/contracts/contract_lookup.h"
 #include "bus/contracts/prices.h"
-#include "bus/quotation/quotes.h"
+#include "ledgerpane/page/day_limits.h"
 #include "ledgerpane/page/order_results.h"
 #include "ledgerpane/page/typed_price.h"
-#include "requests/quotes.h"
 #include "resources/ledgerpane_ids.h"
 
 namespace {
@@ -17,17 +16,6 @@ constexpr double kPriceCeiling = 1000000;
 constexpr double kHighestSteppedPrice = 100000;  // the arrows stop there; a higher price can still be typed
 constexpr int kMaxPriceLength = 15;
 
-// The quotation cache, else the gateway. A contract that nobody quotes has no limits to hold the price against.
-std::optional<LimitPrices> KnownLimitPrices(std::string_view exchange, std::string_view contract) {
-    std::optional<QuoteRecord> quote = GetQuotation(exchange, contract);
-    if (!quote || IsZeroPrice(quote->upperLimit)) {
-        std::string error;  // the cancel is not held up for it
-        quote = QueryContractQuote(exchange, contract, error);
-    }
-    if (!quote || IsZeroPrice(quote->upperLimit)) return std::nullopt;
-    return LimitPrices{quote->lowerLimit, quote->upperLimit};
-}
-
 }  // namespace
 
 std::string NewPriceFault(std::string_view contract, std::string_view price, const std::optional<LimitPrices>& limits) {
@@ -35,12 +23,7 @@ std::string NewPriceFault(std::string_view contract, std::string_view price, con
     const std::optional<double> value = ReadTypedPrice(price);
     if (!value || *value < 0 || *value >= kPriceCeiling) return "输入价格不合法，请重新输入!";
     if (!IsPriceOnTick(contract, price)) return "您输入的触发价格不符合最小变动价位!";
-    if (limits && !IsZeroPrice(*value) && !limits->Allow(*value)) {
-        const double tick = GetPriceTick(contract);
-        return Format("委托价必须大于等于跌停板价(%s)，小于等于涨停板价(%s)！", FormatPrice(limits->lower, tick),
-                      FormatPrice(limits->upper, tick));
-    }
-    return {};
+    return LimitPriceFault("委托价", contract, *value, limits);
 }
 
 CChangePriceDlg::CChangePriceDlg(OrderRowRecord order, CWnd* parent)

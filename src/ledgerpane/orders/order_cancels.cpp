@@ -1,5 +1,7 @@
 #include "ledgerpane/orders/order_cancels.h"
 
+#include <numeric>
+
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/host_calls.h"
@@ -103,11 +105,10 @@ void CancelSelectedOrders(const OrderList& list) {
     if (ConfirmSelectedCancels(list, kOrderCancelWording, orders)) SendCancels(orders, "撤单。");
 }
 
-void CancelAllCancellable(const WindowRef& owner) {
-    std::vector<OrderRef> orders;
-    ForEachTableRow(kOrderTable, [&orders](const RowBlock& order, int) {
-        if (IsOrderRecord(order) && LooksCancellable(order)) orders.push_back(OrderRefOf(order));
-    });
+void CancelListedOrders(const OrderList& list) {
+    std::vector<int> rows(list.GetRowCount());
+    std::iota(rows.begin(), rows.end(), 0);
+    const std::vector<OrderRef> orders = CancellableOrdersIn(list, rows);
     if (orders.empty()) {
         ShowVXMessageBox("提示", kNothingToCancel);
         return;
@@ -116,7 +117,7 @@ void CancelAllCancellable(const WindowRef& owner) {
     for (const OrderRef& order : orders) numbers += "\n\t" + order.number;
     const OrderConfigParam settings = GetOrderConfigParam();
     const bool asks = settings.alternativeMode ? settings.confirmInAlternativeMode : settings.confirmCancel;
-    if (asks && !ConfirmCancels(owner, numbers, "\n\n 确定撤单吗？")) return;
+    if (asks && !ConfirmCancels(list, numbers, "\n\n 确定撤单吗？")) return;
     SendCancels(orders, "全部撤单。");
 }
 

@@ -23,8 +23,8 @@ bool ConfirmSelectedCancels(const WindowRef& owner, const CancelWording& wording
 // `logText` tells the log where the trader did it.
 void CancelOrderInRow(const OrderList& list, int row, std::string_view logText = "撤单。");
 void CancelSelectedOrders(const OrderList& list);
-// Every cancellable order of the day, also those that the trader's view of the list leaves out. `owner` asks.
-void CancelAllCancellable(const WindowRef& owner);
+// The cancellable orders among the rows that the list shows in its current view.
+void CancelListedOrders(const OrderList& list);
 void TellNoOrderToCancel();
 
 // The replies to ReplyKind::CancelOrder and ReplyKind::CancelOrders, whichever page sent the request.

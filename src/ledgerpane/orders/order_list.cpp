@@ -23,14 +23,12 @@ void OrderList::Query() {
     ShowVXMessageBox("错误", error);
 }
 
-bool IsOrderRecord(const RowBlock& order) {
-    const std::string_view contract = TrimText(order[OrderCell::Contract]);
-    return !contract.empty() && contract != "合计";
-}
-
 RowChain OrderList::OrderAt(int row) const {
     RowChain order = RecordAt(row);
-    return order && IsOrderRecord(*order) ? std::move(order) : RowChain();
+    if (!order) return {};
+    const std::string_view contract = TrimText((*order)[OrderCell::Contract]);
+    if (contract.empty() || contract == "合计") return {};
+    return order;
 }
 
 bool OrderList::Admits(const RowBlock& order) const {

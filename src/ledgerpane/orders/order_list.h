@@ -3,8 +3,6 @@
 #include "ledgerpane/page/table_list.h"
 
 enum class OrderView { All, Cancellable, Finished };
-// Not a total row.
-bool IsOrderRecord(const RowBlock& order);
 // `status` is an OrderStatus.
 bool IsInView(OrderView view, std::string_view status);
 

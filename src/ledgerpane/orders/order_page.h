@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ledgerpane/orders/order_cancels.h"
 #include "ledgerpane/orders/order_grid.h"
 #include "ledgerpane/page/query_page.h"
 
@@ -18,8 +17,6 @@ protected:
 private:
     void InitGrid();
     void OnQueryReply(RequestRecord& record);
-    // All of the day's cancellable orders, whatever the list shows: the frame's cancel-all key comes here too.
-    void CancelAll() { CancelAllCancellable(m_grid); }
     void OnChangePrice();
     void OnGridDoubleClick(int row);
     void FishingOrder(int row);

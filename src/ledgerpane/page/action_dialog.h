@@ -1,18 +1,24 @@
 #pragma once
 
 #include "bus/text.h"
+#include "controls/window_tools.h"
 #include "ledgerpane/page/action_pane.h"
 
 inline constexpr COLORREF kWarningColor = RGB(255, 0, 0);
 
-// A modal dialog whose controls are bound as a pane's are. Esc cancels it; Enter outside a button moves on.
+// A modal dialog whose controls are bound as a pane's are. Esc cancels it, or closes only a list that is open; Enter
+// outside a button moves on.
 class ActionDialog : public ActionPane {
 public:
     ActionDialog(UINT templateId, CWnd* parent) : ActionPane(templateId, parent) {}
 
     bool PreTranslateMessage(MSG& message) override {
         if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE) return CxDialog::PreTranslateMessage(message);
-        OnCancel();
+        if (const WindowRef list = DroppedComboBox(message.hwnd); list.Handle()) {
+            list.SendMessage(WM_KEYDOWN, VK_ESCAPE, message.lParam);
+        } else {
+            OnCancel();
+        }
         return true;
     }
 

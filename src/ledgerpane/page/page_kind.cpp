@@ -10,24 +10,25 @@ namespace {
 
 using Group = ShortcutGroup;
 using enum PageKind;
+constexpr bool kAtFirstUse = true;
 
 constexpr PageInfo kPages[] = {
     {Orders, "&1查委托", IDD_ORDER_PAGE, Group::Orders, kQueryOrdersCommand},
     {Deals, "&2查成交", IDD_DEAL_PAGE, Group::Deals, kQueryDealsCommand},
     {Positions, "&3查持仓", IDD_POSITION_PAGE, Group::Positions, kQueryPositionsCommand},
     {PreOrders, "&4查预埋", IDD_PRE_ORDER_PAGE, Group::PreOrders, kQueryPreOrdersCommand},
-    {Funds, "&5查资金", IDD_FUND_PAGE, Group::Funds, kQueryFundsCommand},
-    {Contracts, "&6查合约", IDD_CONTRACT_PAGE, Group::Contracts, kQueryContractsCommand},
+    {Funds, "&5查资金", IDD_FUND_PAGE, Group::Funds, kQueryFundsCommand, kAtFirstUse},
+    {Contracts, "&6查合约", IDD_CONTRACT_PAGE, Group::Contracts, kQueryContractsCommand, kAtFirstUse},
     {BatchOrders, "&7查批量", IDD_BATCH_PAGE, Group::BatchOrders, nullptr},
     {ConditionOrders, "&8查条件单", IDD_CONDITION_PAGE, Group::ConditionOrders, nullptr},
     {ProfitLossOrders, "&9查盈损单", IDD_PROFIT_LOSS_PAGE, Group::ProfitLossOrders, nullptr},
-    {RelatedOrders, "&A关联查询", IDD_RELATED_PAGE, Group::RelatedOrders, nullptr},
+    {RelatedOrders, "&A关联查询", IDD_RELATED_PAGE, Group::RelatedOrders, nullptr, kAtFirstUse},
     {CombinationOrders, "&B查组合委托", IDD_COMBINATION_ORDER_PAGE, Group::CombinationOrders,
-     kQueryCombinationOrdersCommand},
+     kQueryCombinationOrdersCommand, kAtFirstUse},
     {CombinationPositions, "&C查组合持仓", IDD_COMBINATION_POSITION_PAGE, Group::CombinationPositions,
-     kQueryCombinationPositionsCommand},
+     kQueryCombinationPositionsCommand, kAtFirstUse},
     {CombinationContracts, "&D查组合合约", IDD_COMBINATION_CONTRACT_PAGE, Group::CombinationContracts,
-     kQueryCombinationContractsCommand},
+     kQueryCombinationContractsCommand, kAtFirstUse},
     {OpenTriggerOrders, "&E查开盘触发", IDD_OPEN_TRIGGER_PAGE, Group::OpenTriggerOrders, nullptr},
 };
 

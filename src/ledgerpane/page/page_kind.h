@@ -29,6 +29,9 @@ struct PageInfo {
     ShortcutGroup shortcuts;
     // Sent when the tab is chosen while the page is marked for a query; null for none.
     const char* queryCommand;
+    // The page is made when it is first used, not with the account window: it follows no table and does nothing at
+    // the start, and what it shows comes from the replies to its own queries.
+    bool madeAtFirstUse = false;
 };
 
 const PageInfo& InfoOf(PageKind kind);

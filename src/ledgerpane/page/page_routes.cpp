@@ -11,6 +11,12 @@ enum { Change, Watch, Row, Index };
 }  // namespace
 
 void PageRoutes::OnCommand(std::string command, CommandHandler handler) {
+    if (m_prepare) {
+        handler = [prepare = m_prepare, handler = std::move(handler)](const BusCall& call) {
+            prepare();
+            handler(call);
+        };
+    }
     m_commands.emplace(std::move(command), std::move(handler));
 }
 
@@ -26,6 +32,12 @@ void PageRoutes::OnReply(ReplyKind kind, ReplyHandler handler) {
 }
 
 void PageRoutes::OnCheckedReply(ReplyKind kind, CheckedReplyHandler handler) {
+    if (m_prepare) {
+        handler = [prepare = m_prepare, handler = std::move(handler)](RequestRecord& record) {
+            prepare();
+            return handler(record);
+        };
+    }
     m_replies.emplace(kind, std::move(handler));
 }
 

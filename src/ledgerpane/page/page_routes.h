@@ -31,6 +31,10 @@ public:
     // A row of a table change that FaultOfWatchedRow refuses reaches no table handler, but this one.
     void OnRefusedRow(RefusedRowHandler handler) { m_refusedRow = std::move(handler); }
 
+    // The commands and replies that are added from now on run `prepare` before their handler: a page that is made at
+    // its first use makes its window there. A question does not: a page without a window has nothing to say yet.
+    void PrepareWith(std::function<void()> prepare) { m_prepare = std::move(prepare); }
+
     // 0 for a command that nobody takes.
     int Dispatch(const BusCall& call) const;
 
@@ -43,6 +47,7 @@ private:
     std::map<ReplyKind, CheckedReplyHandler> m_replies;
     std::multimap<TableWatch, TableHandler> m_watchers;
     RefusedRowHandler m_refusedRow;
+    std::function<void()> m_prepare;
 };
 
 // A command without items, from the module to itself.

@@ -4,8 +4,11 @@
 
 #include "ledgerpane/main_window.h"
 
+// The routes that the page adds in its constructor make its window first, if it waits for that.
 CQueryPage::CQueryPage(CQueryMainDlg& window, PageKind kind)
-    : ActionPane(InfoOf(kind).shortcuts), m_window(window), m_kind(kind) {}
+    : ActionPane(InfoOf(kind).shortcuts), m_window(window), m_kind(kind) {
+    Routes().PrepareWith([this] { m_window.MakePage(*this); });
+}
 
 bool CQueryPage::OnPageActivate(int activate, int) {
     if (activate != 1 || !m_list) return true;
@@ -32,6 +35,7 @@ void CQueryPage::OnBusCommand(const char* command, Action action) {
 }
 
 void CQueryPage::Watch(TableWatch watch, PageRoutes::TableHandler handler) {
+    m_followsTables = true;
     Routes().OnTableChange(watch, [this, handler = std::move(handler)](const TableEvent& event) {
         if (Handle()) handler(event);
     });

@@ -20,6 +20,9 @@ public:
     CQueryPage(CQueryMainDlg& window, PageKind kind);
 
     PageKind Kind() const { return m_kind; }
+    // Whether the page may be made at its first use: see PageInfo. One that follows a table never is, since it
+    // hears of the table's changes only while it has a window.
+    bool WaitsForFirstUse() const { return InfoOf(m_kind).madeAtFirstUse && !m_followsTables; }
     // Asks the server for what the page shows.
     virtual void Query() {}
     // The page was chosen by its hot key: it queries if its list is empty, and gives that the focus.
@@ -59,4 +62,5 @@ private:
     PageKind m_kind;
     PageGrid* m_list = nullptr;
     std::vector<int> m_buttonRow;
+    bool m_followsTables = false;
 };

@@ -5,6 +5,7 @@
 #include "bus/codes/code_texts.h"
 #include "bus/contracts/prices.h"
 #include "bus/text.h"
+#include "ledgerpane/page/day_limits.h"
 #include "ledgerpane/page/order_results.h"
 #include "ledgerpane/page/typed_price.h"
 #include "resources/ledgerpane_ids.h"
@@ -37,14 +38,18 @@ bool IsSendablePrice(std::string_view contract, std::string_view text) {
 
 }  // namespace
 
-std::string_view ReverseFault(const OrderTerms& closing, const OpeningLeg& opening) {
+std::string ReverseFault(const OrderTerms& closing, const OpeningLeg& opening,
+                         const std::optional<LimitPrices>& limits) {
     if (closing.price.empty()) return "平仓价格不能为空!";
     if (ReadTypedLots(closing.quantity).value_or(0) <= 0) return "平仓手数不能为空或零!";
     if (opening.price.empty()) return "开仓价格不能为空!";
     if (ReadTypedLots(opening.quantity).value_or(0) <= 0) return "开仓手数不能为空或零!";
     if (!IsSendablePrice(closing.contract, closing.price)) return "平仓价格不符合最小变动价位!";
     if (!IsSendablePrice(closing.contract, opening.price)) return "开仓价格不符合最小变动价位!";
-    return {};
+    // Both legs before either goes out: an opening refused after the close has filled leaves the trader flat.
+    std::string fault = LimitPriceFault("平仓价格", closing.contract, *ReadTypedPrice(closing.price), limits);
+    if (fault.empty()) fault = LimitPriceFault("开仓价格", closing.contract, *ReadTypedPrice(opening.price), limits);
+    return fault;
 }
 
 CReverseOrderDlg::CReverseOrderDlg(OrderTerms closing, CWnd* parent)
@@ -122,7 +127,9 @@ void CReverseOrderDlg::Send() {
     m_closing.quantity = lotsIn(m_closeLots);
     m_closing.price = TrimText(m_closePrice.GetWindowText());
     const OpeningLeg opening{lotsIn(m_openLots), TrimText(m_openPrice.GetWindowText())};
-    if (const std::string_view fault = ReverseFault(m_closing, opening); !fault.empty()) {
+    const std::string fault =
+        ReverseFault(m_closing, opening, KnownLimitPrices(m_closing.exchange, m_closing.contract));
+    if (!fault.empty()) {
         ShowVXMessageBox("提示", fault);
         return;
     }

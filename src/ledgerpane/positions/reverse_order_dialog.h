@@ -1,16 +1,20 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "bus/calls/linked_orders.h"
+#include "bus/contracts/prices.h"
 #include "controls/button.h"
 #include "controls/dialog.h"
 #include "controls/labels.h"
 #include "controls/price_edit.h"
 #include "controls/title_tip.h"
 
-// Why the two legs cannot be sent; empty when they can. Price 0 makes a market order.
-std::string_view ReverseFault(const OrderTerms& closing, const OpeningLeg& opening);
+// Why the two legs cannot be sent; empty when they can. Price 0 makes a market order, which the day's limits do not
+// bound; without them a price is not held against them.
+std::string ReverseFault(const OrderTerms& closing, const OpeningLeg& opening,
+                         const std::optional<LimitPrices>& limits = std::nullopt);
 
 // Shows both legs of a reverse for editing, and sends them.
 class CReverseOrderDlg : public CxDialog {

@@ -42,7 +42,10 @@ bool CStopSettingDlg::OnInitDialog() {
     AddCancelButton(IDC_STOPS_CLOSE);
 
     ExplainBasePrice();
-    SetDlgItemText(IDC_STOPS_POSITION_LOTS, Format("持仓量：%s", m_position.quantity));
+    // The lots that the check holds a stop order to, which may be fewer than the stop order's own.
+    const std::optional<int> held = HeldLots();
+    SetDlgItemText(IDC_STOPS_POSITION_LOTS,
+                   Format("持仓量：%s", held ? std::to_string(*held) : std::string(m_position.quantity)));
     InitFields();
     InitList();
     Select(m_selected);

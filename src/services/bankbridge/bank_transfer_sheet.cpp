@@ -59,11 +59,14 @@ void CBankTransferSheet::OnWindowShow() {
     m_recordsPage.Query();
 }
 
+bool CBankTransferSheet::IsPageKey(UINT message, UINT key) {
+    return message == WM_SYSKEYDOWN && ((key >= '1' && key <= '9') || (key >= 'A' && key <= 'Z'));
+}
+
 bool CBankTransferSheet::SelectPageByKey(UINT message, UINT key) {
     constexpr int kDigitPages = 9;
-    const bool digit = key >= '1' && key <= '9';
-    if (message != WM_SYSKEYDOWN || !(digit || (key >= 'A' && key <= 'Z'))) return false;
-    m_tabs.SelectPage(digit ? key - '1' : key - 'A' + kDigitPages);
+    if (!IsPageKey(message, key)) return false;
+    m_tabs.SelectPage(key <= '9' ? key - '1' : key - 'A' + kDigitPages);
     return true;
 }
 

@@ -9,7 +9,9 @@ class CBankTransferSheet : public CxHeadedDialog {
 public:
     // Fetches the bank accounts, until that has once succeeded.
     void OnWindowShow() override;
-    // Alt with a digit or a letter names a page. True for any such key, even where there is no such page.
+    // Alt with a digit or a letter names a page.
+    static bool IsPageKey(UINT message, UINT key);
+    // True for any page key, even where there is no such page.
     bool SelectPageByKey(UINT message, UINT key);
     // False for a failure, and for a reply of an unknown kind.
     bool OnReply(RequestRecord& record);

@@ -16,11 +16,13 @@ void InitBusModule() {
 int LocalDoDataTransfer(const BusCall& call) {
     if (call.Is(kReceiveComData)) {
         RequestRecord* const record = call.Pointer<RequestRecord>(0);
-        return record && theWindow->OnReply(*record);
+        return record && theWindow.Made().OnReply(*record);
     }
     if (call.Is("_ReciveMessage")) {
         using namespace KeyMessageItem;
-        return theWindow->SelectPageByKey(LOWORD(call.Int(Message)), LOWORD(call.Int(VirtualKey)));
+        const UINT message = LOWORD(call.Int(Message)), key = LOWORD(call.Int(VirtualKey));
+        // Every module hears the Alt keys: only a page's makes the window.
+        return CBankTransferSheet::IsPageKey(message, key) && theWindow.Made().SelectPageByKey(message, key);
     }
     return theWindow.Dispatch(call);
 }

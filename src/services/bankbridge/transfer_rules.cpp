@@ -61,7 +61,8 @@ std::optional<TransferObjection> CheckTransfer(const TransferInput& input, const
     if (input.kind == TransferKind::Deposit && !account.bankPasswordFree && input.bankPassword.empty()) {
         return TransferObjection{BankPassword, "银行密码为空！"};
     }
-    if (input.kind == TransferKind::Withdrawal && account.NeedsFundPassword(input.kind) && input.fundPassword.empty()) {
+    // Money leaves only with the fund password, whatever the account's withdrawal flag frees in the form.
+    if (input.kind == TransferKind::Withdrawal && input.fundPassword.empty()) {
         return TransferObjection{FundPassword, "资金密码为空！"};
     }
     if (input.kind != TransferKind::BalanceQuery && input.amount.empty()) {

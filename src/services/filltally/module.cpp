@@ -14,5 +14,5 @@ void InitBusModule() {
 }
 
 int LocalDoDataTransfer(const BusCall& call) {
-    return call.Is(kReceiveComData) ? theWindow->ReceiveComData(call) : theWindow.Dispatch(call);
+    return call.Is(kReceiveComData) ? theWindow.Made().ReceiveComData(call) : theWindow.Dispatch(call);
 }

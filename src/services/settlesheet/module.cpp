@@ -15,6 +15,6 @@ void InitBusModule() {
 
 int LocalDoDataTransfer(const BusCall& call) {
     if (!call.Is("_SettlesheetPrint")) return theWindow.Dispatch(call);
-    theWindow->Print();
+    theWindow.Made().Print();
     return 1;
 }

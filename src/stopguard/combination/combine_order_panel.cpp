@@ -97,7 +97,8 @@ int CCombineOrderPanel::OnContractChanged(std::string_view exchange, std::string
     return ExchangeOrderPanel::OnContractChanged(exchange, contract);
 }
 
-int CCombineOrderPanel::OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract) {
+int CCombineOrderPanel::OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract,
+                                            ContractReport) {
     const bool inUse = !FieldText(m_input.GetOrderInput().exchange).empty();
     if (isCombination && inUse && TakeContract(exchange, contract)) ResetHedgeList();
     return true;

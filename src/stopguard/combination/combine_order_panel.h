@@ -19,7 +19,8 @@ public:
     QuotePrices GetQuotePrices(std::string_view exchange, std::string_view contract) override;
     using ExchangeOrderPanel::OnContractChanged;
     int OnContractChanged(std::string_view exchange, std::string_view contract) override;
-    int OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract) override;
+    int OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract,
+                            ContractReport report) override;
     // Asks the gateway for the quantities, and waits for them.
     void OnOrderInputChanged(const OrderInputRecord* order) override;
     void OnQuotationUpdate(const QuoteRecord& quote) override;

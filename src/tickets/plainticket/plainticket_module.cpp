@@ -73,7 +73,7 @@ void DoUnansweredCommand(const BusCall& call) {
 }  // namespace
 
 void InitBusModule() {
-    RegisterBusModule(kPlainticket, area, IDD_PLAIN_AREA);
+    RegisterBusModule(kPlainticket, area, IDD_PLAIN_AREA, WindowMaking::AtCreateWindow);  // shown at once
 }
 
 int LocalDoDataTransfer(const BusCall& call) {

@@ -6,6 +6,7 @@
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/host_calls.h"
 #include "bus/contracts/contract_lookup.h"
+#include "bus/contracts/prices.h"
 #include "bus/quotation/quotes.h"
 #include "requests/order_terms.h"
 #include "requests/quotes.h"
@@ -98,8 +99,8 @@ void CPlainticketPanel::SetOrderInput(const OrderInputRecord& order) {
     if (order.focus == OrderFocus::OrderButton) FocusOrderButton();
 }
 
-int CPlainticketPanel::OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract) {
-    if (isCombination) return TicketPanel::OnContractQuotation(isCombination, exchange, contract);
+int CPlainticketPanel::OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract,
+                                           ContractReport report) {
     const std::string shown(FieldText(m_input.GetOrderInput().contract));
     if (shown == contract) return true;
     if (contract.empty()) {
@@ -110,11 +111,30 @@ int CPlainticketPanel::OnContractQuotation(bool isCombination, std::string_view 
         }
         return true;
     }
-    // Asked for only so that the hint bar tells of a contract that has no quote.
-    std::string hinted;
-    if (!exchange.empty() && !contract.empty()) UpdatePositionPrice(exchange, contract, hinted);
-    TakeContract(exchange, contract);
+    // A change window or a special-order window made it current for its own order: what the trader typed here stays.
+    if (report == ContractReport::Echo) return true;
+    if (isCombination) return TicketPanel::OnContractQuotation(isCombination, exchange, contract, report);
+    TakePickedContract(exchange, contract);
     return true;
+}
+
+// The contract comes with a price and lots of its own, so that nothing typed for another contract is sent with it.
+void CPlainticketPanel::TakePickedContract(std::string_view exchange, std::string_view contract) {
+    OrderInputRecord order = m_input.GetOrderInput();
+    CopyText(order.exchange, exchange);
+    CopyText(order.contract, contract);
+    CopyText(order.price, "");
+    order.priceTick = GetPriceTick(contract);
+    std::string error;  // the hint bar tells of a contract that has no quote
+    if (const std::optional<QuoteRecord> quote = UpdatePositionPrice(exchange, contract, error)) {
+        ApplyOverPriceTicks(order, *quote, 0, true);  // the quote itself, on the side that the order takes
+    }
+    const std::optional<ShortcutRecord> shortcut = GetOrderInputShortcut(contract);
+    CopyText(order.quantity,
+             shortcut && shortcut->defaultQuantity > 0 ? std::to_string(shortcut->defaultQuantity) : "");
+    order.fieldMask = OrderField::Contract | OrderField::Price | OrderField::Quantity;
+    order.focus = OrderFocus::Unchanged;
+    m_input.SetOrderInput(order);
 }
 
 void CPlainticketPanel::EnableAll(bool enable) {

@@ -15,7 +15,8 @@ public:
     void EnableAll(bool enable);
 
     void SetOrderInput(const OrderInputRecord& order) override;
-    int OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract) override;
+    int OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract,
+                            ContractReport report) override;
 
 protected:
     bool OnInitDialog() override;
@@ -32,6 +33,7 @@ private:
     int DepthRight() const;
     void LayOut();
     void SendOpenTriggerOrder();
+    void TakePickedContract(std::string_view exchange, std::string_view contract);
 
     std::function<void()> m_onWidthChanged;
     CxSplitterBar m_depthBar;

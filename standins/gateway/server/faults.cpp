@@ -1,5 +1,7 @@
 #include "standins/gateway/server/faults.h"
 
+#include "bus/function_code.h"
+
 namespace gateway {
 
 void Faults::Add(const Fields& arguments) {
@@ -31,6 +33,12 @@ Fault Faults::NextForPush(const std::string& line) {
     const auto [prefix, kind] = Take<2>(Split(line));
     const auto found = m_queued.find("push:" + kind);
     return found != m_queued.end() && !found->second.empty() ? Next(found->first) : Next("push");
+}
+
+Fault Faults::NextForRequest(const std::string& function, const std::string& listFunction) {
+    if (function != std::to_string(static_cast<int>(FunctionCode::NextRecord))) return Next(function);
+    const auto found = m_queued.find(function + ":" + listFunction);
+    return found != m_queued.end() && !found->second.empty() ? Next(found->first) : Next(function);
 }
 
 // On the raw line, so that a value may hold any byte, a separator or a line break included.

@@ -42,6 +42,9 @@ public:
     Fault Next(const std::string& target);
     // Faults queued for "push:KIND" come before those for any push.
     Fault NextForPush(const std::string& line);
+    // For the next message of that function code; a fetch of the next record finds first the faults queued for
+    // "0:FUNCTION", where FUNCTION is that of its list, then those for any record.
+    Fault NextForRequest(const std::string& function, const std::string& listFunction);
     void Send(const std::shared_ptr<Link>& link, const std::string& message, const Fault& fault);
 
     // Sends the messages that are due at that time; Clock::time_point::max() includes the held ones.

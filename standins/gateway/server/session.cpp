@@ -54,6 +54,7 @@ Fields Session::Answer(Books& books, const Fields& request) {
     CheckIdentity(books.settings, served, request);
     const Reply reply = served.handle(books, DropFirst(request, kFieldsBeforeIdentity + served.identityFields));
     m_listNumber = number;
+    m_listFunction = functionText;
     m_records.assign(reply.lines.begin(), reply.lines.end());
     if (function == FunctionCode::SubscribeQuotes) m_subscribed = true;
     if (function == FunctionCode::Logout) *this = {};

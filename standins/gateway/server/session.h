@@ -16,6 +16,10 @@ public:
     Fields Answer(Books& books, const Fields& request);
 
     bool IsLoggedIn() const { return m_login != Login::None; }
+    // The function code of the request whose records wait, if that request is `requestNumber`.
+    std::string ListFunction(const std::string& requestNumber) const {
+        return requestNumber == m_listNumber ? m_listFunction : "";
+    }
     bool Wants(const Push& push) const { return push.isQuote ? m_subscribed : m_login == Login::Trade; }
 
 private:
@@ -28,6 +32,7 @@ private:
     Login m_login = Login::None;
     bool m_subscribed = false;
     std::string m_listNumber;  // of the request whose records wait
+    std::string m_listFunction;
     std::deque<Fields> m_records;
 };
 

@@ -22,15 +22,29 @@ TEST_F(Listeners, HearOfTheCurrentAndTheTenVisibleContracts) {
 
 TEST_F(Listeners, AreToldWhetherTheNewContractIsACombination) {
     SetCurrentContract(false, "D", "SP a&b");
-    EXPECT_EQ(Dispatch(), Items{"current1 D SP a&b"});
+    EXPECT_EQ(Dispatch(), Items{"current1 D SP a&b (echo)"});
     SetCurrentContract(true, "D", "a");
-    EXPECT_EQ(Dispatch(), Items{"current0 D a"});
+    EXPECT_EQ(Dispatch(), Items{"current0 D a (echo)"});
     EXPECT_EQ(GetCurrentContract().contract, "a");
+}
+
+// The library's own window changes its current contract without the terminal: that is the trader's pick.
+TEST_F(Listeners, TellTheTradersPickFromTheEchoOfATerminalWindowsChange) {
+    SetCurrentContract(false, "D", "a");
+    EXPECT_EQ(Dispatch(), Items{"current0 D a (echo)"});
+    Tkb_SetCurrentContract(false, "D", "b");
+    EXPECT_EQ(Dispatch(), Items{"current0 D b"});
+    Tkb_SetCurrentContract(false, "D", "a");
+    EXPECT_EQ(Dispatch(), Items{"current0 D a"});
+    // Changes that the library reports as one: the last is what it reports, and the trader's wins.
+    SetCurrentContract(false, "D", "c");
+    Tkb_SetCurrentContract(false, "D", "d");
+    EXPECT_EQ(Dispatch(), Items{"current0 D d"});
 }
 
 TEST_F(Listeners, MayLeaveWhileOthersAreBeingTold) {
     struct Closer : QuotationListener {
-        int OnContractQuotation(bool, std::string_view, std::string_view) override {
+        int OnContractQuotation(bool, std::string_view, std::string_view, ContractReport) override {
             return RemoveContractQuotationListener(this) && RemoveContractQuotationListener(&closed);
         }
         RecordingListener closed;
@@ -40,7 +54,7 @@ TEST_F(Listeners, MayLeaveWhileOthersAreBeingTold) {
     AddContractQuotationListener(&listener);
 
     SetCurrentContract(false, "D", "a");
-    EXPECT_EQ(Dispatch(), Items(2, "current0 D a"));
+    EXPECT_EQ(Dispatch(), Items(2, "current0 D a (echo)"));
     EXPECT_TRUE(closer.closed.heard.empty());
 }
 

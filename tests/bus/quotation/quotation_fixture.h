@@ -20,8 +20,10 @@ struct RecordingListener : QuotationListener {
         heard.push_back(Format("event%d type%d", event, type));
         return 1;
     }
-    int OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract) override {
-        heard.push_back(Format("current%d %s %s", isCombination, exchange, contract));
+    int OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract,
+                            ContractReport report) override {
+        heard.push_back(Format("current%d %s %s%s", isCombination, exchange, contract,
+                               report == ContractReport::Echo ? " (echo)" : ""));
         return 1;
     }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bus/tables/exchanges.h"
+#include "bus/wire_line.h"
 #include "frame/quotation/exchange_clock_dlg.h"
 #include "resources/quotation_ids.h"
 #include "tests/support/logged_in.h"
@@ -42,6 +43,10 @@ TEST_F(Clocks, GoByTheServersTimeAndKeepEachSeatsState) {
         EXPECT_FALSE(clocks.LoadExchangeTimes());
         EXPECT_EQ(clocks.FormatExchangeTime(0, before), "");
     }
+    // Offsets that were asked for and never told may be anything: no clock then.
+    gateway.RewriteReply(FunctionCode::QuerySeatTimeOffset, kStatusField, "?");
+    EXPECT_FALSE(clocks.LoadExchangeTimes());
+    EXPECT_EQ(clocks.FormatExchangeTime(0, before), "");
 }
 
 TEST_F(Clocks, TakeTurnsUntilOneIsPinned) {

@@ -118,6 +118,18 @@ TEST_F(Faults, ApplyInOrderAndOnlyARefusalSparesTheBooks) {
     EXPECT_EQ(gateway.ReceivedItems(FunctionCode::SendOrder), std::vector<std::string>(7, order));
 }
 
+TEST_F(Faults, ARecordDamageForOneListComesFirstAndSparesTheRecordsOfAnother) {
+    gateway.AddPosition("m2705", PracticeGateway::Side::Buy, 2, 0, 3000);
+    gateway.RewriteReply(FunctionCode::NextRecord, 4, "any");
+    gateway.RewriteRecord(FunctionCode::QueryPositions, 4, "positions");
+
+    EXPECT_THAT(trader.Ask(5102), StartsWith("Y|2|"));
+    EXPECT_THAT(trader.Ask(0), StartsWith("any|"));
+    EXPECT_THAT(trader.Ask(5004, "20261228|||1||||0|"), StartsWith("Y|3|"));
+    EXPECT_THAT(trader.Ask(0), StartsWith("positions|"));
+    EXPECT_THAT(trader.Ask(0), StartsWith("|买小计|"));
+}
+
 TEST_F(Faults, AHeldOrDelayedMessageKeepsNoOtherBack) {
     gateway.SpoilReply(FunctionCode::QueryDeals, Fault::Hold);
     trader.Send("5003|S0001||10001|trade123|");

@@ -94,7 +94,7 @@ TEST_F(Tickerboard, APushLineBecomesAQuoteOfExactlyItsContract) {
 
 TEST_F(Tickerboard, ACurrentContractWithoutPushesIsQueriedAndNotCached) {
     SetCurrentContract(false, "D", "m2705");
-    EXPECT_EQ(Dispatch(), (Items{"current0 D m2705", "quote0 m2705 3000"}));
+    EXPECT_EQ(Dispatch(), (Items{"current0 D m2705 (echo)", "quote0 m2705 3000"}));
     EXPECT_FALSE(GetQuotation("D", "m2705"));
     Requests();
 

@@ -78,6 +78,11 @@ public:
     // Returns once the host has polled, which it does every 50 ms: by then a contract that another window has made
     // current has reached the tickets.
     void Poll() { Ask(ProbeCommand::Poll); }
+    // As the trader does in the quotation library's own window; the tickets hear of it at the next poll.
+    void PickContract(std::string_view exchange, std::string_view contract) {
+        Ask(ProbeCommand::PickContract, {std::string(exchange), std::string(contract)});
+        Poll();
+    }
     // Returns once the host has applied every push that the gateway has sent so far.
     void WaitForPushes();
 

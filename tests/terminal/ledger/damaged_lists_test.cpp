@@ -37,15 +37,10 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
     gateway.Ask(FunctionCode::PlaceProfitLossOrder, "-1|2950|3100|2|2||D||0|0|1||m|2705|||0|0|0|2||3000|");
     Start();
 
-    const auto rewriteRecord = [&](int field, std::string value) {
-        return [=, this] { gateway.RewriteReply(FunctionCode::NextRecord, field, value); };
-    };
-    // The condition page has the profit/loss orders fetched first, and their one record passes.
-    const auto rewriteConditionRecord = [&](int field, std::string value) {
-        return [=, this] {
-            gateway.SpoilReply(FunctionCode::NextRecord, PracticeGateway::Fault::Pass);
-            gateway.RewriteReply(FunctionCode::NextRecord, field, value);
-        };
+    // Only a record of the page's own list: the terminal fetches other lists by itself meanwhile, such as the funds
+    // that the positions page refreshes after a fill, and the condition page's profit/loss orders.
+    const auto rewriteRecord = [&](FunctionCode list, int field, std::string value) {
+        return [=, this] { gateway.RewriteRecord(list, field, value); };
     };
     const auto rewriteCount = [&](FunctionCode query, std::string count) {
         return [=, this] { gateway.RewriteReply(query, kRecordCountField, count); };
@@ -68,11 +63,11 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
          IDC_DEALS_QUERY,
          {IDC_DEALS_QUANTITY, IDC_DEALS_RENMINBI},
          false,
-         {{"lots below zero", rewriteRecord(FieldOf(DealCell::Quantity), "-5"),
+         {{"lots below zero", rewriteRecord(FunctionCode::QueryDeals, FieldOf(DealCell::Quantity), "-5"),
            "查询当日成交时，应答无法读取（成交数量“-5”无效）。"},
-          {"a price below zero", rewriteRecord(FieldOf(DealCell::Price), "-3501"),
+          {"a price below zero", rewriteRecord(FunctionCode::QueryDeals, FieldOf(DealCell::Price), "-3501"),
            "查询当日成交时，应答无法读取（成交价格“-3501”无效）。"},
-          {"an unknown contract", rewriteRecord(FieldOf(DealCell::Contract), "zz9999"),
+          {"an unknown contract", rewriteRecord(FunctionCode::QueryDeals, FieldOf(DealCell::Contract), "zz9999"),
            "查询当日成交时，应答无法读取（合约“zz9999”未知）。"},
           {"a count above the deals", rewriteCount(FunctionCode::QueryDeals, "2"),
            "查询当日成交时，第2条记录被拒绝：没有后续记录"}}},
@@ -81,9 +76,10 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
          IDC_POSITIONS_QUERY,
          {},
          false,
-         {{"lots below zero", rewriteRecord(FieldOf(PositionCell::BuyQuantity), "-5"),
+         {{"lots below zero", rewriteRecord(FunctionCode::QueryPositions, FieldOf(PositionCell::BuyQuantity), "-5"),
            "查询持仓时，应答无法读取（买持仓“-5”无效）。"},
-          {"lots of twenty digits", rewriteRecord(FieldOf(PositionCell::BuyQuantity), "12345678901234567890"),
+          {"lots of twenty digits",
+           rewriteRecord(FunctionCode::QueryPositions, FieldOf(PositionCell::BuyQuantity), "12345678901234567890"),
            "查询持仓时，应答无法读取（买持仓“12345678901234567890”无效）。"}}},
         {"查条件单",
          IDC_CONDITIONS_GRID,
@@ -96,7 +92,8 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
            "查询条件单时，返回的记录数无法识别：99999"},
           {"a count above the orders", rewriteCount(FunctionCode::QueryConditionOrders, "3"),
            "查询条件单时，第3条记录被拒绝：没有后续记录"},
-          {"lots that are no number", rewriteConditionRecord(FieldOf(ConditionCell::Quantity), "x"),
+          {"lots that are no number",
+           rewriteRecord(FunctionCode::QueryConditionOrders, FieldOf(ConditionCell::Quantity), "x"),
            "查询条件单时，应答无法读取（委托数量“x”无效）。"}}},
         {"查盈损单",
          IDC_PROFIT_LOSSES_GRID,
@@ -105,7 +102,8 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
          false,
          {{"a count above the orders", rewriteCount(FunctionCode::QueryProfitLossOrders, "2"),
            "查询盈损单时，第2条记录被拒绝：没有后续记录"},
-          {"a number that is none", rewriteRecord(FieldOf(ProfitLossCell::Number), "abc"),
+          {"a number that is none",
+           rewriteRecord(FunctionCode::QueryProfitLossOrders, FieldOf(ProfitLossCell::Number), "abc"),
            "查询盈损单时，应答无法读取（盈损单号“abc”不是数字）。"}}},
         {"查资金",
          IDC_FUNDS_TABLE,
@@ -115,10 +113,11 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
          {{"a count that is no number", rewriteCount(FunctionCode::QueryFunds, "abc"),
            "查询资金时，返回的记录数无法识别：abc"},
           {"a count below zero", rewriteCount(FunctionCode::QueryFunds, "-1"), "查询资金时，返回的记录数无法识别：-1"},
-          {"an available sum that is no number", rewriteRecord(FieldOf(FundsCell::Available), "x"),
+          {"an available sum that is no number",
+           rewriteRecord(FunctionCode::QueryFunds, FieldOf(FundsCell::Available), "x"),
            "查询资金时，应答无法读取（资金项7“x”不是数字）。"},
           {"an available sum of twenty digits",
-           rewriteRecord(FieldOf(FundsCell::Available), "12345678901234567890"),
+           rewriteRecord(FunctionCode::QueryFunds, FieldOf(FundsCell::Available), "12345678901234567890"),
            "查询资金时，应答无法读取（资金项7“12345678901234567890”不是数字）。"}}},
     };
     for (const auto& page : pages) {

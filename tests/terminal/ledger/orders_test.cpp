@@ -41,15 +41,14 @@ TEST_F(OrderPage, FollowsFillsAndCancelsInEveryView) {
     WaitForColumn(orders, OrderKey::Number, {"1002", "1003"});
     orders.DoubleClickCell(1, OrderKey::Contract);
     terminal.Answer("此委托单不可撤!");
-    // All is all, also what the view leaves out; and so for the frame's cancel-all key.
-    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
-    EXPECT_THAT(terminal.Answer("撤单确认", IDCANCEL), HasSubstr("撤单委托号：\n\t1001\n\n"));
-    terminal.PostBus(kLedgerpane, "__DelAllOrder");
-    terminal.Answer("撤单确认");
-    terminal.Find(IDC_ORDERS_ALL).Click();
-    WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经撤销", "全部成交"});
     terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
     terminal.Answer("没有可撤的委托单");
+
+    // The frame's cancel-all key asks the page.
+    terminal.Find(IDC_ORDERS_ALL).Click();
+    terminal.PostBus(kLedgerpane, "__DelAllOrder");
+    EXPECT_THAT(terminal.Answer("撤单确认"), HasSubstr("撤单委托号：\n\t1001\n\n"));
+    WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经撤销", "全部成交"});
 }
 
 TEST_F(OrderPage, AnActionMeetsTheSelectedOrdersAfterASortAndAPush) {
@@ -152,6 +151,11 @@ TEST_F(OrderPage, AChangeOfPriceIsCheckedAndConfirmedBeforeTheOrderIsCancelled) 
     terminal.Find(IDC_CHANGE_CANCEL).Click();
 
     changeTo("3460");
+    // Over the window that the trader works in, which the change dialog has just given back.
+    const CPoint boxMiddle = terminal.WaitForBox("价格：3460").Rect().CenterPoint();
+    const CPoint mainMiddle = terminal.Main().Rect().CenterPoint();
+    EXPECT_LE(std::abs(boxMiddle.x - mainMiddle.x) + std::abs(boxMiddle.y - mainMiddle.y), 4);
+    terminal.Main().Screenshot("ledger_change_price_confirmation");
     EXPECT_THAT(terminal.Answer("价格：3460", IDNO), HasSubstr("数量：2"));
     terminal.WaitForHint("委托被取消！");
     EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), IsEmpty());
@@ -165,6 +169,24 @@ TEST_F(OrderPage, AChangeOfPriceIsCheckedAndConfirmedBeforeTheOrderIsCancelled) 
     // First, where the one line of the hint bar shows it.
     EXPECT_THAT(terminal.Hints(), HasSubstr("-原委托单1001已撤单"));
     WaitForColumn(orders, OrderKey::Status, {"已经撤销"});
+}
+
+// Without the quotation server no quote is in the cache: the day's limits come from a quote query.
+TEST_F(OrderPage, AChangeOfPriceAsksForTheLimitsThatNoQuoteHasBrought) {
+    PlaceOrder("D|m2705|0|0|0|1|2990|");
+    terminal.WithoutQuotations();
+    Start();
+    const GridControl orders = terminal.Grid(IDC_ORDERS_GRID);
+    orders.ClickCell(orders.WaitForRow(OrderKey::Number, "1001"), OrderKey::Number);
+    gateway.ForgetReceived();
+    terminal.Find(IDC_ORDERS_CHANGE_PRICE).Click();
+    const Control dialog = terminal.Window("改价下单");
+    dialog.Find(IDC_CHANGE_PRICE).Enter("4000");
+    dialog.Find(IDC_CHANGE_CONFIRM).Click();
+    terminal.Answer("涨停板价");
+    EXPECT_THAT(gateway.Received(FunctionCode::QueryQuote), SizeIs(1));
+    dialog.Find(IDC_CHANGE_CANCEL).Click();
+    EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), IsEmpty());
 }
 
 TEST_F(OrderPage, AQueryKeepsThePlaceAndAFailedOneHidesNoOrder) {

@@ -1,3 +1,4 @@
+#include "bus/cells/funds_cells.h"
 #include "bus/cells/position_cells.h"
 #include "bus/records/frame_settings.h"
 #include "resources/skinvault_ids.h"
@@ -95,6 +96,14 @@ TEST_F(PositionPage, LastPricesThatCannotBeRefreshedAreTold) {
     gateway.ClearFaults();
     gateway.SetQuote("rb2705", 3520, 3519, 3521);
     positions.WaitForCell(0, PositionKey::LastPrice, "3520");
+
+    // A new run of failures after the recovery is told again, once.
+    gateway.Refuse(FunctionCode::QueryLastPrices, "行情服务又忙", PracticeGateway::kForEver);
+    EXPECT_TRUE(terminal.WaitForHint("行情服务又忙"));
+    terminal.WaitForRequests(FunctionCode::QueryLastPrices, gateway.Received(FunctionCode::QueryLastPrices).size() + 2);
+    const std::string later = terminal.Hints();
+    EXPECT_EQ(later.find("行情服务又忙"), later.rfind("行情服务又忙")) << later;
+    gateway.ClearFaults();
 }
 
 TEST_F(PositionPage, LocksReversesAndClosesAtMarket) {
@@ -190,8 +199,14 @@ TEST_F(PositionPage, ADoubleClickFillsTheClosingOrderAndTheForecastFindsItsPosit
     PlaceOrder("S|rb2705|0|0|0|1|3501|");
     positions.WaitForCell(0, PositionKey::Contract, "rb2705");
     menu.Choose("穿仓预测");
-    EXPECT_THAT(terminal.Answer("穿仓预测"),
-                HasSubstr("合    约： IF2703\n买    卖： 买入\n持仓手数： 3\n持仓均价： 3900.00"));
+    const std::string forecast = terminal.Answer("穿仓预测");
+    EXPECT_THAT(forecast, HasSubstr("合    约： IF2703\n买    卖： 买入\n持仓手数： 3\n持仓均价： 3900.00"));
+    // The available funds spread over the lots: 3 lots of 300 each.
+    const double available = ToDouble(gateway.Funds()[FundsCell::Available]);
+    EXPECT_THAT(forecast, HasSubstr(Format("\n穿仓价格： %.2f\n", 3900 - available / 3 / 300)));
+    gateway.SetBalance(1e9);
+    ChooseFromMenu(positions, positions.WaitForRow(PositionKey::Contract, "IF2703"), "穿仓预测");
+    EXPECT_THAT(terminal.Answer("穿仓预测"), HasSubstr("\n穿仓价格： -（价格跌至零也不会穿仓）\n"));
 
     gateway.Refuse(FunctionCode::QueryFunds, "系统忙", PracticeGateway::kForEver);
     ChooseFromMenu(positions, 0, "穿仓预测");
@@ -318,6 +333,23 @@ TEST_F(PositionPage, AQueryThatGaveWayToACancelIsAskedAgainQuietly) {
     terminal.WaitForRequests(FunctionCode::QueryPositions, 2);
     WaitForColumn(positions, PositionKey::BuyLots, {"2", "2", ""});
     EXPECT_THAT(terminal.Boxes(), IsEmpty());
+}
+
+// A close that fills and an opening that the exchange then refuses would leave the trader flat.
+TEST_F(PositionPage, AReverseOutsideTheDayLimitsSendsNeitherLeg) {
+    gateway.AddPosition("SR705", Side::Sell, 3, 0, 6000);
+    const GridControl positions = Open();
+    Select(positions, "SR705");
+    terminal.Find(IDC_POSITIONS_REVERSE).Click();
+    const Control dialog = terminal.Window("反手委托");
+    dialog.Find(IDC_REVERSE_CLOSE_PRICE).Enter("6000");
+    dialog.Find(IDC_REVERSE_OPEN_PRICE).Enter("6400");
+    dialog.Find(IDC_REVERSE_SEND).Click();
+    terminal.Answer("开仓价格必须大于等于跌停板价(");
+    dialog.Find(IDC_REVERSE_CANCEL).Click();
+    terminal.Find(IDC_CANCELLABLE_QUERY).Click();
+    terminal.WaitForRequests(FunctionCode::QueryOrders);
+    EXPECT_THAT(gateway.Received(FunctionCode::SendOrder), IsEmpty());
 }
 
 // The close's fills are pushed to nobody while the link is down, so the reverse opens nothing later and says so.

@@ -2,6 +2,7 @@
 
 #include "bus/ini_file.h"
 #include "resources/ledgerpane_combinations_ids.h"
+#include "resources/ledgerpane_contracts_ids.h"
 #include "tests/terminal/ledger/ledger_test.h"
 
 using AccountWindow = LedgerTest;
@@ -35,6 +36,35 @@ TEST_F(AccountWindow, ObeysOnlyItsOwnerAndComesBackAfterANewLogin) {
     terminal.Grid(IDC_ORDERS_GRID).WaitForRowCount(1);
     PlaceOrder("S|rb2705|0|0|0|1|3440|");
     WaitForColumn(terminal.Grid(IDC_ORDERS_GRID), OrderKey::Number, {"1001", "1002"});
+}
+
+// A page that shows only the replies to its own queries is made when it is first wanted: the start is quicker.
+TEST_F(AccountWindow, MakesAPageThatWaitsAtItsFirstUseAndKeepsWhatCameMeanwhile) {
+    Start();
+    const auto find = [&](int id) {
+        const std::vector<Control> all = terminal.Main().Descendants();
+        const auto found = std::ranges::find_if(all, [&](const Control& control) { return control.Id() == id; });
+        return found == all.end() ? std::optional<Control>() : *found;
+    };
+    EXPECT_FALSE(find(IDC_CONTRACTS_GRID));
+    EXPECT_FALSE(find(IDC_FUNDS_TABLE));
+
+    // The reply comes while the page is hidden, and is there when it is shown.
+    terminal.Bus(kLedgerpane, kQueryFundsCommand);
+    terminal.WaitForRequests(FunctionCode::QueryFunds);
+    terminal.WaitUntil("the funds on the hidden page", [&] {
+        return find(IDC_FUNDS_TABLE) && GridControl(*find(IDC_FUNDS_TABLE)).Cell(1, 1) == "1000000.00";
+    });
+    EXPECT_FALSE(find(IDC_FUNDS_TABLE)->IsVisible());
+    EXPECT_FALSE(find(IDC_CONTRACTS_GRID));
+
+    ClickTab("查合约");
+    const CRect tabs = terminal.Find(IDC_ACCOUNT_TABS).Rect();
+    const CRect page = terminal.Grid(IDC_CONTRACTS_GRID).Parent().Rect();
+    const bool inside =
+        page.left >= tabs.left && page.top > tabs.top && page.right <= tabs.right && page.bottom <= tabs.bottom;
+    EXPECT_TRUE(inside) << "laid out in the tabs";
+    EXPECT_GT(page.Width(), tabs.Width() / 2);
 }
 
 // The trader may not send batch orders.

@@ -85,5 +85,14 @@ TEST_F(ContractPage, TheRateDialogNeverPairsAContractWithASeatOfAnotherExchange)
     dialog.Find(IDC_RATES_QUERY).Click();
     EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryFeeRatesEx), ElementsAre(HasSubstr("|S|S001|rb2705|")));
     EXPECT_NE(dialog.Find(IDC_RATES_MARGIN).Text(), "0.00");
-    dialog.Close();
+
+    // Esc closes an open list, and only the list; the next one closes the dialog.
+    contract.Click();
+    ASSERT_NE(contract.Send(CB_GETDROPPEDSTATE), 0);
+    terminal.Press(VK_ESCAPE);
+    terminal.Settle();
+    EXPECT_EQ(contract.Send(CB_GETDROPPEDSTATE), 0);
+    EXPECT_TRUE(dialog.IsVisible());
+    terminal.Press(VK_ESCAPE);
+    dialog.WaitUntilGone();
 }

@@ -3,8 +3,13 @@
 #include "bus/records/messages.h"
 #include "bus/records/order_windows.h"
 #include "frame/main_window/command_line_order.h"
+#include "resources/bankbridge_ids.h"
+#include "resources/credrenew_ids.h"
 #include "resources/frame_ids.h"
+#include "resources/prefdesk_ids.h"
+#include "resources/settlesheet_ids.h"
 #include "resources/skinvault_ids.h"
+#include "resources/tally_ids.h"
 #include "resources/tickets_ids.h"
 #include "tests/terminal/driver/terminal.h"
 #include "winkit/dc.h"
@@ -162,6 +167,48 @@ TEST_F(MainWindow, OpensTheMonitorCenterWithoutLoggingItsKey) {
     terminal.Exit();
     EXPECT_THAT(gateway.Received(FunctionCode::QueryMonitorCenterKey), testing::SizeIs(1));
     EXPECT_THAT(terminal.FilesContaining("centre-secret"), IsEmpty());
+}
+
+// The windows that are hidden at start are made when they are first wanted, each alone: making them all would slow the
+// start.
+TEST_F(MainWindow, MakesAHiddenWindowOnlyWhenItIsFirstWanted) {
+    terminal.Start();
+    const auto made = [&](int id) {
+        return std::ranges::any_of(terminal.Main().Descendants(),
+                                   [&](const Control& control) { return control.Id() == id; });
+    };
+    const auto orderWindows = [&] {
+        std::vector<HWND> all;
+        ::EnumWindows(
+            [](HWND window, LPARAM list) CALLBACK {
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&all));
+        Texts titles;
+        for (const HWND window : all) {
+            DWORD process = 0;
+            ::GetWindowThreadProcessId(window, &process);
+            const std::string title = Control(&terminal, window).Text();
+            const bool special =
+                std::ranges::count(Texts{"盈损单", "条件单", "批量下单", "交易所单腿", "交易所组合"}, title);
+            if (process == terminal.ProcessId() && special) titles.push_back(title);
+        }
+        return titles;
+    };
+    EXPECT_THAT(orderWindows(), IsEmpty());
+    for (const int id : {IDC_TRANSFER_AMOUNT, IDC_PASSWORD_SUBMIT, IDC_HOT_KEY, IDC_STATEMENT_QUERY, IDC_FILLS_HEADING,
+                         IDC_ENTRIES_HEADING}) {
+        EXPECT_FALSE(made(id)) << id;
+    }
+
+    terminal.Menu({"账户", "银期转账"});
+    terminal.Find(IDC_TRANSFER_AMOUNT);
+    EXPECT_FALSE(made(IDC_PASSWORD_SUBMIT));
+    terminal.Main().Find(IDC_OPEN_CONDITION_ORDER).Click();
+    terminal.Window("条件单");
+    EXPECT_THAT(orderWindows(), ElementsAre("条件单"));
+    terminal.Press(VK_ESCAPE);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "bus/bus_call.h"
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/table_calls.h"
+#include "bus/contracts/combination_code.h"
 #include "bus/frame_memory.h"
 #include "bus/records/messages.h"
 #include "controls/grid/grid_base.h"
 #include "controls/menu.h"
 #include "controls/menu_bar.h"
+#include "outside/tickerboard.h"
 #include "tests/terminal/probe/held_threads.h"
 #include "winkit/common_controls.h"
 
@@ -317,6 +319,9 @@ Texts AnswerQuestion(const Texts& question) {
         case StoreRow: return ::StoreRow(question);
         case Hints: return GetHintText();
         case Memory: return ::Memory();
+        case PickContract:
+            Tkb_SetCurrentContract(IsCombinationCode(question.at(2)), question.at(1).c_str(), question.at(2).c_str());
+            break;
     }
     return {};
 }

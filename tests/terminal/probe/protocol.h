@@ -37,11 +37,13 @@ enum class ProbeCommand {
     ShowCell,    // w, row or -1 for the title, key -> x, y
     OpenMenus,   // -> the handles of the visible pop-up menus, innermost first, then of the menu bars
     // The rest of the terminal.
-    Bus,       // module, command, result buffer, items... -> result, error, result buffer, items...
-    Table,     // name -> rows, each packed
+    Bus,     // module, command, result buffer, items... -> result, error, result buffer, items...
+    Table,   // name -> rows, each packed
+    Hints,   // -> the lines of the hint history
+    Memory,  // -> blocks of frame memory in use, whether all heaps are valid or kHeapsUnchecked
+    // Appended, so that the numbers above stay.
+    PickContract,  // exchange, contract: the trader picks it in the quotation library's own window
     StoreRow,  // table, packed cells, key cells... -> whether the global data took it, as a broker's host stores a push
-    Hints,     // -> the lines of the hint history
-    Memory,    // -> blocks of frame memory in use, whether all heaps are valid or kHeapsUnchecked
 };
 
 // The other threads of the terminal did not come to rest outside the heaps, so that they could not be checked.

@@ -161,15 +161,20 @@ TEST_F(Quotations, RowsOpenTheSpecialOrderWindowsFilledIn) {
 
 // The order area's depth quotation hears only the quotation library's current contract, which a special-order window
 // gives up when it closes.
+// The order area keeps the contract typed there, and its depth follows that contract again.
 TEST_F(Quotations, TheOrderAreasDepthFollowsItsContractWhenASpecialOrderWindowCloses) {
     const Control main = terminal.Start();
-    Futures().RightClickCell(ShowRow("上期所", "rb2705"), FuturesKey::Last);
+    main.Find(IDC_ORDER_CONTRACT).Enter("rb2705");
+    main.Find(IDC_ORDER_PRICE).Focus();
+    Futures().RightClickCell(ShowRow("上期所", "cu2703"), FuturesKey::Last);
     terminal.PopupMenu().Choose("下条件单");
     const Control window = terminal.Window("条件单");
-    window.Find(IDC_ORDER_PRICE).WaitForText("3501");
+    window.Find(IDC_ORDER_CONTRACT).WaitForText("cu2703");
+    terminal.Poll();
     window.Close();
     window.WaitUntilGone();
-    main.Find(IDC_ORDER_CONTRACT).WaitForText("rb2705");
+    terminal.Poll();
+    EXPECT_EQ(main.Find(IDC_ORDER_CONTRACT).Text(), "rb2705");
 
     gateway.SetQuote("rb2705", 3506, 3505, 3507);
     Futures().WaitForCell(Futures().WaitForRow(FuturesKey::Contract, "rb2705"), FuturesKey::Ask, "3507");

@@ -58,6 +58,18 @@ TEST_F(SystemSettings, ChangesTakeEffectAtOnceAndOutlastARestart) {
     EXPECT_EQ(InEffect().hotKey, VK_F11);
     EXPECT_EQ(InEffect().logLevel, before.logLevel);
 
+    // A hint time that is no whole number is refused, and the time in effect stays.
+    const Control longest = terminal.Find(IDC_HOT_KEY).Parent().Child(IDC_HINT_MAX_TIME);
+    ::ShowWindow(longest.Handle(), SW_SHOWNA);
+    longest.Enter("2.5");
+    terminal.Press(VK_TAB);
+    terminal.Answer("提示时间必须为整数！");
+    EXPECT_EQ(InEffect().clearHintMaxTime, 30000);
+    EXPECT_EQ(longest.Text(), "30000");
+    longest.Enter("2500");
+    terminal.Press(VK_TAB);
+    terminal.WaitUntil("the new time", [&] { return InEffect().clearHintMaxTime == 2500; });
+
     const Control back = terminal.Find(IDC_SETTINGS_BACK);
     back.Click();
     back.WaitUntilGone();

@@ -28,6 +28,7 @@ TEST_F(SingleLegWindow, SendsTheExchangesAttributes) {
     window.Find(IDC_ATTR_MINIMUM).Enter("2.5");  // neither 25 nor 2
     ExpectRefusal(IDC_SINGLE_SEND, "最小数量必须为整数！");
     window.Find(IDC_ATTR_MINIMUM).Enter("5");
+    window.Find(IDC_ORDER_CONTRACT).Parent().Parent().Grid().WaitForCell(2, 0, "可平：0/0");
     window.Screenshot("single_leg_window");
     window.Find(IDC_SINGLE_SEND).Click();
     terminal.Answer("rb2705");

@@ -167,6 +167,13 @@ TEST_F(NormalArea, PolledQuotesMoveOnlyAPriceThatFollowsThem) {
     Field(IDC_ORDER_PRICE_LABEL).Click();
     moveMarket(3530);
     EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3531");
+    // No ask: the price that followed the last one must not stay to be sent as the market's.
+    gateway.SetQuote("rb2705", 3533, 3532, 0);
+    Field(IDC_DEPTH_LAST).WaitForText("3533");
+    terminal.WaitForHint("买一价为0，请手工设置下单价格");
+    EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "");
+    moveMarket(3530);
+    EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3531");
     Field(IDC_ORDER_BUY_SELL).Choose("卖出");
     EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3529");
     Field(IDC_ORDER_PRICE).Enter("3600");
@@ -227,6 +234,35 @@ TEST_F(NormalArea, IsFilledByTheDepthAndByOtherWindowsExceptWhereLocked) {
     terminal.Bus(kPlainticket, "_EnablePlainticketAreaAllWindows", {1});
     EXPECT_TRUE(Field(IDC_PLAIN_ORDER).IsEnabled() && Field(IDC_ORDER_PRICE).IsEnabled());
     EXPECT_FALSE(Field(IDC_ORDER_QUANTITY).IsEnabled());
+}
+
+// A contract picked in the quotation library's window comes with its own quote as the price, and without lots: nothing
+// typed for another contract may go out with it.
+TEST_F(NormalArea, TakesThePickedContractWithItsQuoteAndItsLotsAlone) {
+    window = terminal.Start();
+    gateway.SetQuote("rb2705", 3480, 3479, 3481);
+    gateway.SetQuote("au2706", 480.5, 480.4, 480.6);
+    EnterOrder("m2705", "2990", "1");
+    terminal.PickContract("S", "rb2705");
+    EXPECT_TRUE(Shows("rb2705 买入 投机 开仓 3481x"));
+    Field(IDC_ORDER_BUY_SELL).Choose("卖出");
+    Field(IDC_ORDER_QUANTITY).Enter("2");
+    terminal.PickContract("S", "au2706");
+    EXPECT_TRUE(Shows("au2706 卖出 投机 开仓 480.40x"));
+}
+
+// A contract that is not listed keeps nothing of the one before it beside it: no trading code and no depth.
+TEST_F(NormalArea, AnUnknownContractShowsNoCodeNorDepthOfTheOneBefore) {
+    window = terminal.Start();
+    gateway.SetQuote("rb2705", 3480, 3479, 3481);
+    EnterOrder("rb2705", "3480", "1");
+    Field(IDC_DEPTH_ASK1).WaitForText("3481");
+    EnterOrder("xx9999", "3480", "1");
+    EXPECT_EQ(Field(IDC_ORDER_TRADING_CODE).Text(), "");
+    EXPECT_EQ(Field(IDC_DEPTH_ASK1).Text(), "－");
+    window.Screenshot("normal_area_unknown_contract");
+    Field(IDC_PLAIN_ORDER).Click();
+    terminal.Answer("合约不合法!");
 }
 
 TEST_F(NormalArea, FoldsAwayAndNeedsNoAccountWindow) {

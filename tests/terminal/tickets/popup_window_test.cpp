@@ -70,13 +70,14 @@ TEST_F(PopupWindow, StandsInForTheMainWindowUntilEsc) {
                 StartsWith("D|D001|82000001|m2709|0|0|0|1|0|"));
     EXPECT_TRUE(Shows(" 买入 投机 开仓 x"));
 
+    // The hidden main ticket keeps its own contract, while the pop-up's is current and after the pop-up has gone.
     EnterOrder("cu2703", "68000", "1");
     const Control normalContract = main.Child(IDC_ORDER_CONTRACT);
-    normalContract.WaitForText("cu2703");
+    terminal.Poll();
+    EXPECT_EQ(normalContract.Text(), "rb2705");
     terminal.Press(VK_ESCAPE);
     window.WaitUntilGone();
     EXPECT_TRUE(main.Find(IDC_PLAIN_ORDER).IsEnabled() && main.IsEnabled());
-    // The earlier contract comes back at the host's next poll.
     terminal.Poll();
     EXPECT_EQ(normalContract.Text(), "rb2705");
     EXPECT_EQ(SentCount(), 3u);
@@ -165,7 +166,11 @@ TEST_F(PopupWindow, TellsTheOutcomeWhereTheTraderLooks) {
     EnterOrder("m2705", "2990", "3");
     Field(IDC_FLASH_ORDER).Click();
     expectOverWindow("委托确认");
-    WaitForHintLine(3, "委托单发送成功(买入|开仓|3|2990):委托单号=1001");
+    // Wider than the list, the result goes on over the next line, so that the order's number is seen.
+    const GridControl hints = Field(IDC_ORDER_CONTRACT).Parent().Parent().Grid();
+    terminal.WaitUntil("the result over two lines", [&] { return !hints.Cell(4, 0).empty(); });
+    EXPECT_EQ(hints.Cell(3, 0) + hints.Cell(4, 0), "委托单发送成功(买入|开仓|3|2990):委托单号=1001");
+    window.Screenshot("popup_window_result");
 
     gateway.Refuse(FunctionCode::SendOrder, "资金不足");
     Field(IDC_FLASH_ORDER).Click();

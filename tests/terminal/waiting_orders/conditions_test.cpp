@@ -64,6 +64,45 @@ TEST_F(WaitingOrders, ConditionOrdersArePausedActivatedDeletedAndFiltered) {
     EXPECT_EQ(terminal.Grid(IDC_RELATED_GRID).RowCount(), 5);
 }
 
+// The change window makes its own contract current; the order area beside it keeps what the trader typed there.
+TEST_F(WaitingOrders, AChangeWindowLeavesTheOrderAreaAsTyped) {
+    gateway.Ask(FunctionCode::SendConditionOrder, "m2709|D|||0|0|0|2|3122|0|99999|3120|0|-1|-1|0||0|1|");
+    Start();
+    window = terminal.Main();
+    EnterOrder("m2705", "2990", "1");
+    ClickTab("查条件单");
+    const GridControl list = terminal.Grid(IDC_CONDITIONS_GRID);
+    list.ClickCell(list.WaitForRow(ConditionKey::Number, "3001"), ConditionKey::Number);
+    terminal.Find(IDC_CONDITIONS_MODIFY).Click();
+    terminal.Window("条件单").Find(IDC_ORDER_CONTRACT).WaitForText("m2709");
+    terminal.Poll();
+    terminal.Settle();
+    EXPECT_EQ(window.Find(IDC_ORDER_CONTRACT).Text() + " " + window.Find(IDC_ORDER_PRICE).Text() + "x" +
+                  window.Find(IDC_ORDER_QUANTITY).Text(),
+              "m2705 2990x1");
+    terminal.Press(VK_ESCAPE);
+}
+
+// The header tells the lots that a stop order is held to, not those of the stop order at hand, and of the position on
+// the stop order's side where the contract is held both ways.
+TEST_F(WaitingOrders, TheStopSettingsTellThePositionsLots) {
+    gateway.AddPosition("m2705", Side::Sell, 5, 0, 3010);
+    GuardAPosition();
+    PlaceOrder("D|m2705|1|1|0|1|2999|");
+    Start();
+    ClickTab("查盈损单");
+    const GridControl list = terminal.Grid(IDC_PROFIT_LOSSES_GRID);
+    list.ClickCell(list.WaitForRow(ProfitLossKey::Number, "4001"), ProfitLossKey::Number);
+    terminal.Find(IDC_PROFIT_LOSSES_MODIFY).Click();
+    const Control dialog = terminal.Window("止损止盈设置");
+    EXPECT_EQ(dialog.Find(IDC_STOPS_POSITION_LOTS).Text(), "持仓量：1");
+    dialog.Find(IDC_STOPS_QUANTITY).Enter("2");
+    dialog.Find(IDC_STOPS_ADD).Click();
+    terminal.Answer("盈损单数量不能大于持仓量(1手)!");
+    dialog.Screenshot("ledger_stop_settings_fewer_lots");
+    dialog.Find(IDC_STOPS_CLOSE).Click();
+}
+
 TEST_F(WaitingOrders, DeletingAStopOrderPlacesNoOther) {
     gateway.AddPosition("m2705", Side::Sell, 5, 0, 3010);
     const Control dialog = OpenStopSettings();

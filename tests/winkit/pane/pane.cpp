@@ -24,6 +24,7 @@ void InitBusModule() {
     RegisterBusModule("_Pane", pane, IDD_TEST_PANE);
 }
 
+// _WithWindow stands for a command that needs the window.
 int LocalDoDataTransfer(const BusCall& call) {
-    return DispatchWindowCommand(call);
+    return call.Is("_WithWindow") ? MakeMainWindow() : DispatchWindowCommand(call);
 }
