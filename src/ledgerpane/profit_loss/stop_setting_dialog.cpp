@@ -43,9 +43,9 @@ bool CStopSettingDlg::OnInitDialog() {
 
     ExplainBasePrice();
     // The lots that the check holds a stop order to, which may be fewer than the stop order's own.
-    const std::optional<int> held = HeldLots();
+    const std::optional<StopOrderRoom> room = RoomForStopOrder(m_position, "");
     SetDlgItemText(IDC_STOPS_POSITION_LOTS,
-                   Format("持仓量：%s", held ? std::to_string(*held) : std::string(m_position.quantity)));
+                   Format("持仓量：%s", room ? std::to_string(room->heldLots) : std::string(m_position.quantity)));
     InitFields();
     InitList();
     Select(m_selected);
