@@ -98,7 +98,8 @@ TEST_F(WaitingOrders, TheStopSettingsTellThePositionsLots) {
     EXPECT_EQ(dialog.Find(IDC_STOPS_POSITION_LOTS).Text(), "持仓量：1");
     dialog.Find(IDC_STOPS_QUANTITY).Enter("2");
     dialog.Find(IDC_STOPS_ADD).Click();
-    terminal.Answer("盈损单数量不能大于持仓量(1手)!");
+    // Order 4001 covers the lot that is left, and more.
+    terminal.Answer("持仓量1手中已有2手设了止盈止损单，盈损单数量不能大于0手!");
     dialog.Screenshot("ledger_stop_settings_fewer_lots");
     dialog.Find(IDC_STOPS_CLOSE).Click();
 }
