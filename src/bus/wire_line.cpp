@@ -27,6 +27,24 @@ bool IsReplySuccess(std::string_view statusLine, std::string& error, int message
     return false;
 }
 
+std::string FitLineToCell(std::string_view line) {
+    std::string fitted(line);
+    while (fitted.size() > kMaxCellText) {
+        std::size_t longestStart = 0, longestSize = 0;
+        for (std::size_t start = 0; start <= fitted.size();) {
+            const std::size_t end = std::min(fitted.find(kFieldSeparator, start), fitted.size());
+            if (end - start > longestSize) longestStart = start, longestSize = end - start;
+            start = end + 1;
+        }
+        if (longestSize == 0) return std::string(CutText(fitted, kMaxCellText));
+        const std::size_t excess = fitted.size() - kMaxCellText;
+        const std::string_view field = std::string_view(fitted).substr(longestStart, longestSize);
+        const std::size_t kept = CutText(field, longestSize > excess ? longestSize - excess : 0).size();
+        fitted.erase(longestStart + kept, longestSize - kept);
+    }
+    return fitted;
+}
+
 bool IsRefusedRecord(std::string_view fetchedLine) {
     const std::string status = GetLineField(fetchedLine, kStatusField);
     if (status != "N" && status != "n") return false;

@@ -26,6 +26,10 @@ int GetReplyRecordCount(std::string_view statusLine);
 // Only "Y" and "y" are a success. Otherwise `error` is the reply's message.
 bool IsReplySuccess(std::string_view statusLine, std::string& error, int messageField = kMessageField);
 
+// A line that fits a cell. A longer one loses the ends of its longest fields, never half a character, and keeps every
+// separator, so that each cell is still read from its own field.
+std::string FitLineToCell(std::string_view line);
+
 // Whether a line fetched as a record of a list is the server's refusal, `A|mac|number|N|code|message|`, rather than a
 // record whose first cell is "N": a refusal has its two fields, and none after them.
 bool IsRefusedRecord(std::string_view fetchedLine);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "bus/calls/frame_calls.h"
 #include "bus/calls/global_data_calls.h"
 #include "ledgerpane/page/order_results.h"
+#include "ledgerpane/page/watched_rows.h"
 #include "ledgerpane/page_list.h"
 #include "resources/ledgerpane_ids.h"
 
@@ -45,6 +47,21 @@ void CQueryMainDlg::AddPageRoutes() {
     m_routes.OnCommand(kConnectedCommand, [this](const BusCall&) { MarkAllPagesForQuery(); });
     m_routes.OnCommand(kAccountChangedCommand, [this](const BusCall&) { RequeryAccountPages(); });
     m_routes.OnCommand("_ReceiveDeleteOrder", [](const BusCall&) { SendToLedgerpane(kAccountChangedCommand); });
+    m_routes.OnRefusedRow(
+        [this](TableWatch watch, const RowBlock& row, const std::string& fault) { OnRefusedRow(watch, row, fault); });
+}
+
+// The row stays in its table until the lists come again; no page shows it meanwhile.
+void CQueryMainDlg::OnRefusedRow(TableWatch watch, const RowBlock& row, const std::string& fault) {
+    const std::string hint = RefusedRowHint(watch, row, fault);
+    WriteErrorLog(LogType::Error, hint);
+    SetHintText(HintType::Error, hint);
+    for (const PageKind kind : PagesToQueryAfterRefusal(watch)) {
+        const auto page = std::ranges::find(m_pages, kind, &CQueryPage::Kind);
+        if (page == m_pages.end()) continue;
+        MakePage(**page);
+        if ((*page)->Handle()) (*page)->Query();
+    }
 }
 
 void CQueryMainDlg::CreateIn(CWnd* parent) {

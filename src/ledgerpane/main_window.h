@@ -46,6 +46,7 @@ protected:
 private:
     void AddWindowRoutes();
     void AddPageRoutes();
+    void OnRefusedRow(TableWatch watch, const RowBlock& row, const std::string& fault);
     void CreateIn(CWnd* parent);
     void Show();
     void ChooseTab(int index);

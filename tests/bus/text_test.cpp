@@ -10,6 +10,7 @@
 #include "bus/numbers.h"
 #include "bus/registry.h"
 #include "bus/separated_text.h"
+#include "bus/wire_line.h"
 
 TEST(Text, ACopyNeverSplitsACharacter) {
     char field[6];
@@ -60,6 +61,28 @@ TEST(SeparatedText, OnlyASeparatorMakesAField) {
     EXPECT_EQ(InsertSeparatedText("A|C", "B|", '|', 2), "A|B|C");
     EXPECT_EQ(ReplaceSeparatedField("A|B|C", "longer", '|', 2), "A|longer|C");
     EXPECT_EQ(ReplaceSeparatedField("A|B|C", "x", '|', 3), std::nullopt);
+}
+
+// A line longer than a cell keeps its fields: the longest gives way, whole characters at a time.
+TEST(WireLine, ALongLineFitsACellInItsLongestFields) {
+    EXPECT_EQ(FitLineToCell("P|ORDER|1001|q|"), "P|ORDER|1001|q|");
+    std::string reason;
+    while (reason.size() < 1200) reason += "保证金不足";
+    const std::string line = "P|ORDER|1001|" + reason + "|q|" + std::string(40, 'x') + "|";
+    const std::string fitted = FitLineToCell(line);
+    EXPECT_LE(fitted.size(), kMaxCellText);
+    EXPECT_GE(fitted.size(), kMaxCellText - 1);
+    EXPECT_EQ(GetLineField(fitted, 3), "1001");
+    EXPECT_TRUE(reason.starts_with(GetLineField(fitted, 4)));
+    EXPECT_EQ(GetLineField(fitted, 4).size() % 2, 0u);
+    EXPECT_EQ(GetLineField(fitted, 5), "q");
+    EXPECT_EQ(GetLineField(fitted, 6), std::string(40, 'x'));
+    // The longest first, then the next, while the line is too long.
+    const std::string two = FitLineToCell("|" + std::string(900, 'a') + "|" + std::string(700, 'b') + "|");
+    EXPECT_EQ(two, "|" + std::string(320, 'a') + "|" + std::string(700, 'b') + "|");
+    const std::string a(600, 'a'), b(600, 'b'), c(600, 'c');
+    EXPECT_EQ(FitLineToCell("|" + a + "|" + b + "|" + c + "|"), "||" + std::string(419, 'b') + "|" + c + "|");
+    EXPECT_EQ(FitLineToCell(std::string(2000, '|')).size(), kMaxCellText);
 }
 
 TEST(Dates, CountLeapDays) {

@@ -164,7 +164,16 @@ TEST_F(ImpatientRequests, ABrokenExchangeFailsAndIsNeverRepeated) {
         EXPECT_EQ(Do(MakeRequest(QuerySystemDate)), "ok");
         EXPECT_EQ(Conversation(gateway), fault == Fault::Drop ? "5011 5122 " : "5011 5001 5122 ");
     }
-    gateway.Answer(SendOrder, "Y|" + std::string(2000, 'x') + "|");
+    // A reply longer than a cell keeps its fields, and its longest gives way; beyond the portal's room it fails.
+    const std::string reason(2000, 'x');
+    gateway.Answer(SendOrder, "N|0|" + reason + "|");
+    const OwnedRequest refused = MakeRequest(SendOrder);
+    EXPECT_EQ(Do(refused), "ok");
+    const std::string statusLine(refused->results->StatusLine());
+    EXPECT_EQ(statusLine.size(), kMaxCellText);
+    EXPECT_EQ(GetLineField(statusLine, kStatusField), "N");
+    EXPECT_TRUE(reason.starts_with(GetLineField(statusLine, kMessageField)));
+    gateway.Answer(SendOrder, "Y|" + std::string(70000, 'x') + "|");
     EXPECT_EQ(Do(MakeRequest(SendOrder)), "服务器的应答过长！");
 }
 

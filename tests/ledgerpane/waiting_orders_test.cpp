@@ -2,6 +2,7 @@
 
 #include "bus/cells/condition_cells.h"
 #include "bus/cells/contract_cells.h"
+#include "bus/cells/position_cells.h"
 #include "bus/cells/profit_loss_cells.h"
 #include "ledgerpane/conditions/condition_row.h"
 #include "ledgerpane/pre_orders/pre_order_item.h"
@@ -92,15 +93,80 @@ TEST_F(WaitingOrderRules, AStopOrderIsCheckedFieldByField) {
                                          .closeOffset = c.offset,
                                          .triggerCount = c.count,
                                          .trailingStop = c.trailing}};
-        EXPECT_EQ(StopOrderFault(order, "IF", std::nullopt, "no lots"), c.fault);
+        EXPECT_EQ(StopOrderFault(order, "IF", StopOrderRoom{.heldLots = 9}, "no lots"), c.fault);
     }
-    // It closes: no more lots than the position holds, where that is known.
+    // It closes: not without a position, and no more lots than the position has free of other stop orders.
     const StopOrder order{.quantity = "5", .levels = {.stopLoss = "3500", .triggerCount = "1"}};
-    for (const auto& [held, fault] : {std::pair<std::optional<int>, const char*>{2, "盈损单数量不能大于持仓量(2手)!"},
-                                      {5, ""},
-                                      {std::nullopt, ""}}) {
-        EXPECT_EQ(StopOrderFault(order, "IF", held, "no lots"), fault);
-    }
+    const struct {
+        std::optional<StopOrderRoom> room;
+        const char* fault;
+    } rooms[] = {{StopOrderRoom{2, 0}, "盈损单数量不能大于持仓量(2手)!"},
+                 {StopOrderRoom{5, 0}, ""},
+                 {StopOrderRoom{7, 2}, ""},
+                 {StopOrderRoom{7, 3}, "持仓量7手中已有3手设了止盈止损单，盈损单数量不能大于4手!"},
+                 {StopOrderRoom{2, 4}, "持仓量2手中已有4手设了止盈止损单，盈损单数量不能大于0手!"},
+                 {std::nullopt, "未找到该持仓，不能下止盈止损单!"}};
+    for (const auto& [room, fault] : rooms) EXPECT_EQ(StopOrderFault(order, "IF", room, "no lots"), fault);
+}
+
+// The position's side, hedge, trading code and seat tell it from the others of its contract.
+TEST_F(WaitingOrderRules, AStopOrdersRoomIsWhatItsPositionHoldsLessItsOtherWaitingStopOrders) {
+    const auto position = [](const char* direction, const char* hedge, const char* seat, const char* lots) {
+        using enum PositionCell;
+        return RowOf(kPositionCellCount, {{Contract, "IF"},
+                                          {Direction, direction},
+                                          {Hedge, hedge},
+                                          {TradingCode, "T1"},
+                                          {Seat, seat},
+                                          {BuyQuantity, lots},
+                                          {SellQuantity, lots}});
+    };
+    std::string error;
+    RowChain positions =
+        RowOf(kPositionCellCount,
+              {{PositionCell::Label, "买小计"}, {PositionCell::Direction, "0"}, {PositionCell::BuyQuantity, "50"}});
+    RowChain sides[] = {position("1", "0", "S1", "8"), position("0", "1", "S1", "6"), position("0", "0", "S2", "4"),
+                        position("0", "0", "S1", "2")};
+    for (RowChain& row : sides) positions.Append(std::move(row));
+    ASSERT_TRUE(ReplaceTableRecords(kPositionTable, positions, error)) << error;
+    const auto stop = [](const char* number, const char* opening, const char* state, const char* direction,
+                         const char* hedge, const char* lots) {
+        using enum ProfitLossCell;
+        return RowOf(kProfitLossCellCount, {{Number, number},
+                                            {OpenOrderNumber, opening},
+                                            {State, state},
+                                            {Contract, "IF"},
+                                            {BuySell, direction},
+                                            {Hedge, hedge},
+                                            {TradingCode, "T1"},
+                                            {Seat, "S1"},
+                                            {Quantity, lots}});
+    };
+    RowChain stops = stop("1", "-1", "0", "0", "0", "1");
+    RowChain others[] = {stop("2", "-1", "2", "0", "0", "1"), stop("3", "-1", "d", "0", "0", "5"),
+                         stop("4", "-1", "1", "0", "0", "5"), stop("5", "1001", "0", "0", "0", "5"),
+                         stop("6", "-1", "0", "1", "0", "5"), stop("7", "-1", "0", "0", "1", "5")};
+    for (RowChain& row : others) stops.Append(std::move(row));
+    ASSERT_TRUE(ReplaceTableRecords(kProfitLossOrderTable, stops, error)) << error;
+
+    const OrderTerms longSpeculation{.contract = "IF", .buySell = "0", .hedge = "0", .tradingCode = "T1", .seat = "S1"};
+    const auto roomOf = [](OrderTerms terms, std::string_view replaced = "") {
+        const std::optional<StopOrderRoom> room = RoomForStopOrder(terms, replaced);
+        return room ? Format("%d/%d", room->heldLots, room->coveredLots) : "none";
+    };
+    EXPECT_EQ(roomOf(longSpeculation), "2/2");
+    EXPECT_EQ(roomOf(longSpeculation, "2"), "2/1");
+    OrderTerms other = longSpeculation;
+    other.buySell = "1";
+    EXPECT_EQ(roomOf(other), "8/5");
+    other = longSpeculation;
+    other.hedge = "1";
+    EXPECT_EQ(roomOf(other), "6/5");
+    other = longSpeculation;
+    other.seat = "S2";
+    EXPECT_EQ(roomOf(other), "4/0");
+    other.contract = "IH";
+    EXPECT_EQ(roomOf(other), "none");
 }
 
 TEST_F(WaitingOrderRules, APreOrderIsCheckedAloneAndAmongSeveral) {

@@ -1,6 +1,7 @@
 #include "communication/connections/connection_slot.h"
 
 #include <utility>
+#include <vector>
 
 #include "bus/calls/frame_calls.h"
 #include "bus/displacement.h"
@@ -14,11 +15,22 @@
 namespace {
 
 constexpr int kMaxRecordsPerReply = 10000;
+// Room for a reply longer than a cell, such as a refusal with a long reason, which is then fitted to one.
+constexpr int kReplyBufferSize = 64 * 1024;
 
 void FailRequest(RequestRecord& record, LogType logType, std::string_view text) {
     WriteErrorLog(logType, text);
     record.failed = true;
     CopyText(record.errorText, text);
+}
+
+// A cut line would lose its last cells, and with them a list that holds it: the longest field gives way, and the log
+// keeps the whole.
+std::string FitReplyLine(std::string_view line) {
+    if (line.size() <= kMaxCellText) return std::string(line);
+    WriteErrorLog(LogType::Error, Format("应答数据长度为%d，超出%d字节，最长的字段已截短：%s",
+                                         static_cast<int>(line.size()), static_cast<int>(kMaxCellText), line));
+    return FitLineToCell(line);
 }
 
 // Null, with the request failed, when there is no memory.
@@ -28,7 +40,7 @@ ResultSet* AddResult(RequestRecord& record, std::string_view statusLine, int dat
         FailRequest(record, LogType::Failure, "保存服务器应答时申请内存失败！");
         return nullptr;
     }
-    result->Append(statusLine);
+    result->Append(FitReplyLine(statusLine));
     AppendToChain(record.results, result);
     return result;
 }
@@ -157,9 +169,9 @@ bool CConnectionSlot::SendAndReceive(std::string_view line, std::string& reply) 
         return false;
     }
 
-    char text[kCellSize] = {};
+    std::vector<char> text(kReplyBufferSize);
     const bool replied = GW_SendAndRecv(number, GetLineFunctionCode(line), m_cancel.Handle(), std::string(line).c_str(),
-                                        text, sizeof text);
+                                        text.data(), kReplyBufferSize);
     reply = FieldText(text);
     return replied;
 }
@@ -201,7 +213,7 @@ bool CConnectionSlot::FetchRecords(RequestRecord& record, const RequestLineBlock
 
     const std::string nextRecordRequest =
         Format("R|%s|%d|%d|", GetLocalMacAddress(), GetLineRequestNo(command.Line()), FunctionCode::NextRecord);
-    for (std::string line; result->DataLineCount() < count; result->Append(line)) {
+    for (std::string line; result->DataLineCount() < count; result->Append(FitReplyLine(line))) {
         if (!Exchange(record, nextRecordRequest, line)) return false;
         // Fewer records than the count: the list is not whole, and the refusal is no record.
         if (IsRefusedRecord(line)) {

@@ -1,5 +1,7 @@
 #include "ledgerpane/page/page_routes.h"
 
+#include "ledgerpane/page/watched_rows.h"
+
 namespace {
 
 namespace ChangeItem {
@@ -65,11 +67,16 @@ bool PageRoutes::DispatchReply(RequestRecord* record) const {
 
 void PageRoutes::DispatchTableChange(const BusCall& call) const {
     TableEvent event{static_cast<TableChange>(call.Int(ChangeItem::Change))};
+    const auto watch = static_cast<TableWatch>(call.Int(ChangeItem::Watch));
     if (event.change == TableChange::Inserted || event.change == TableChange::Updated) {
         event.row = call.Pointer<RowBlock>(ChangeItem::Row);
         event.index = call.Int(ChangeItem::Index);
         if (!event.row) return;
+        if (const std::optional<std::string> fault = FaultOfWatchedRow(watch, *event.row)) {
+            if (m_refusedRow) m_refusedRow(watch, *event.row, *fault);
+            return;
+        }
     }
-    const auto [first, end] = m_watchers.equal_range(static_cast<TableWatch>(call.Int(ChangeItem::Watch)));
+    const auto [first, end] = m_watchers.equal_range(watch);
     for (auto entry = first; entry != end; ++entry) entry->second(event);
 }

@@ -18,6 +18,7 @@ public:
     using ReplyHandler = std::function<void(RequestRecord&)>;
     using CheckedReplyHandler = std::function<bool(RequestRecord&)>;
     using TableHandler = std::function<void(const TableEvent&)>;
+    using RefusedRowHandler = std::function<void(TableWatch, const RowBlock& row, const std::string& fault)>;
 
     // The bus result is 1.
     void OnCommand(std::string command, CommandHandler handler);
@@ -27,6 +28,8 @@ public:
     void OnReply(ReplyKind kind, ReplyHandler handler);
     void OnCheckedReply(ReplyKind kind, CheckedReplyHandler handler);
     void OnTableChange(TableWatch watch, TableHandler handler);
+    // A row of a table change that FaultOfWatchedRow refuses reaches no table handler, but this one.
+    void OnRefusedRow(RefusedRowHandler handler) { m_refusedRow = std::move(handler); }
 
     // The commands and replies that are added from now on run `prepare` before their handler: a page that is made at
     // its first use makes its window there. A question does not: a page without a window has nothing to say yet.
@@ -43,6 +46,7 @@ private:
     std::map<std::string, Question, std::less<>> m_questions;
     std::map<ReplyKind, CheckedReplyHandler> m_replies;
     std::multimap<TableWatch, TableHandler> m_watchers;
+    RefusedRowHandler m_refusedRow;
     std::function<void()> m_prepare;
 };
 

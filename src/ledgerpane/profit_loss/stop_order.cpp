@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "bus/cells/position_cells.h"
 #include "bus/cells/profit_loss_cells.h"
 #include "bus/codes/code_texts.h"
 #include "bus/codes/profit_loss_texts.h"
 #include "bus/contracts/prices.h"
+#include "ledgerpane/page/table_watch.h"
 #include "ledgerpane/page/typed_price.h"
+#include "ledgerpane/positions/position.h"
 #include "ledgerpane/profit_loss/profit_loss_row.h"
+#include "requests/profit_loss_orders.h"
 
 namespace {
 
@@ -16,7 +20,36 @@ bool IsUsableLevel(std::string_view contract, std::string_view text) {
     return text.empty() || IsTypedPriceOnTick(contract, text);
 }
 
+PositionId PositionIdOf(const OrderTerms& position) {
+    return {.contract = TrimText(position.contract),
+            .direction = position.buySell,
+            .hedge = position.hedge,
+            .tradingCode = position.tradingCode,
+            .seat = position.seat};
+}
+
+// A stop order on a position, not one that guards an opening order, that has yet to send its closing order.
+bool IsWaitingStopOrderOf(const RowBlock& profitLoss, const PositionId& position) {
+    return profitLoss[ProfitLossCell::OpenOrderNumber] == kNoOpeningOrder && IsProfitLossWaiting(profitLoss) &&
+           PositionIdOf(GuardedTermsOf(profitLoss)) == position;
+}
+
 }  // namespace
+
+std::optional<StopOrderRoom> RoomForStopOrder(const OrderTerms& position, std::string_view replaced) {
+    const PositionId id = PositionIdOf(position);
+    std::optional<StopOrderRoom> room;
+    ForEachTableRow(kPositionTable, [&](const RowBlock& row, int) {
+        if (!room && !IsTotalRow(row) && PositionId::Of(row) == id) room = StopOrderRoom{Position::Of(row).lots};
+    });
+    if (!room) return std::nullopt;
+    ForEachTableRow(kProfitLossOrderTable, [&](const RowBlock& profitLoss, int) {
+        if (IsWaitingStopOrderOf(profitLoss, id) && profitLoss[ProfitLossCell::Number] != replaced) {
+            room->coveredLots += profitLoss.Int(ProfitLossCell::Quantity);
+        }
+    });
+    return room;
+}
 
 StopOrder StopOrder::Of(const RowBlock& profitLoss) {
     StopOrder order{profitLoss[ProfitLossCell::Number], profitLoss[ProfitLossCell::Quantity], LevelsOf(profitLoss)};
@@ -25,7 +58,7 @@ StopOrder StopOrder::Of(const RowBlock& profitLoss) {
     return order;
 }
 
-std::string StopOrderFault(const StopOrder& order, std::string_view contract, std::optional<int> heldLots,
+std::string StopOrderFault(const StopOrder& order, std::string_view contract, std::optional<StopOrderRoom> room,
                            std::string_view noQuantity) {
     const ProfitLossLevels& levels = order.levels;
     if (IsZeroPrice(ToDouble(levels.stopLoss)) && IsZeroPrice(ToDouble(levels.takeProfit))) {
@@ -36,7 +69,12 @@ std::string StopOrderFault(const StopOrder& order, std::string_view contract, st
     if (!IsUsableLevel(contract, levels.trailingStop)) return "浮动止损价不符合最小变动价位要求！";
     const int lots = ReadTypedLots(order.quantity).value_or(0);
     if (lots <= 0) return std::string(noQuantity);
-    if (heldLots && lots > *heldLots) return Format("盈损单数量不能大于持仓量(%d手)!", *heldLots);
+    if (!room) return "未找到该持仓，不能下止盈止损单!";
+    if (room->coveredLots > 0 && lots > room->heldLots - room->coveredLots) {
+        return Format("持仓量%d手中已有%d手设了止盈止损单，盈损单数量不能大于%d手!", room->heldLots, room->coveredLots,
+                      std::max(room->heldLots - room->coveredLots, 0));
+    }
+    if (lots > room->heldLots) return Format("盈损单数量不能大于持仓量(%d手)!", room->heldLots);
     if (levels.closeMethod != PriceMode::kMarket && !IsUsableLevel(contract, levels.closeOffset)) {
         return "平仓价格偏移不能为空！";
     }

@@ -2,10 +2,8 @@
 
 #include "bus/calls/host_calls.h"
 #include "bus/calls/table_calls.h"
-#include "bus/cells/position_cells.h"
 #include "bus/codes/code_texts.h"
 #include "bus/contracts/prices.h"
-#include "ledgerpane/positions/position.h"
 #include "resources/ledgerpane_conditions_ids.h"
 #include "winkit/app.h"
 
@@ -45,9 +43,9 @@ bool CStopSettingDlg::OnInitDialog() {
 
     ExplainBasePrice();
     // The lots that the check holds a stop order to, which may be fewer than the stop order's own.
-    const std::optional<int> held = HeldLots();
+    const std::optional<StopOrderRoom> room = RoomForStopOrder(m_position, "");
     SetDlgItemText(IDC_STOPS_POSITION_LOTS,
-                   Format("持仓量：%s", held ? std::to_string(*held) : std::string(m_position.quantity)));
+                   Format("持仓量：%s", room ? std::to_string(room->heldLots) : std::string(m_position.quantity)));
     InitFields();
     InitList();
     Select(m_selected);
@@ -146,16 +144,8 @@ void CStopSettingDlg::OnCloseMethodChange() {
     m_closeOffset.EnableWindow(!atMarket);
 }
 
-// Of the position table, as the account window shows it: the lots of the position that opens the dialog are the stop
-// order's.
-std::optional<int> CStopSettingDlg::HeldLots() const {
-    const RowChain held = GetTableRecord(kPositionTable, {{PositionCell::Contract, m_position.contract},
-                                                          {PositionCell::TradingCode, m_position.tradingCode},
-                                                          {PositionCell::Direction, m_position.buySell}});
-    return held ? std::optional(Position::Of(*held).lots) : std::nullopt;
-}
-
-std::optional<StopOrder> CStopSettingDlg::ReadCheckedOrder(std::string_view noQuantity) const {
+std::optional<StopOrder> CStopSettingDlg::ReadCheckedOrder(std::string_view noQuantity,
+                                                           std::string_view replaced) const {
     const StopOrder order{.number = GetDlgItemText(IDC_STOPS_NUMBER),
                           .quantity = TypedText(m_quantity),
                           .levels = {.stopLoss = TypedText(m_stopLoss),
@@ -166,14 +156,15 @@ std::optional<StopOrder> CStopSettingDlg::ReadCheckedOrder(std::string_view noQu
                                      .triggerPriceType = m_triggerPrice.Code(),
                                      .triggerCount = TypedText(m_triggerCount),
                                      .trailingStop = TypedText(m_trailingStop)}};
-    const std::string fault = StopOrderFault(order, m_position.contract, HeldLots(), noQuantity);
+    const std::string fault =
+        StopOrderFault(order, m_position.contract, RoomForStopOrder(m_position, replaced), noQuantity);
     if (fault.empty()) return order;
     ShowVXMessageBox("提示", fault);
     return std::nullopt;
 }
 
 void CStopSettingDlg::OnAdd() {
-    const std::optional<StopOrder> order = ReadCheckedOrder("盈损单数量不能为空或为0!");
+    const std::optional<StopOrder> order = ReadCheckedOrder("盈损单数量不能为空或为0!", "");
     if (!order) return;
     if (AppMessageBox(AddStopOrderQuestion(m_position, *order), MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL) == IDYES) {
         m_requests.Add(m_position, *order);
@@ -181,7 +172,7 @@ void CStopSettingDlg::OnAdd() {
 }
 
 void CStopSettingDlg::OnModify() {
-    const std::optional<StopOrder> order = ReadCheckedOrder("盈损单数量不能为空!");
+    const std::optional<StopOrder> order = ReadCheckedOrder("盈损单数量不能为空!", GetDlgItemText(IDC_STOPS_NUMBER));
     if (!order) return;
     if (order->number.empty()) {
         AppMessageBox("止盈止损单号为空，无法修改！");

@@ -27,9 +27,9 @@ private:
 
     void Select(const StopOrder& order);
     void OnCloseMethodChange();
-    std::optional<int> HeldLots() const;
-    // Nothing, after telling the trader, when the fields will not do.
-    std::optional<StopOrder> ReadCheckedOrder(std::string_view noQuantity) const;
+    // Nothing, after telling the trader, when the fields will not do. `replaced` is the number of the stop order that
+    // it is to replace; empty for a new one.
+    std::optional<StopOrder> ReadCheckedOrder(std::string_view noQuantity, std::string_view replaced) const;
 
     void OnAdd();
     void OnModify();

@@ -6,7 +6,7 @@
 #include "tests/support/fake_bus.h"
 #include "tests/support/guarded_memory.h"
 
-using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -40,8 +40,12 @@ TEST(BusBoundary, EveryLibraryRefusesATableThatClaimsMoreThanItsBlock) {
     const std::vector<BusLibrary> libraries = LinkBusLibraries();
     std::vector<std::string> files;
     for (const BusLibrary& library : libraries) files.push_back(library.file);
-    EXPECT_THAT(files, IsSupersetOf({"Frame.dll", "Communication.dll", "Plainticket.dll", "Ledgerpane.dll",
-                                     "Prefdesk.dll", "Settlesheet.dll", "GlobalData.dll", "Login.dll"}));
+    // The twelve of the terminal and the five modules that a broker supplies: one that is not found is not checked.
+    EXPECT_THAT(
+        files, UnorderedElementsAre("Frame.dll", "Communication.dll", "Ledgerpane.dll", "Prefdesk.dll", "Stopguard.dll",
+                                    "Plainticket.dll", "Flashticket.dll", "Bankbridge.dll", "Filltally.dll",
+                                    "Entrytally.dll", "Settlesheet.dll", "Credrenew.dll", "GlobalData.dll", "Login.dll",
+                                    "LockConsole.dll", "OrderInput.dll", "OptionalContract.dll"));
 
     // The link command, which every library answers whatever the name, and a command of the library's own.
     struct Call {
@@ -52,21 +56,26 @@ TEST(BusBoundary, EveryLibraryRefusesATableThatClaimsMoreThanItsBlock) {
     constexpr Call kCalls[] = {{false, kCreateDllLink, 4}, {true, "_MoveWindow", 4}};
     int tried = 0;
     for (const BusLibrary& library : libraries) {
+        int refused = 0, calls = 0;
         for (const Call& call : kCalls) {
             for (BrokenTable& broken : BrokenTables(call.itemsRead)) {
                 SCOPED_TRACE(library.file + " " + call.command + " with " + broken.What());
                 const std::string cells = broken.Bytes();
                 char result[MAX_PATH] = "untouched";
                 char error[64] = {};
-                EXPECT_EQ(library.entry(call.toItself ? library.busName.c_str() : nullptr, call.command, broken.Table(),
-                                        result, sizeof result, error, sizeof error),
-                          0);
+                const int answer = library.entry(call.toItself ? library.busName.c_str() : nullptr, call.command,
+                                                 broken.Table(), result, sizeof result, error, sizeof error);
+                EXPECT_EQ(answer, 0);
                 EXPECT_STREQ(error, "参数表已损坏！");
                 EXPECT_STREQ(result, "untouched");
                 EXPECT_EQ(broken.Bytes(), cells);
+                refused += answer == 0 && std::string_view(error) == "参数表已损坏！";
+                ++calls;
                 ++tried;
             }
         }
+        EXPECT_GT(calls, 0) << library.file;
+        EXPECT_EQ(refused, calls) << library.file;
         // It kept its link: a call for another module still comes here.
         ParamTable items{"sound"};
         EXPECT_EQ(library.entry(kHostshell, "_Echo", &items, nullptr, 0, nullptr, 0), 7) << library.file;

@@ -246,6 +246,13 @@ Texts Terminal::FilesContaining(std::string_view text) const {
     return files;
 }
 
+bool Terminal::StoreRow(std::string_view table, const Texts& cells, std::initializer_list<int> keyCells) {
+    Texts arguments{std::string(table), Pack(cells)};
+    for (const int cell : keyCells) arguments.push_back(std::to_string(cell));
+    const Texts answer = Ask(ProbeCommand::StoreRow, arguments);
+    return !answer.empty() && answer[0] == "1";
+}
+
 int Terminal::FrameBlocks() {
     const Texts memory = Ask(ProbeCommand::Memory);
     return memory.empty() ? -1 : ToInt(memory[0]);

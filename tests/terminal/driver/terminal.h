@@ -140,6 +140,8 @@ public:
     // Stored as the settings window stores them, so they outlast a Restart.
     void ChangeOrderSettings(const std::function<void(OrderConfigParam&)>& change);
     std::vector<Row> Table(std::string_view name) { return UnpackRows(Ask(ProbeCommand::Table, {std::string(name)})); }
+    // Stores a row as a broker's host stores a push, unchecked, under the key of those cells.
+    bool StoreRow(std::string_view table, const Texts& cells, std::initializer_list<int> keyCells);
 
     // The day's hint history and the log files, each as one text. The waits are for a part of that.
     std::string Hints();

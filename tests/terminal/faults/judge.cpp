@@ -1,6 +1,7 @@
 #include "tests/terminal/faults/judge.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "bus/cells/order_cells.h"
 #include "bus/codes/trade_codes.h"
@@ -35,6 +36,29 @@ std::vector<std::string> LinesAfter(std::string_view text, std::string_view star
         lines.emplace_back(text.substr(0, text.find_first_of("\r\n")));
     }
     return lines;
+}
+
+// The lines that name an order by its terms: not those of an order whose price only starts the same.
+std::vector<std::string> LinesNaming(std::string_view text, std::string_view terms) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; (at = text.find(terms, at)) != text.npos; ++at) {
+        const std::size_t end = at + terms.size();
+        if (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) continue;
+        const std::size_t start = text.rfind('\n', at);
+        lines.emplace_back(text.substr(start == text.npos ? 0 : start + 1, text.find('\n', at) - (start + 1)));
+    }
+    return lines;
+}
+
+bool IsCheckWord(const std::string& line) {
+    return line.find("请查询") != line.npos;
+}
+
+// An order whose outcome is unknown may be working at the exchange: no word may call it refused, failed or not done,
+// or ask for it again.
+bool CallsFailed(const std::string& line) {
+    constexpr const char* kWordsOfFailure[] = {"失败", "未成功", "被拒绝", "请重新下单", "委托错误提示信息"};
+    return std::ranges::any_of(kWordsOfFailure, [&](const char* word) { return line.find(word) != line.npos; });
 }
 
 std::string NumberIn(const std::string& line) {
@@ -110,17 +134,22 @@ private:
             Require(report.starts_with(TermsOf(m_orders[number]) + ')'), "reported, but not in the books: " + report);
             Require(std::ranges::count(lost, number) == 0, "reported as sent without a reply: " + report);
         }
-        // An order whose reply was lost is told of as one to check, never as one that failed.
-        const std::vector<std::string> failures = LinesAfter(m_diary.told, "委托单发送失败(");
-        const std::vector<std::string> inDoubt = LinesAfter(m_diary.told, "委托单发送结果未知(");
-        for (std::size_t index = m_diary.lostBeforeKill; index < lost.size(); ++index) {
-            const std::string terms = TermsOf(m_orders[lost[index]]);
-            const auto warns = [&](const std::string& report) {
-                return report.starts_with(terms) && report.find("请查询") != report.npos;
-            };
-            const auto names = [&](const std::string& report) { return report.starts_with(terms); };
-            Require(std::ranges::any_of(inDoubt, warns), "no warning that the reply was lost: order " + lost[index]);
-            Require(std::ranges::none_of(failures, names), "a lost reply reported as failed: order " + lost[index]);
+        for (std::size_t index = 0; index < lost.size(); ++index) {
+            const GatewayRow& order = m_orders[lost[index]];
+            const std::vector<std::string> naming = LinesNaming(m_diary.told, TermsOf(order));
+            // A killed terminal may have had no time to tell.
+            Require(index < m_diary.lostBeforeKill || std::ranges::any_of(naming, IsCheckWord),
+                    "no word to check the order whose reply was lost: order " + lost[index]);
+            for (const std::string& line : naming) {
+                Require(!CallsFailed(line),
+                        Format("order %s, whose reply was lost, is called failed: %s", lost[index], line));
+            }
+            const OrderMark mark = MarkOf(order);
+            const auto asked = m_diary.askedLots.find(mark);
+            const int askedLots = asked == m_diary.askedLots.end() ? 0 : asked->second;
+            Require(m_arrivedLots[mark] <= askedLots,
+                    Format("order %s, whose reply was lost, was sent again: %d lots of %s for %d asked", lost[index],
+                           m_arrivedLots[mark], Describe(mark), askedLots));
         }
     }
 

@@ -115,6 +115,30 @@ TEST_F(Pushes, ADamagedOrderOrDealPushIsRefusedToldAndQueriedAgain) {
     EXPECT_TRUE(OrdersEqualTheBooks());
 }
 
+// The exchange's reason may be longer than a cell. The push that carries it is cut, and refused like any damaged one;
+// the list that is queried again gives way in the reason alone, and ends the order.
+TEST_F(Pushes, ARejectionWithAReasonLongerThanACellStillEndsTheOrder) {
+    terminal.Start();
+    PlaceOrder();
+    WaitForStatus("a");
+    gateway.ForgetReceived();
+    std::string reason;
+    while (reason.size() < 900) reason += "保证金不足，";
+    gateway.Reject("1001", reason);
+    EXPECT_TRUE(terminal.WaitForHint("委托1001的推送无法读取（委托推送不完整），委托、成交和持仓已重新查询。"));
+    EXPECT_TRUE(WaitForStatus("q"));
+    EXPECT_EQ(gateway.Received(FunctionCode::QueryOrders).size(), 1u);
+
+    std::vector<Row> listed = terminal.Table(kOrderTable), books = gateway.Orders();
+    ASSERT_EQ(listed.size(), 1u);
+    const std::string message = listed[0][OrderCell::Message];
+    EXPECT_GT(message.size(), 700u);
+    EXPECT_TRUE(reason.starts_with(message)) << message;
+    listed[0].cells[static_cast<int>(OrderCell::Message)] = books[0].cells[static_cast<int>(OrderCell::Message)] = "";
+    EXPECT_EQ(CellsOf(listed), CellsOf(books));
+    EXPECT_EQ(CountInLog("最长的字段已截短"), 1);
+}
+
 // A day that cannot be the next one is asked of the gateway: the day's lists stay, and requests carry the day as it is.
 TEST_F(Pushes, AnImplausibleTradingDayIsCheckedByAQuery) {
     terminal.Start();

@@ -1,3 +1,5 @@
+#include "bus/cells/deal_cells.h"
+#include "bus/cells/profit_loss_cells.h"
 #include "resources/skinvault_ids.h"
 #include "resources/tickets_ids.h"
 #include "tests/terminal/ledger/ledger_test.h"
@@ -241,4 +243,71 @@ TEST_F(OrderPage, AQueryThatGivesWayToAnOrderIsAskedAgain) {
     terminal.Grid(IDC_DEALS_GRID).WaitForRowCount(1);
     EXPECT_THAT(gateway.LostReplies(FunctionCode::QueryDeals), SizeIs(1));
     EXPECT_THAT(terminal.Boxes(), IsEmpty());
+}
+
+// A broker's host stores pushed rows in the tables as they come. The account window believes them no more than a
+// reply: a row that fails its check reaches no page, is named in the hint bar, and the lists are asked for again.
+TEST_F(OrderPage, ARowThatAHostStoresUncheckedIsRefusedNamedAndQueriedAgain) {
+    PlaceOrder("S|rb2705|0|0|0|5|3450|");
+    gateway.Ask(FunctionCode::PlaceProfitLossOrder, "1001|3400|3600|0|0|");
+    Start();
+    const GridControl orders = terminal.Grid(IDC_ORDERS_GRID);
+    orders.WaitForRowCount(1);
+    gateway.Fill("1001", 1);
+    orders.WaitForCell(0, OrderKey::Status, "部分成交");
+
+    const auto damaged = [](GatewayRow row, auto cell, std::string value) {
+        row.cells.at(static_cast<std::size_t>(cell)) = std::move(value);
+        return row.cells;
+    };
+    using Key = std::initializer_list<int>;
+    const GatewayRow order = gateway.Orders().at(0), deal = gateway.Deals().at(0);
+    const GatewayRow profitLoss = gateway.Ask(FunctionCode::QueryProfitLossOrders).at(0);
+    const Key orderKey{static_cast<int>(OrderCell::Number), static_cast<int>(OrderCell::Exchange),
+                       static_cast<int>(OrderCell::OrderingSeat)};
+    const struct {
+        const char* damage;
+        std::string_view table;
+        Texts cells;
+        Key key;
+        std::string hint;
+        std::vector<FunctionCode> queries;
+    } cases[] = {
+        {"no exchange",
+         kOrderTable,
+         damaged(order, OrderCell::Exchange, ""),
+         orderKey,
+         "委托1001的记录无法读取（交易所为空），正在重新查询委托、成交和持仓。",
+         {FunctionCode::QueryOrders, FunctionCode::QueryDeals, FunctionCode::QueryPositions}},
+        {"a number that is none",
+         kOrderTable,
+         damaged(order, OrderCell::Number, "1O0Z"),
+         orderKey,
+         "委托1O0Z的记录无法读取（委托号“1O0Z”不是数字），正在重新查询委托、成交和持仓。",
+         {FunctionCode::QueryOrders, FunctionCode::QueryDeals, FunctionCode::QueryPositions}},
+        {"lots below zero",
+         kDealTable,
+         damaged(deal, DealCell::Quantity, "-5"),
+         Key{static_cast<int>(DealCell::Number), static_cast<int>(DealCell::Exchange)},
+         "委托1001的成交记录无法读取（成交数量“-5”无效），正在重新查询委托、成交和持仓。",
+         {FunctionCode::QueryOrders, FunctionCode::QueryDeals, FunctionCode::QueryPositions}},
+        {"a profit/loss number that is none",
+         kProfitLossOrderTable,
+         damaged(profitLoss, ProfitLossCell::Number, "1O0Z"),
+         Key{static_cast<int>(ProfitLossCell::Number)},
+         "盈损单1O0Z的记录无法读取（盈损单号“1O0Z”不是数字），正在重新查询盈损单。",
+         {FunctionCode::QueryProfitLossOrders}},
+    };
+    for (const auto& [damage, table, cells, key, hint, queries] : cases) {
+        gateway.ForgetReceived();
+        ASSERT_TRUE(terminal.StoreRow(table, cells, key)) << damage;
+        EXPECT_TRUE(terminal.WaitForHint(hint)) << damage;
+        for (const FunctionCode query : queries) EXPECT_THAT(terminal.WaitForRequests(query), SizeIs(1)) << damage;
+        EXPECT_TRUE(terminal.WaitUntil("the books", [&] {
+            return terminal.Table(table).size() ==
+                   (table == kProfitLossOrderTable ? gateway.Ask(FunctionCode::QueryProfitLossOrders).size() : 1u);
+        })) << damage;
+        EXPECT_EQ(orders.RowCount(), 1) << damage;
+        EXPECT_EQ(orders.Cell(0, OrderKey::Number), "1001") << damage;
+    }
 }

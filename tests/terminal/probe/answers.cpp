@@ -246,6 +246,17 @@ Texts TableRows(std::string_view table) {
     return rows;
 }
 
+// Unlooked at, as a broker's host stores a pushed row.
+Texts StoreRow(const Texts& question) {
+    const Texts cells = Unpack(question.at(2));
+    RowChain row = RowChain::NewRow(static_cast<int>(cells.size()));
+    if (!row) return Numbers({0});
+    for (int cell = 0; cell < std::ssize(cells); ++cell) row->SetText(cell, cells[cell]);
+    ParamTable items{question.at(1), row.First()};
+    for (std::size_t key = 3; key < question.size(); ++key) items.AddInt(ToInt(question[key]));
+    return Numbers({SendBus(kGlobalData, "_ModifyTableRecord", items)});
+}
+
 // The frame's heap is the one that holds a block of frame memory. It is walked without its lock, so no request may be
 // under way.
 Texts Memory() {
@@ -305,6 +316,7 @@ Texts AnswerQuestion(const Texts& question) {
         case OpenMenus: return ::OpenMenus();
         case Bus: return CallBus(question);
         case Table: return TableRows(question.at(1));
+        case StoreRow: return ::StoreRow(question);
         case Hints: return GetHintText();
         case Memory: return ::Memory();
         case PickContract:

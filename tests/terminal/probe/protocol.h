@@ -43,6 +43,7 @@ enum class ProbeCommand {
     Memory,  // -> blocks of frame memory in use, whether all heaps are valid or kHeapsUnchecked
     // Appended, so that the numbers above stay.
     PickContract,  // exchange, contract: the trader picks it in the quotation library's own window
+    StoreRow,  // table, packed cells, key cells... -> whether the global data took it, as a broker's host stores a push
 };
 
 // The other threads of the terminal did not come to rest outside the heaps, so that they could not be checked.

@@ -98,14 +98,22 @@ TEST_F(WaitingOrders, TheStopSettingsTellThePositionsLots) {
     EXPECT_EQ(dialog.Find(IDC_STOPS_POSITION_LOTS).Text(), "持仓量：1");
     dialog.Find(IDC_STOPS_QUANTITY).Enter("2");
     dialog.Find(IDC_STOPS_ADD).Click();
-    terminal.Answer("盈损单数量不能大于持仓量(1手)!");
+    // Order 4001 covers the lot that is left, and more.
+    terminal.Answer("持仓量1手中已有2手设了止盈止损单，盈损单数量不能大于0手!");
     dialog.Screenshot("ledger_stop_settings_fewer_lots");
     dialog.Find(IDC_STOPS_CLOSE).Click();
 }
 
 TEST_F(WaitingOrders, DeletingAStopOrderPlacesNoOther) {
+    gateway.AddPosition("m2705", Side::Sell, 5, 0, 3010);
     const Control dialog = OpenStopSettings();
     dialog.Screenshot("ledger_stop_settings");
+
+    // Order 4001 will close both lots of the long position; a change of it may keep them.
+    dialog.Find(IDC_STOPS_QUANTITY).Enter("1");
+    dialog.Find(IDC_STOPS_ADD).Click();
+    terminal.Answer("持仓量2手中已有2手设了止盈止损单，盈损单数量不能大于0手!");
+    dialog.Find(IDC_STOPS_QUANTITY).Enter("2");
 
     // Not even after a change whose deletion was refused.
     gateway.Refuse(FunctionCode::DeleteProfitLossOrder, "系统忙");
