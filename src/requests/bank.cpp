@@ -50,7 +50,7 @@ int BankFuturesTransfer(const ReplyTarget& target, const BankTransfer& transfer,
 }
 
 SendResult<RowChain> ReceiveBankFuturesTransfer(RequestRecord& record, std::string& error) {
-    return ReadSentRow(record, RecordLayout(kTransferResultCellCount), kCheckTransferred, error);
+    return ReadSentRow(record, RecordLayout(kTransferResultCellCount), kCheckTransferred, error, FaultOfTransferResult);
 }
 
 SendResult<RowChain> BankFuturesTransferSync(const BankTransfer& transfer, std::string& error) {

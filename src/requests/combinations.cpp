@@ -10,6 +10,7 @@
 #include "requests/combination_store.h"
 #include "requests/order_prompts.h"
 #include "requests/request.h"
+#include "requests/row_checks.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ int SendCombinationOrder(const ReplyTarget& target, const CombinationTerms& orde
 
 SendResult<RowChain> ReceiveSendCombinationOrder(RequestRecord& record, std::string& error) {
     SendResult<RowChain> sent =
-        ReadSentRow(record, OrderLayout(kFirstRecordField, "接收组合委托发送异常错误！"), kCheckSent, error);
+        ReadSentRow(record, OrderLayout(kFirstRecordField, "接收组合委托发送异常错误！"), kCheckSent, error,
+                    FaultOfCombinationOrderRow);
     if (!sent.IsSent()) {
         ReportOrderNotSent(sent.outcome, "组合委托错误提示信息", error);
         return sent;

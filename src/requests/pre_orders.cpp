@@ -8,6 +8,7 @@
 #include "requests/market_price.h"
 #include "requests/order_prompts.h"
 #include "requests/request.h"
+#include "requests/row_checks.h"
 #include "requests/sent_order_row.h"
 
 namespace {
@@ -119,14 +120,14 @@ int SendPreOrder(const ReplyTarget& target, const PreOrderToSend& preOrder, std:
 }
 
 SendResult<SentPreOrder> ReceiveSendPreOrder(RequestRecord& record, std::string& error) {
-    if (!CheckReply(record, error)) return {OutcomeOfFailure(record, kCheckSent, error)};
+    // The row goes into the order table, and is checked as its rows are: a yes without a readable order is unknown.
+    const SendResult<RowChain> sent = ReadSentRow(record, RecordLayout(kShortOrderCellCount), kCheckSent, error,
+                                                  FaultOfOrderRow, ArrangeSentPreOrderRow);
+    if (sent.IsRefused()) return {Outcome::Refused};
     RequestFundsRefresh();
-    // The order is out even when there is no memory for its row.
-    if (const RowChain order = ReadReplyRow(record, RecordLayout(kShortOrderCellCount), error)) {
-        ArrangeSentPreOrderRow(*order);
-        ModifyOrderRecord(*order);
-    }
-    return SentWith(SentPreOrder{SentField(record, kFirstItemField), ReplyField(record, kFirstRecordField)});
+    if (!sent.IsSent()) return {sent.outcome};
+    ModifyOrderRecord(*sent.value);
+    return SentWith(SentPreOrder{SentField(record, kFirstItemField), std::string((*sent.value)[OrderCell::Number])});
 }
 
 int SendAllPreOrders(const ReplyTarget& target, std::span<const PreOrderToSend> preOrders,

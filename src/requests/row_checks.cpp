@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "bus/calls/global_data_calls.h"
 #include "bus/cells/bank_cells.h"
+#include "bus/cells/combination_cells.h"
 #include "bus/cells/condition_cells.h"
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/order_cells.h"
@@ -99,6 +101,20 @@ std::optional<std::string> FaultOfProfitLossRow(const RowBlock& order) {
 std::optional<std::string> FaultOfConditionRow(const RowBlock& order) {
     const std::string_view number = order[ConditionCell::Number];
     if (!IsPositiveWholeNumber(number)) return Format("条件单号“%s”不是数字", number);
+    return std::nullopt;
+}
+
+std::optional<std::string> FaultOfCombinationOrderRow(const RowBlock& order) {
+    const std::string_view number = order[CombinationOrderCell::Number];
+    if (!IsDigits(number)) return Format("组合委托号“%s”不是数字", number);
+    return std::nullopt;
+}
+
+std::optional<std::string> FaultOfTransferResult(const RowBlock& result) {
+    using enum TransferResultCell;
+    const std::string_view account = result[Account];
+    if (account != FieldText(GetLoginInfo().account)) return Format("资金帐号“%s”不是登录的帐号", account);
+    if (result[SerialNumber].empty()) return "流水号为空";
     return std::nullopt;
 }
 

@@ -62,6 +62,9 @@ struct Sender {
     void (Outcomes::*send)();
     // Of each mover, what the trader asked for; the damaged one once unless it is named.
     std::vector<std::pair<FunctionCode, int>> asked = {};
+    // The status-line field of the reply that holds what names the order: the first cell of its record, unless the
+    // record follows a field of its own.
+    int numberField = 5;
 };
 
 class Outcomes : public TraderTest, public testing::WithParamInterface<std::tuple<Sender, Damage>> {
@@ -82,12 +85,11 @@ protected:
     const Sender& TheSender() const { return std::get<0>(GetParam()); }
 
     void Spoil(FunctionCode function, Damage damage) {
-        constexpr int kNumberField = 5;
         switch (damage) {
             case Damage::Lost: return gateway.SpoilReply(function, Fault::Drop);
             case Damage::CutAfterItsNumber: return gateway.ShortenReply(function, kRequestNoField);
             case Damage::UnknownStatus: return gateway.RewriteReply(function, kStatusField, "?");
-            case Damage::NumberThatIsNone: return gateway.RewriteReply(function, kNumberField, "1O0Z");
+            case Damage::NumberThatIsNone: return gateway.RewriteReply(function, TheSender().numberField, "1O0Z");
         }
     }
 
@@ -343,8 +345,9 @@ const Sender kSenders[] = {
      &Outcomes::SendABatch},
     {"PreOrder", FunctionCode::SendPreOrder, FunctionCode::QueryOrders, kOrderTable,
      static_cast<int>(OrderCell::Number), &Outcomes::SendAPreOrder},
+    // Its order follows the account.
     {"Combination", FunctionCode::SendCombinationOrder, FunctionCode::QueryCombinationOrders, "", 0,
-     &Outcomes::SendACombination},
+     &Outcomes::SendACombination, {}, 6},
     {"OpenTrigger", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable,
      static_cast<int>(OrderCell::Number), &Outcomes::TriggerAtTheOpening},
     {"Transfer", FunctionCode::BankTransfer, FunctionCode::QueryBankTransfers, "", 0, &Outcomes::Transfer},
