@@ -150,7 +150,11 @@ TEST_F(GatewayServices, ATransferWhoseReplyCannotBeReadIsToBeChecked) {
     EXPECT_EQ(Await(BankFuturesTransfer(kTarget, transfer, error), ReceiveBankFuturesTransfer).outcome,
               Outcome::Unknown);
     EXPECT_TRUE(error.ends_with("请查询确认是否已经转帐！")) << error;
-    EXPECT_EQ(Describe(QueryBankFuturesTransfersSync({}, error), {TransferRecordCell::Kind}).size(), 2u);
+    // A result for an account that is not the one logged in answers nothing.
+    gateway.RewriteReply(FunctionCode::BankTransfer, 5, "1O0Z");
+    EXPECT_EQ(BankFuturesTransferSync(transfer, error).outcome, Outcome::Unknown);
+    EXPECT_TRUE(error.ends_with("请查询确认是否已经转帐！")) << error;
+    EXPECT_EQ(Describe(QueryBankFuturesTransfersSync({}, error), {TransferRecordCell::Kind}).size(), 3u);
 }
 
 TEST_F(GatewayServices, AWithdrawalIsBookedAndCancelled) {

@@ -198,6 +198,27 @@ TEST_F(GatewayTrading, PreOrdersArePlacedChangedSentAndDeleted) {
               (Texts{"2001 1 3450", "2002 1 3450", "2003 1 3450", "2004 0 3400"}));
 }
 
+// A yes without a readable order number answers nothing: the order may be working, and a row made of it would stand
+// beside the order's own. A combination's order follows the account in its reply.
+TEST_F(GatewayTrading, ASentPreOrderOrCombinationWhoseNumberIsNoneIsToBeChecked) {
+    ASSERT_TRUE(Await(PlacePreOrder(kTarget, kRestingBuy, error), ReceivePlacePreOrder)) << error;
+    gateway.RewriteReply(FunctionCode::SendPreOrder, 5, "1O0Z");
+    EXPECT_EQ(Await(SendPreOrder(kTarget, {"2001", "3450", "2"}, error), ReceiveSendPreOrder).outcome,
+              Outcome::Unknown);
+    EXPECT_TRUE(error.ends_with("请查询确认是否已经发出！")) << error;
+    EXPECT_EQ(Orders(), Texts{});
+    EXPECT_EQ(gateway.Orders().size(), 1u);
+
+    const CombinationTerms spread{"D", "D001", "82000001", "SP", {"m2705", "m2709"}, "0", "0", "3", "-80"};
+    gateway.RewriteReply(FunctionCode::SendCombinationOrder, 6, "1O0Z");
+    EXPECT_EQ(Await(SendCombinationOrder(kTarget, spread, error), ReceiveSendCombinationOrder).outcome,
+              Outcome::Unknown);
+    EXPECT_TRUE(error.ends_with("请查询确认是否已经发出！")) << error;
+    EXPECT_TRUE(GetCombineOrders().empty());
+    EXPECT_EQ(bus.Calls(kHostshell, "_ShowMessageBox"), (std::vector<Items>{{"信息提示", error}}));
+    EXPECT_EQ(gateway.Ask(FunctionCode::QueryCombinationOrders).size(), 1u);
+}
+
 TEST_F(GatewayTrading, ProfitLossOrdersGuardAPositionOrAnOrder) {
     using enum ProfitLossCell;
     const auto stored = [] {

@@ -116,7 +116,9 @@ TEST_F(SpecialOrders, ACombinationOrderThatIsNotConfirmedIsNotSent) {
 }
 
 TEST_F(SpecialOrders, OnlyACancelReplacesAStoredCombinationOrder) {
-    const auto order = [](const char* status) { return "acc|" + NumberedCells(32, {{1, status}, {5, "D"}}); };
+    const auto order = [](const char* status) {
+        return "acc|" + NumberedCells(32, {{0, "700001"}, {1, status}, {5, "D"}});
+    };
     script = {{"Y|1||", order("p")}, {"Y|" + order("a")}, {"Y|" + order("b")}, {"N|-1|no|"}, {"Y|0||"}};
     const auto statuses = [] {
         std::string letters;
