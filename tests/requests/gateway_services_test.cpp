@@ -151,7 +151,7 @@ TEST_F(GatewayServices, ATransferWhoseReplyCannotBeReadIsToBeChecked) {
               Outcome::Unknown);
     EXPECT_TRUE(error.ends_with("请查询确认是否已经转帐！")) << error;
     // A result for an account that is not the one logged in answers nothing.
-    gateway.RewriteReply(FunctionCode::BankTransfer, 5, "1O0Z");
+    gateway.RewriteReply(FunctionCode::BankTransfer, kFirstRecordField, "1O0Z");  // its account
     EXPECT_EQ(BankFuturesTransferSync(transfer, error).outcome, Outcome::Unknown);
     EXPECT_TRUE(error.ends_with("请查询确认是否已经转帐！")) << error;
     EXPECT_EQ(Describe(QueryBankFuturesTransfersSync({}, error), {TransferRecordCell::Kind}).size(), 3u);

@@ -17,6 +17,7 @@
 #include "requests/orders.h"
 #include "requests/pre_orders.h"
 #include "requests/profit_loss_orders.h"
+#include "requests/reply.h"
 #include "tests/requests/gateway_session.h"
 
 namespace {
@@ -201,8 +202,9 @@ TEST_F(GatewayTrading, PreOrdersArePlacedChangedSentAndDeleted) {
 // A yes without a readable order number answers nothing: the order may be working, and a row made of it would stand
 // beside the order's own. A combination's order follows the account in its reply.
 TEST_F(GatewayTrading, ASentPreOrderOrCombinationWhoseNumberIsNoneIsToBeChecked) {
+    constexpr int kNumberField = kFirstRecordField, kCombinationNumberField = kFirstRecordField + 1;
     ASSERT_TRUE(Await(PlacePreOrder(kTarget, kRestingBuy, error), ReceivePlacePreOrder)) << error;
-    gateway.RewriteReply(FunctionCode::SendPreOrder, 5, "1O0Z");
+    gateway.RewriteReply(FunctionCode::SendPreOrder, kNumberField, "1O0Z");
     EXPECT_EQ(Await(SendPreOrder(kTarget, {"2001", "3450", "2"}, error), ReceiveSendPreOrder).outcome,
               Outcome::Unknown);
     EXPECT_TRUE(error.ends_with("请查询确认是否已经发出！")) << error;
@@ -210,7 +212,7 @@ TEST_F(GatewayTrading, ASentPreOrderOrCombinationWhoseNumberIsNoneIsToBeChecked)
     EXPECT_EQ(gateway.Orders().size(), 1u);
 
     const CombinationTerms spread{"D", "D001", "82000001", "SP", {"m2705", "m2709"}, "0", "0", "3", "-80"};
-    gateway.RewriteReply(FunctionCode::SendCombinationOrder, 6, "1O0Z");
+    gateway.RewriteReply(FunctionCode::SendCombinationOrder, kCombinationNumberField, "1O0Z");
     EXPECT_EQ(Await(SendCombinationOrder(kTarget, spread, error), ReceiveSendCombinationOrder).outcome,
               Outcome::Unknown);
     EXPECT_TRUE(error.ends_with("请查询确认是否已经发出！")) << error;
