@@ -48,6 +48,9 @@ constexpr FunctionCode kMovers[] = {
     FunctionCode::SendConditionOrder, FunctionCode::SendCombinationOrder, FunctionCode::SendPreOrder,
     FunctionCode::BankTransfer};
 
+// The words that ask the trader to look the order up.
+constexpr char kWordsToCheck[] = "请查询";
+
 // Words that call an order refused, failed or not done, or ask for it again.
 constexpr const char* kWordsOfFailure[] = {"失败", "未成功", "被拒绝", "请重新下单", "委托错误提示信息"};
 
@@ -365,6 +368,9 @@ TEST_P(Outcomes, AnOrderOfUnknownOutcomeIsNamedQueriedAndNeverSentAgain) {
         return order != sent.end() && std::find(order, sent.end(), sender.list) != sent.end();
     }));
     EXPECT_TRUE(terminal.WaitUntil("the books to be listed", [&] { return ListsWhatTheBooksHold(); }));
+    // The sender hears of its order after the query has gone out, and a window may tell the trader in a box.
+    EXPECT_TRUE(terminal.WaitUntil("the trader to be told to check the order",
+                                   [&] { return Told().find(kWordsToCheck) != std::string::npos; }));
     terminal.WaitForPushes();
     terminal.Settle();
 
@@ -374,7 +380,7 @@ TEST_P(Outcomes, AnOrderOfUnknownOutcomeIsNamedQueriedAndNeverSentAgain) {
         EXPECT_EQ(std::ranges::count(Sent(), mover), asked) << "request " << static_cast<int>(mover);
     }
     const std::string told = Told();
-    EXPECT_THAT(told, HasSubstr("请查询"));
+    EXPECT_THAT(told, HasSubstr(kWordsToCheck));
     for (const char* word : kWordsOfFailure) EXPECT_THAT(told, Not(HasSubstr(word))) << told;
 }
 
