@@ -106,6 +106,11 @@ inline bool IsKeyDown(int key) {
 CRect GetWorkArea(CPoint point);
 // The rectangle, moved by the least amount that brings it into the work area of its monitor.
 CRect KeepOnScreen(const CRect& rect);
+// The window of this thread that the trader works in, and so the one that asks for a box: the active window while it
+// is on the screen and usable, or else the frontmost captioned window of this thread that is shown, not minimised and
+// enabled (a modal dialog disables those below it). Which program is in front does not matter, and neither does an
+// activation that the window manager has yet to make. None when this thread has no such window.
+WindowRef WorkingWindow();
 // A system message box with that owner, which may be none. Windows would put it in the middle of the screen; it opens
 // in the middle of `over` instead while that window is shown, where the trader is looking.
 int MessageBoxOver(WindowRef over, WindowRef owner, std::string_view text, std::string_view caption, UINT type);
