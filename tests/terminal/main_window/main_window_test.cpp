@@ -6,6 +6,7 @@
 #include "resources/bankbridge_ids.h"
 #include "resources/credrenew_ids.h"
 #include "resources/frame_ids.h"
+#include "resources/ledgerpane_ids.h"
 #include "resources/prefdesk_ids.h"
 #include "resources/settlesheet_ids.h"
 #include "resources/skinvault_ids.h"
@@ -209,6 +210,29 @@ TEST_F(MainWindow, MakesAHiddenWindowOnlyWhenItIsFirstWanted) {
     terminal.Window("条件单");
     EXPECT_THAT(orderWindows(), ElementsAre("条件单"));
     terminal.Press(VK_ESCAPE);
+}
+
+// A window that is made hidden, for a page key that every module hears or for a command, leaves the keys where the
+// trader has them, as later keys and commands do.
+TEST_F(MainWindow, AWindowMadeHiddenLeavesTheFocusWhereItWas) {
+    const Control main = terminal.Start();
+    const auto expectFocusIn = [&](const Control& control, const char* after) {
+        terminal.Settle();
+        const Control focused = terminal.Focused();
+        EXPECT_TRUE(control.HasFocus()) << after << ": the focus is in " << focused.Id() << " " << focused.Text();
+        EXPECT_TRUE(focused.IsVisible()) << after;
+    };
+    terminal.Press('2', VK_MENU);
+    expectFocusIn(terminal.Find(IDC_DEALS_GRID), "the first page key");
+
+    const Control contract = main.Find(IDC_ORDER_CONTRACT);
+    contract.Focus();
+    main.Post(WM_COMMAND, ID_PRINT_STATEMENT);
+    terminal.Answer("请先查询结算单！");
+    expectFocusIn(contract, "the statement's print command");
+    terminal.Type("rb2705");
+    terminal.Settle();
+    EXPECT_EQ(contract.Text(), "rb2705");
 }
 
 }  // namespace
