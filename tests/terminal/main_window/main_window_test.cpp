@@ -13,6 +13,7 @@
 #include "resources/tally_ids.h"
 #include "resources/tickets_ids.h"
 #include "tests/terminal/driver/terminal.h"
+#include "winkit/common_controls.h"
 #include "winkit/dc.h"
 
 using testing::ElementsAre;
@@ -279,4 +280,30 @@ TEST_F(MainWindow, TheHintHistoryShowsADeclinedOrderLegibly) {
     EXPECT_THAT(lines, testing::Each(testing::Not(HasSubstr("\t"))));
     history.Screenshot("hint_history_declined");
     history.Close();
+}
+
+// A result too long for the hint bar is cut there, but its tip shows it whole, line by line, numbers and all.
+TEST_F(MainWindow, TheHintBarsTipShowsALongResultWhole) {
+    const Control main = terminal.Start();
+    const std::string result =
+        "批量委托共4笔，已发出4笔：rb2705 买入 开仓 3450 每笔2手，委托单号=1001、1002、1003，"
+        "价格与数量均按设置拆分，请核对委托列表中的每一笔委托\n第4笔：委托单号=1234567";
+    terminal.Bus(kFrameWindow, "_SetHintText", {HintType::OrderResult, result});
+    const Control hint = main.Find(IDC_HINT_LINE);
+    ASSERT_TRUE(terminal.WaitUntil("the hint bar to show the result",
+                                   [&] { return hint.Text().find("1234567") != std::string::npos; }));
+
+    const auto tipText = [&] {
+        for (HWND tip = ::FindWindowExA(nullptr, nullptr, TOOLTIPS_CLASSA, nullptr); tip;
+             tip = ::FindWindowExA(nullptr, tip, TOOLTIPS_CLASSA, nullptr)) {
+            DWORD process = 0;
+            ::GetWindowThreadProcessId(tip, &process);
+            if (process == terminal.ProcessId() && ::IsWindowVisible(tip)) return Control(&terminal, tip).Text();
+        }
+        return std::string();
+    };
+    hint.Hover({40, hint.Rect().Height() / 2});
+    ASSERT_TRUE(terminal.WaitUntil("the hint's tip", [&] { return !tipText().empty(); }));
+    EXPECT_THAT(tipText(), HasSubstr("请核对委托列表中的每一笔委托\n第4笔：委托单号=1234567\n双击鼠标左键显示全部信息"));
+    terminal.Screenshot("hint_bar_long_result");
 }
