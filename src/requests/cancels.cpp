@@ -40,7 +40,7 @@ PieceOutcome DescribeCancel(const ReplyReader& reader, std::string_view sentLine
     const std::string number = CancelledNumber(sentLine);
     std::string refusal;
     if (reader.HasFailed(refusal)) {
-        if (IsRefusal(reader.StatusLine())) return {Outcome::Refused, refusal};
+        if (IsRefusal(reader.StatusLine())) return {Outcome::Refused, Format("委托单：%s，%s", number, refusal)};
         WriteErrorLog(LogType::Error, refusal);
         return {Outcome::Unknown, Format("委托单：%s，撤单应答无法读取，%s", number, kCheckCancelled)};
     }

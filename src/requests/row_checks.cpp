@@ -104,18 +104,6 @@ std::optional<std::string> FaultOfConditionRow(const RowBlock& order) {
     return std::nullopt;
 }
 
-std::optional<std::string> FaultOfCancelledNumber(std::string_view replied, std::string_view cancelled) {
-    if (!IsDigits(TrimText(replied))) return Format("委托号“%s”不是数字", replied);
-    if (TrimText(replied) != TrimText(cancelled)) return Format("委托号“%s”不是所撤的委托号%s", replied, cancelled);
-    return std::nullopt;
-}
-
-std::optional<std::string> FaultOfCancelReply(const RowBlock& reply, std::string_view cancelledNumber) {
-    using enum CancelCell;
-    if (auto fault = FaultOfCancelledNumber(reply[Number], cancelledNumber)) return fault;
-    return FirstEmpty(reply, {Named(Exchange, "交易所"), Named(OrderingSeat, "下单席位"), Named(Status, "状态")});
-}
-
 std::optional<std::string> FaultOfCombinationOrderRow(const RowBlock& order) {
     const std::string_view number = order[CombinationOrderCell::Number];
     if (!IsDigits(number)) return Format("组合委托号“%s”不是数字", number);
@@ -128,6 +116,18 @@ std::optional<std::string> FaultOfTransferResult(const RowBlock& result) {
     if (account != FieldText(GetLoginInfo().account)) return Format("资金帐号“%s”不是登录的帐号", account);
     if (result[SerialNumber].empty()) return "流水号为空";
     return std::nullopt;
+}
+
+std::optional<std::string> FaultOfCancelledNumber(std::string_view replied, std::string_view cancelled) {
+    if (!IsDigits(TrimText(replied))) return Format("委托号“%s”不是数字", replied);
+    if (TrimText(replied) != TrimText(cancelled)) return Format("委托号“%s”不是所撤的委托号%s", replied, cancelled);
+    return std::nullopt;
+}
+
+std::optional<std::string> FaultOfCancelReply(const RowBlock& reply, std::string_view cancelledNumber) {
+    using enum CancelCell;
+    if (auto fault = FaultOfCancelledNumber(reply[Number], cancelledNumber)) return fault;
+    return FirstEmpty(reply, {Named(Exchange, "交易所"), Named(OrderingSeat, "下单席位"), Named(Status, "状态")});
 }
 
 std::optional<std::string> FaultOfListedDeal(const RowBlock& deal) {

@@ -45,7 +45,8 @@ auto Told(Result (*reader)(RequestRecord&, std::string&)) {
 }
 
 // What a refusal "no" turns into: a failure with the request's name, one without, or a result for the caller to read.
-enum class Refusal { Named, Plain, HandedOn };
+// The last kind also tells each piece whose status is neither yes nor no, as unknown, in the result.
+enum class Refusal { Named, Plain, HandedOn, HandedOnAsUnknown };
 
 struct Entry {
     std::string name;
@@ -256,9 +257,11 @@ TEST_F(Catalogue, OnlyAYesIsASuccessAndARefusalChangesNothing) {
         for (const std::string status : {"N", "n", ""}) {
             SCOPED_TRACE(entry.lines[0] + status);
             script = {{status + "|-1|no|"}};
-            const bool handedOn = entry.refusal == Refusal::HandedOn;
+            const bool unknownPiece = entry.refusal == Refusal::HandedOnAsUnknown && status.empty();
+            const bool handedOn = entry.refusal == Refusal::HandedOn ||
+                                  (entry.refusal == Refusal::HandedOnAsUnknown && !unknownPiece);
             EXPECT_EQ(Run(entry), handedOn);
-            if (handedOn) continue;
+            if (handedOn || unknownPiece) continue;
             // Only a "no" is a refusal; an empty status may belong to a request that was carried out, and is then
             // not worded as one.
             const bool inDoubt = status.empty() && !entry.check.empty();

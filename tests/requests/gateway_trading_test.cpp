@@ -167,7 +167,7 @@ TEST_F(GatewayTrading, CancellingOneOfTwoOrdersOnASeatChangesOnlyItsRow) {
     const OrderRef both[] = {OrderRefOf(*second), OrderRefOf(*first)};
     const Texts outcomes = Outcomes(Await(CancelAllOrders(kTarget, both, error), ReceiveCancelAllOrders).value);
     ASSERT_EQ(outcomes.size(), 3u);
-    EXPECT_TRUE(outcomes[0].starts_with("撤销全部委托时未成功：")) << outcomes[0];
+    EXPECT_TRUE(outcomes[0].starts_with("委托单：1002，撤销全部委托时未成功：")) << outcomes[0];
     EXPECT_EQ(outcomes[1], "委托单：1001，撤单成功！");
     EXPECT_EQ(outcomes[2], "批量撤单：总共2笔，撤单成功1笔，被拒绝1笔。");
     EXPECT_TRUE(Await(QueryOrders(kTarget, error), ReceiveQueryOrders));

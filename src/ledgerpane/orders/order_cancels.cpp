@@ -40,12 +40,6 @@ std::vector<OrderRef> CancellableOrdersListed(const OrderList& list) {
     return CancellableOrdersIn(list, rows);
 }
 
-// Orders work that the list's view leaves out: the trader must not read that there are none.
-std::string NothingListedToCancel(std::size_t working) {
-    if (!working) return kNothingToCancel;
-    return Format("列表中没有可撤的委托单：当前视图隐藏了%d笔可撤的委托单，请在“全部”或“可撤”视图中撤单。",
-                  static_cast<int>(working));
-}
 
 // A long list is cut in the question only.
 bool ConfirmCancels(const WindowRef& owner, std::string_view numbers, std::string_view question, UINT icon = 0) {
@@ -83,7 +77,7 @@ void OnCancelsReply(RequestRecord& record) {
         for (int cell = 0; cell < outcomes->used; ++cell) text.append(cell ? "  \n" : "").append(outcomes->Text(cell));
     }
     if (cancels.IsUnknown()) {
-        text += QueryListsToCheck();
+        text.append(cancels.value ? "  \n" : "").append(QueryListsToCheck());
     } else {
         SendToLedgerpane(kQueryOrdersCommand);
         SendToLedgerpane(kQueryDealsCommand);
@@ -94,6 +88,15 @@ void OnCancelsReply(RequestRecord& record) {
 }
 
 }  // namespace
+
+void TellNothingListedToCancel(std::size_t working) {
+    if (!working) {
+        ShowVXMessageBox("提示", kNothingToCancel);
+        return;
+    }
+    ShowVXMessageBox("提示", Format("当前视图隐藏了%d笔可撤的委托单，未撤单。请选择“全部”或“可撤”视图后再全部撤单。",
+                                   static_cast<int>(working)));
+}
 
 bool ConfirmSingleCancel(const CancelWording& wording, const OrderRef& order, bool cancellable) {
     if (!cancellable) {
@@ -137,10 +140,7 @@ void CancelSelectedOrders(const OrderList& list) {
 void CancelAll(const OrderList& list, CancelAllScope scope) {
     const std::vector<OrderRef> working = CancellableOrdersOfTheDay();
     const std::vector<OrderRef> orders = scope == CancelAllScope::WholeDay ? working : CancellableOrdersListed(list);
-    if (orders.empty()) {
-        ShowVXMessageBox("提示", NothingListedToCancel(working.size()));
-        return;
-    }
+    if (orders.empty()) return TellNothingListedToCancel(working.size());
     std::string numbers = "撤单委托号：";
     for (const OrderRef& order : orders) numbers += "\n\t" + order.number;
     const OrderConfigParam settings = GetOrderConfigParam();

@@ -6,6 +6,9 @@
 #include "ledgerpane/page/page_routes.h"
 
 inline constexpr char kNothingToCancel[] = "没有可撤的委托单";
+// After a cancel-all that found nothing to cancel among the rows listed, while `working` orders can be cancelled: the
+// trader must not read that there are none when the view leaves them out.
+void TellNothingListedToCancel(std::size_t working);
 
 // How the questions name the orders, for one and for several.
 struct CancelWording {
