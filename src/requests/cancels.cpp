@@ -58,7 +58,10 @@ PieceOutcome DescribeCancel(const ReplyReader& reader, std::string_view sentLine
 
 const PieceWords kCancelWords{
     .answered = DescribeCancel,
-    .lost = [](std::string_view line) { return Format("委托单：%s，撤单没有应答，%s", CancelledNumber(line), kCheckCancelled); },
+    .lost =
+        [](std::string_view line) {
+            return Format("委托单：%s，撤单没有应答，%s", CancelledNumber(line), kCheckCancelled);
+        },
     .unsent = [](std::string_view line) { return Format("委托单：%s，撤单未发出。", CancelledNumber(line)); },
 };
 

@@ -84,9 +84,9 @@ int CancelCombinationOrder(const ReplyTarget& target, const OrderRef& order, std
 SendResult<RowChain> ReceiveCancelCombinationOrder(RequestRecord& record, std::string& error) {
     // No row may be stored under a number that is not the cancelled order's: it would stand beside the order's own.
     const std::string number = SentField(record, kCancelledCombinationField);
-    SendResult<RowChain> sent =
-        ReadSentRow(record, OrderLayout(kFirstRecordField, "接收组合撤单异常错误！"), kCheckCancelled, error,
-                    [&](const RowBlock& order) { return FaultOfCancelledNumber(order[CombinationOrderCell::Number], number); });
+    SendResult<RowChain> sent = ReadSentRow(
+        record, OrderLayout(kFirstRecordField, "接收组合撤单异常错误！"), kCheckCancelled, error,
+        [&](const RowBlock& order) { return FaultOfCancelledNumber(order[CombinationOrderCell::Number], number); });
     if (sent.IsSent() && !StoreCombinationOrders(sent.value, KnownOrder::Replace, error)) return {Outcome::Sent};
     return sent;
 }

@@ -185,7 +185,7 @@ Outcome PieceTally::Overall() const {
 }
 
 std::optional<PieceTally> TallyPieces(RequestRecord& record, const PieceWords& words, std::string_view noResults,
-                                 std::string& error) {
+                                      std::string& error) {
     ReplyReader reader(record);
     // Nothing came back of a record that the link did not give up on, or nothing left: no piece to tell of.
     if (LeftUnsent(record) || (!record.results && !record.failed)) {

@@ -124,4 +124,4 @@ struct PieceTally {
 // None when nothing is to be said of any command, or nothing left the terminal: `error` says why, and the outcome is
 // OutcomeOfFailure's.
 std::optional<PieceTally> TallyPieces(RequestRecord& record, const PieceWords& words, std::string_view noResults,
-                                 std::string& error);
+                                      std::string& error);

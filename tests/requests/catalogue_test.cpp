@@ -41,7 +41,8 @@ struct Success : std::function<bool(Arguments...)> {
 // A reader of a record of several commands, reduced to whether it handed on words for each.
 template <class Result>
 auto Told(Result (*reader)(RequestRecord&, std::string&)) {
-    return [reader](RequestRecord& record, std::string& error) { return static_cast<bool>(reader(record, error).value); };
+    return
+        [reader](RequestRecord& record, std::string& error) { return static_cast<bool>(reader(record, error).value); };
 }
 
 // What a refusal "no" turns into: a failure with the request's name, one without, or a result for the caller to read.
@@ -258,8 +259,8 @@ TEST_F(Catalogue, OnlyAYesIsASuccessAndARefusalChangesNothing) {
             SCOPED_TRACE(entry.lines[0] + status);
             script = {{status + "|-1|no|"}};
             const bool unknownPiece = entry.refusal == Refusal::HandedOnAsUnknown && status.empty();
-            const bool handedOn = entry.refusal == Refusal::HandedOn ||
-                                  (entry.refusal == Refusal::HandedOnAsUnknown && !unknownPiece);
+            const bool handedOn =
+                entry.refusal == Refusal::HandedOn || (entry.refusal == Refusal::HandedOnAsUnknown && !unknownPiece);
             EXPECT_EQ(Run(entry), handedOn);
             if (handedOn || unknownPiece) continue;
             // Only a "no" is a refusal; an empty status may belong to a request that was carried out, and is then

@@ -119,8 +119,7 @@ TEST_F(GatewayTrading, ACancelWhoseYesNamesNoReadableOrderIsToBeChecked) {
         const RowChain order = Send(kRestingBuy);
         ASSERT_TRUE(order) << error;
         gateway.RewriteReply(FunctionCode::CancelOrder, kCancelledNumberField, number);
-        EXPECT_EQ(Await(CancelOrder(kTarget, OrderRefOf(*order), error), ReceiveCancelOrder).outcome,
-                  Outcome::Unknown)
+        EXPECT_EQ(Await(CancelOrder(kTarget, OrderRefOf(*order), error), ReceiveCancelOrder).outcome, Outcome::Unknown)
             << number;
         EXPECT_TRUE(error.ends_with("请查询确认是否已经撤单！")) << error;
     }
@@ -270,10 +269,9 @@ TEST_F(GatewayTrading, ProfitLossOrdersGuardAPositionOrAnOrder) {
     EXPECT_EQ(stored(), Texts{"4001 -1 rb2705 3410 3600"});
 
     ASSERT_TRUE(Send(kRestingBuy));
-    EXPECT_EQ(
-        Describe(PlaceProfitLossOrderSync({"1001", "S", "S901", "rb2705"}, levels, error).value,
-                 {Number, OpenOrderNumber}),
-        Texts{"4002 1001"});
+    EXPECT_EQ(Describe(PlaceProfitLossOrderSync({"1001", "S", "S901", "rb2705"}, levels, error).value,
+                       {Number, OpenOrderNumber}),
+              Texts{"4002 1001"});
     EXPECT_EQ(Await(DeleteProfitLossOrder(kTarget, "4001", "-1", error), ReceiveDeleteProfitLossOrder), "4001");
     EXPECT_TRUE(Await(QueryProfitLossOrders(kTarget, error), ReceiveQueryProfitLossOrders));
     EXPECT_EQ(Table(kProfitLossOrderTable, {Number, State}), (Texts{"4001 d", "4002 0"}));
@@ -288,8 +286,8 @@ TEST_F(GatewayTrading, AConditionOrderIsPlacedChangedPausedAndDropped) {
     EXPECT_EQ(boxes.texts, Texts{"条件下单指令已发出！条件单号：3001"});
 
     trigger = {.watchedPrice = "0", .lessOrEqualPrice = "3430", .count = "2"};
-    EXPECT_TRUE(
-        Await(ModifyConditionOrder(kTarget, "3001", kRestingBuy, trigger, error), ReceiveModifyConditionOrder).IsSent());
+    EXPECT_TRUE(Await(ModifyConditionOrder(kTarget, "3001", kRestingBuy, trigger, error), ReceiveModifyConditionOrder)
+                    .IsSent());
     EXPECT_EQ(stored(), Texts{"3001 1 3430 2"});
     EXPECT_TRUE(
         Await(SetConditionOrderState(kTarget, "3001", ConditionSwitch::Pause, error), ReceiveSetConditionOrderState)

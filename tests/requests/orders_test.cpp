@@ -153,8 +153,8 @@ TEST_F(Orders, EachWayOfSendingArrangesItsRowInItsOwnWay) {
     // A number and a quantity, without which no row is believed.
     script.assign(3, {"Y|" + NumberedCells(44, {{0, "1001"}, {13, "2"}})});
 
-    expectRow(SendOrderSync(order, {}, error).value, {"c27", "c28", "", "", "", "c29", "c30", "c31", "c32", "c33", "c34",
-                                                "c35", "c36", "c37", "c40", "c41", "c42"});
+    expectRow(SendOrderSync(order, {}, error).value, {"c27", "c28", "", "", "", "c29", "c30", "c31", "c32", "c33",
+                                                      "c34", "c35", "c36", "c37", "c40", "c41", "c42"});
     EXPECT_EQ(TableWrites(), 0u);
 
     SendOrder(kTarget, order, {}, error);
@@ -184,7 +184,8 @@ TEST_F(Orders, ACancelReplyUpdatesItsOrderOrFails) {
     using enum OrderCell;
     FillTable(kOrderTable, kOrderCellCount,
               {{{Number, "1001"}, {Exchange, "c9"}, {OrderingSeat, "c10"}, {Progress, "7"}}});
-    script = {{"Y|acc|" + NumberedCells(12, {{0, "1001"}})}, {"Y|acc|" + NumberedCells(12, {{0, "1001"}, {10, "other"}})}};
+    script = {{"Y|acc|" + NumberedCells(12, {{0, "1001"}})},
+              {"Y|acc|" + NumberedCells(12, {{0, "1001"}, {10, "other"}})}};
     const OrderRef order{"1001", "", ""};
     CancelOrder(kTarget, order, error);
     EXPECT_TRUE(ReceiveCancelOrder(NextReply(), error).value);

@@ -40,7 +40,6 @@ std::vector<OrderRef> CancellableOrdersListed(const OrderList& list) {
     return CancellableOrdersIn(list, rows);
 }
 
-
 // A long list is cut in the question only.
 bool ConfirmCancels(const WindowRef& owner, std::string_view numbers, std::string_view question, UINT icon = 0) {
     return owner.MessageBox(Format("%s%s", CutText(numbers, kMaxCellText), question), "撤单确认", MB_OKCANCEL | icon) ==
@@ -95,7 +94,7 @@ void TellNothingListedToCancel(std::size_t working) {
         return;
     }
     ShowVXMessageBox("提示", Format("当前视图隐藏了%d笔可撤的委托单，未撤单。请选择“全部”或“可撤”视图后再全部撤单。",
-                                   static_cast<int>(working)));
+                                    static_cast<int>(working)));
 }
 
 bool ConfirmSingleCancel(const CancelWording& wording, const OrderRef& order, bool cancellable) {

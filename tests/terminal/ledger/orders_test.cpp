@@ -95,10 +95,11 @@ TEST_F(OrderPage, CancelAllTellsEachPieceApartAndQueriesTheOrdersAndDeals) {
     terminal.Answer("撤单确认");
     std::string told;
     terminal.WaitForBox("批量撤单", &told).Screenshot("ledger_cancel_all_pieces");
-    EXPECT_THAT(told, HasSubstr("委托单：1001，撤单成功！  \n委托单：1002，撤销全部委托时未成功：该委托单已经全部成交  \n"
-                                "委托单：1003，撤单应答无法读取，请查询确认是否已经撤单！  \n"
-                                "批量撤单：总共3笔，撤单成功1笔，被拒绝1笔，待查询确认1笔。  \n"
-                                "已重新查询委托、成交和持仓，请查看。"));
+    EXPECT_THAT(told,
+                HasSubstr("委托单：1001，撤单成功！  \n委托单：1002，撤销全部委托时未成功：该委托单已经全部成交  \n"
+                          "委托单：1003，撤单应答无法读取，请查询确认是否已经撤单！  \n"
+                          "批量撤单：总共3笔，撤单成功1笔，被拒绝1笔，待查询确认1笔。  \n"
+                          "已重新查询委托、成交和持仓，请查看。"));
     terminal.Answer("批量撤单");
     // Without the pushes only the queries show what the books hold.
     WaitForColumn(orders, OrderKey::Status, {"已经撤销", "已经报入", "已经撤销"});
