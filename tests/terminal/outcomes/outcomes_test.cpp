@@ -409,6 +409,22 @@ protected:
     std::size_t m_hintsBefore = 0;
 };
 
+// A cancel of an order in the order table: the reply names the order after the account, and the list shows the
+// order's new status.
+Sender CancelSender(const char* name, void (Outcomes::*send)()) {
+    constexpr int kNumberField = 6;
+    return {name,
+            FunctionCode::CancelOrder,
+            FunctionCode::QueryOrders,
+            kOrderTable,
+            static_cast<int>(OrderCell::Number),
+            send,
+            {},
+            kNumberField,
+            1,
+            static_cast<int>(OrderCell::Status)};
+}
+
 const Sender kSenders[] = {
     {"OrderArea", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable, static_cast<int>(OrderCell::Number),
      &Outcomes::SendFromTheOrderArea},
@@ -452,37 +468,9 @@ const Sender kSenders[] = {
     {"OpenTrigger", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable,
      static_cast<int>(OrderCell::Number), &Outcomes::TriggerAtTheOpening},
     {"Transfer", FunctionCode::BankTransfer, FunctionCode::QueryBankTransfers, "", 0, &Outcomes::Transfer},
-    // A cancel's order follows the account.
-    {"Cancel",
-     FunctionCode::CancelOrder,
-     FunctionCode::QueryOrders,
-     kOrderTable,
-     static_cast<int>(OrderCell::Number),
-     &Outcomes::Cancel,
-     {},
-     6,
-     1,
-     static_cast<int>(OrderCell::Status)},
-    {"CancelAll",
-     FunctionCode::CancelOrder,
-     FunctionCode::QueryOrders,
-     kOrderTable,
-     static_cast<int>(OrderCell::Number),
-     &Outcomes::CancelAllListed,
-     {},
-     6,
-     1,
-     static_cast<int>(OrderCell::Status)},
-    {"CancelAllKey",
-     FunctionCode::CancelOrder,
-     FunctionCode::QueryOrders,
-     kOrderTable,
-     static_cast<int>(OrderCell::Number),
-     &Outcomes::CancelAllWithTheKey,
-     {},
-     6,
-     1,
-     static_cast<int>(OrderCell::Status)},
+    CancelSender("Cancel", &Outcomes::Cancel),
+    CancelSender("CancelAll", &Outcomes::CancelAllListed),
+    CancelSender("CancelAllKey", &Outcomes::CancelAllWithTheKey),
     {"CombinationCancel",
      FunctionCode::CancelCombinationOrder,
      FunctionCode::QueryCombinationOrders,
