@@ -35,24 +35,22 @@ SendResult<RowChain> ReadCancelReply(RequestRecord& record, std::string& error) 
                        [&](const RowBlock& reply) { return FaultOfCancelReply(reply, number); });
 }
 
+constexpr char kCancelAllName[] = "撤销全部委托";
+
 // One cancel of several: cancelled, refused with the gateway's words, or to be checked.
 PieceOutcome DescribeCancel(const ReplyReader& reader, std::string_view sentLine) {
     const std::string number = CancelledNumber(sentLine);
-    std::string refusal;
-    if (reader.HasFailed(refusal)) {
-        if (IsRefusal(reader.StatusLine())) return {Outcome::Refused, Format("委托单：%s，%s", number, refusal)};
-        WriteErrorLog(LogType::Error, refusal);
-        return {Outcome::Unknown, Format("委托单：%s，撤单应答无法读取，%s", number, kCheckCancelled)};
+    const auto toCheck = [&](std::string_view why) {
+        WriteErrorLog(LogType::Error, Format("%s时，委托单%s的应答无法读取（%s）。", kCancelAllName, number, why));
+        return PieceOutcome{Outcome::Unknown, Format("委托单：%s，撤单应答无法读取，%s", number, kCheckCancelled)};
+    };
+    if (std::string refusal; reader.HasFailed(refusal)) {
+        if (!IsRefusal(reader.StatusLine())) return toCheck(refusal);
+        return {Outcome::Refused, Format("委托单：%s，%s", number, refusal)};
     }
     RowChain reply;
-    std::optional<std::string> fault = "没有记录";
-    if (reader.GetRows(kCancelLayout.firstField, kCancelCellCount, reply) && reply) {
-        fault = FaultOfCancelReply(*reply, number);
-    }
-    if (fault) {
-        WriteErrorLog(LogType::Error, Format("撤销全部委托时，应答无法读取（%s）。", *fault));
-        return {Outcome::Unknown, Format("委托单：%s，撤单应答无法读取，%s", number, kCheckCancelled)};
-    }
+    if (!reader.GetRows(kCancelLayout.firstField, kCancelCellCount, reply) || !reply) return toCheck("没有记录");
+    if (const std::optional<std::string> fault = FaultOfCancelReply(*reply, number)) return toCheck(*fault);
     return {Outcome::Sent, Format("委托单：%s，撤单成功！", number)};
 }
 
@@ -72,8 +70,6 @@ std::string CancelSummary(const PieceTally& cancels) {
     if (cancels.unsent) text += Format("，未发出%d笔", cancels.unsent);
     return text + "。";
 }
-
-constexpr char kCancelAllName[] = "撤销全部委托";
 
 }  // namespace
 

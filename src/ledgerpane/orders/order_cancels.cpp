@@ -6,7 +6,6 @@
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/host_calls.h"
 #include "bus/cells/order_cells.h"
-#include "bus/codes/code_texts.h"
 #include "bus/codes/trade_codes.h"
 #include "ledgerpane/page/page_kind.h"
 #include "ledgerpane/page/table_watch.h"
