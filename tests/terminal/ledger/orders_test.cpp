@@ -17,6 +17,20 @@ protected:
         orders.WaitForRowCount(3);
         return orders;
     }
+
+    void CancelAllLosingTheSecondReply(PracticeGateway::Fault fault) {
+        const GridControl orders = StartWithThreeOrders();
+        gateway.SpoilReply(FunctionCode::CancelOrder, PracticeGateway::Fault::Pass);
+        gateway.SpoilReply(FunctionCode::CancelOrder, fault);
+        terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
+        terminal.Answer("撤单确认");
+        EXPECT_THAT(terminal.Answer("批量撤单"),
+                    HasSubstr("委托单：1001，撤单成功！  \n委托单：1002，撤单没有应答，请查询确认是否已经撤单！  \n"
+                              "委托单：1003，撤单未发出。  \n"
+                              "批量撤单：总共3笔，撤单成功1笔，待查询确认1笔，未发出1笔。  \n"));
+        WaitForColumn(orders, OrderKey::Status, {"已经撤销", "已经撤销", "已经报入"});
+        EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), SizeIs(2));
+    }
 };
 
 TEST_F(OrderPage, FollowsFillsAndCancelsInEveryView) {
@@ -118,6 +132,16 @@ TEST_F(OrderPage, ACancelWhoseReplyCannotBeReadIsShownByTheQuery) {
     EXPECT_THAT(told, HasSubstr("已重新查询委托、成交和持仓"));
     orders.WaitForCell(1, OrderKey::Status, "已经撤销");
     EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), SizeIs(1));
+}
+
+// A reply of a cancel-all that is garbled or never comes leaves that cancel to be checked, and nothing more goes out:
+// the order after it is named as not sent, and still works.
+TEST_F(OrderPage, CancelAllSendsNothingAfterAGarbledReply) {
+    CancelAllLosingTheSecondReply(PracticeGateway::Fault::Garble);
+}
+
+TEST_F(OrderPage, CancelAllSendsNothingAfterTheLinkIsCut) {
+    CancelAllLosingTheSecondReply(PracticeGateway::Fault::Cut);
 }
 
 TEST_F(OrderPage, AnActionMeetsTheSelectedOrdersAfterASortAndAPush) {
