@@ -118,6 +118,18 @@ std::optional<std::string> FaultOfTransferResult(const RowBlock& result) {
     return std::nullopt;
 }
 
+std::optional<std::string> FaultOfCancelledNumber(std::string_view replied, std::string_view cancelled) {
+    if (!IsDigits(TrimText(replied))) return Format("委托号“%s”不是数字", replied);
+    if (TrimText(replied) != TrimText(cancelled)) return Format("委托号“%s”不是所撤的委托号%s", replied, cancelled);
+    return std::nullopt;
+}
+
+std::optional<std::string> FaultOfCancelReply(const RowBlock& reply, std::string_view cancelledNumber) {
+    using enum CancelCell;
+    if (auto fault = FaultOfCancelledNumber(reply[Number], cancelledNumber)) return fault;
+    return FirstEmpty(reply, {Named(Exchange, "交易所"), Named(OrderingSeat, "下单席位"), Named(Status, "状态")});
+}
+
 std::optional<std::string> FaultOfListedDeal(const RowBlock& deal) {
     if (deal[DealCell::ExchangeName] == "合计") return std::nullopt;
     if (auto fault = FaultOfDealRow(deal)) return fault;

@@ -27,6 +27,10 @@ std::optional<std::string> FaultOfConditionRow(const RowBlock& order);
 std::optional<std::string> FaultOfCombinationOrderRow(const RowBlock& order);
 // The result of a transfer: the account that it is for, the one logged in, and its serial number.
 std::optional<std::string> FaultOfTransferResult(const RowBlock& result);
+// The order that a cancel's yes names must be the one that was to be cancelled: a yes for another says nothing of it.
+std::optional<std::string> FaultOfCancelledNumber(std::string_view replied, std::string_view cancelled);
+// A cancel's yes: that number, the order's exchange and seat, and its new status.
+std::optional<std::string> FaultOfCancelReply(const RowBlock& reply, std::string_view cancelledNumber);
 
 // The rows of the lists that the queries bring, each in its table's layout. A listed deal is also on a contract that the
 // terminal knows, or the page could not sum it; a total row is no deal and passes.

@@ -153,8 +153,8 @@ TEST_F(Orders, EachWayOfSendingArrangesItsRowInItsOwnWay) {
     // A number and a quantity, without which no row is believed.
     script.assign(3, {"Y|" + NumberedCells(44, {{0, "1001"}, {13, "2"}})});
 
-    expectRow(SendOrderSync(order, {}, error).value, {"c27", "c28", "", "", "", "c29", "c30", "c31", "c32", "c33", "c34",
-                                                "c35", "c36", "c37", "c40", "c41", "c42"});
+    expectRow(SendOrderSync(order, {}, error).value, {"c27", "c28", "", "", "", "c29", "c30", "c31", "c32", "c33",
+                                                      "c34", "c35", "c36", "c37", "c40", "c41", "c42"});
     EXPECT_EQ(TableWrites(), 0u);
 
     SendOrder(kTarget, order, {}, error);
@@ -183,15 +183,17 @@ TEST_F(Orders, TheResultBoxFollowsTheSettings) {
 TEST_F(Orders, ACancelReplyUpdatesItsOrderOrFails) {
     using enum OrderCell;
     FillTable(kOrderTable, kOrderCellCount,
-              {{{Number, "c0"}, {Exchange, "c9"}, {OrderingSeat, "c10"}, {Progress, "7"}}});
-    script = {{"Y|acc|" + NumberedCells(12)}, {"Y|acc|" + NumberedCells(12, {{10, "other"}})}};
-    CancelOrder(kTarget, {}, error);
+              {{{Number, "1001"}, {Exchange, "c9"}, {OrderingSeat, "c10"}, {Progress, "7"}}});
+    script = {{"Y|acc|" + NumberedCells(12, {{0, "1001"}})},
+              {"Y|acc|" + NumberedCells(12, {{0, "1001"}, {10, "other"}})}};
+    const OrderRef order{"1001", "", ""};
+    CancelOrder(kTarget, order, error);
     EXPECT_TRUE(ReceiveCancelOrder(NextReply(), error).value);
-    CancelOrder(kTarget, {}, error);
+    CancelOrder(kTarget, order, error);
     // The gateway took the cancel: it is no refusal, but there is no row to show.
     const SendResult<RowChain> unlisted = ReceiveCancelOrder(NextReply(), error);
     EXPECT_TRUE(unlisted.IsSent() && !unlisted.value);
-    EXPECT_EQ(error, "撤单返回时发现委托单：c0，不存在！");
+    EXPECT_EQ(error, "撤单返回时发现委托单：1001，不存在！");
 
     const Texts row = CellsOf(*GetTableRecordWithNo(kOrderTable, 0));
     EXPECT_EQ((Texts{row[5], row[6], row[17], row[15], row[16], row[25], row[30]}),
