@@ -52,6 +52,17 @@ std::pair<int, const char*> Named(Cell cell, const char* name) {
     return {static_cast<int>(cell), name};
 }
 
+// The first of the cells that holds something other than a number as a whole: "3460abc" and a number that the fitting
+// of its line cut short are no numbers. An empty cell holds none, and passes.
+std::optional<std::string> FirstNotNumber(const RowBlock& row,
+                                          std::initializer_list<std::pair<int, const char*>> cells) {
+    for (const auto& [cell, name] : cells) {
+        const std::string_view text = row.Text(cell);
+        if (!text.empty() && !WholeDecimal(text)) return Format("%s“%s”不是数字", name, text);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool IsPositiveWholeNumber(std::string_view text) {
@@ -77,7 +88,8 @@ std::optional<std::string> FaultOfOrderRow(const RowBlock& order) {
     if (!IsDigits(order[Quantity]) || order[Quantity].size() > kMaxDigits) {
         return Format("委托数量“%s”无效", order[Quantity]);
     }
-    return std::nullopt;
+    return FirstNotNumber(order, {Named(Price, "委托价格"), Named(DealtQuantity, "成交数量"),
+                                  Named(DealPrice, "成交均价"), Named(RemainingQuantity, "未成交数量")});
 }
 
 std::optional<std::string> FaultOfDealRow(const RowBlock& deal) {
@@ -105,9 +117,20 @@ std::optional<std::string> FaultOfConditionRow(const RowBlock& order) {
 }
 
 std::optional<std::string> FaultOfCombinationOrderRow(const RowBlock& order) {
-    const std::string_view number = order[CombinationOrderCell::Number];
+    using enum CombinationOrderCell;
+    const std::string_view number = order[Number];
     if (!IsDigits(number)) return Format("组合委托号“%s”不是数字", number);
-    return std::nullopt;
+    return FirstNotNumber(order, {Named(Progress, "进度"), Named(ExchangeNumber, "交易所委托号"),
+                                  Named(RemainingQuantity, "未成交数量"), Named(DealtQuantity, "成交数量"),
+                                  Named(DealPrice, "成交均价"), Named(Quantity, "委托数量"), Named(Price, "委托价差")});
+}
+
+std::optional<std::string> FaultOfCombinationPositionRow(const RowBlock& position) {
+    using enum CombinationPositionCell;
+    return FirstNotNumber(position, {Named(BuyQuantity, "买持仓"), Named(TodayBuyQuantity, "今买持仓"),
+                                     Named(SellQuantity, "卖持仓"), Named(TodaySellQuantity, "今卖持仓"),
+                                     Named(BuyPrice, "买均价"), Named(SellPrice, "卖均价"),
+                                     Named(BuyMargin, "买保证金"), Named(SellMargin, "卖保证金")});
 }
 
 std::optional<std::string> FaultOfTransferResult(const RowBlock& result) {
@@ -134,6 +157,11 @@ std::optional<std::string> FaultOfPositionRow(const RowBlock& position) {
             return Format("%s“%s”无效", name, position.Text(cell));
         }
     }
+    if (auto fault = FirstNotNumber(position, {Named(BuyPrice, "买均价"), Named(SellPrice, "卖均价"),
+                                               Named(OpenAverage, "开仓均价"), Named(HoldAverage, "持仓均价"),
+                                               Named(LastPrice, "最新价")})) {
+        return fault;
+    }
     const bool isSubtotal = position[Contract].empty() && position[TradingCode].empty();
     if (isSubtotal) return std::nullopt;
     if (auto empty = FirstEmpty(position, {Named(Exchange, "交易所"), Named(TradingCode, "交易编码")})) return empty;
@@ -151,6 +179,7 @@ std::optional<std::string> FaultOfListedConditionOrder(const RowBlock& order) {
         return empty;
     }
     if (!IsPositiveWholeNumber(order[Quantity])) return Format("委托数量“%s”无效", order[Quantity]);
+    if (auto fault = FirstNotNumber(order, {Named(Price, "委托价格")})) return fault;
     return FaultOfContract(order[Contract]);
 }
 
@@ -161,6 +190,7 @@ std::optional<std::string> FaultOfListedProfitLossOrder(const RowBlock& order) {
         return empty;
     }
     if (!IsPositiveWholeNumber(order[Quantity])) return Format("数量“%s”无效", order[Quantity]);
+    if (auto fault = FirstNotNumber(order, {Named(Price, "委托价格"), Named(BasePrice, "成交价")})) return fault;
     return FaultOfContract(order[Contract]);
 }
 
