@@ -150,8 +150,7 @@ TEST_F(NormalArea, AReplyLongerThanACellKeepsTheFieldsAfterItsLongText) {
     constexpr int kFirstReplyCellField = 5;
     gateway.RewriteReply(FunctionCode::SendOrder, kFirstReplyCellField + static_cast<int>(OrderCell::StatusText), words);
     Field(IDC_PLAIN_ORDER).Click();
-    EXPECT_TRUE(terminal.WaitForHint("委托单发送成功(rb2705|"));
-    EXPECT_THAT(terminal.Hints(), testing::HasSubstr(":委托单号=1001"));
+    EXPECT_TRUE(terminal.WaitForHint("委托单发送成功(买入|开仓|2|3490):委托单号=1001"));
     EXPECT_THAT(terminal.Hints(), testing::Not(testing::HasSubstr("请查询确认")));
 
     const std::vector<GatewayRow> books = gateway.Orders();
