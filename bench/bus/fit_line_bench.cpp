@@ -12,12 +12,15 @@ constexpr std::size_t kLongLine = 64 * 1024, kShortLine = kLongLine / 10;
 // Enough fits of the short line to be timed well.
 constexpr int kFitsOfEach = 200;
 
-// A reply line of short fields, as a list record of many cells, with a long text among them every so often.
+// A reply line of short fields, as a list record of many cells, with a long text among every hundred of them: the
+// long line holds ten times what the short one holds, in the same mix.
 std::string ReplyLine(std::size_t size) {
+    std::string hundredFields;
+    for (int field = 0; field < 99; ++field) hundredFields += std::to_string(3400 + field) + "|";
+    for (int character = 0; character < 40; ++character) hundredFields += "保证金不足";
+    hundredFields += "|";
     std::string line = "A|00-00-00-00-00-00|1001|Y|1|";
-    for (int field = 0; line.size() < size; ++field) {
-        line += field % 100 == 99 ? std::string(field % 700, 'x') + "保证金不足|" : std::to_string(3400 + field) + "|";
-    }
+    while (line.size() < size) line += hundredFields;
     return line;
 }
 

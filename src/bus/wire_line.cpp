@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <vector>
 
 #include "bus/separated_text.h"
 
@@ -35,68 +37,79 @@ bool IsReplySuccess(std::string_view statusLine, std::string& error, int message
 
 namespace {
 
-struct FieldSpan {
-    std::size_t start;
-    std::size_t size;
-};
+constexpr std::size_t kMarkSize = kCutFieldMark.size();
 
-// The texts between the separators, and the one after the last.
-std::vector<FieldSpan> SpansOfFields(std::string_view line) {
-    std::vector<FieldSpan> spans;
+// Calls `visit` with each field of the line, in order, and last with the text after its last separator.
+template <class Visit>
+void ForEachField(std::string_view line, Visit visit) {
     for (std::size_t start = 0;;) {
         const std::size_t end = std::min(line.find(kFieldSeparator, start), line.size());
-        spans.push_back({start, end - start});
-        if (end == line.size()) return spans;
+        visit(line.substr(start, end - start));
+        if (end == line.size()) return;
         start = end + 1;
     }
 }
 
-// The fields from the longest to the shortest, and of one length in the order of the line. A count of each length,
-// not a comparison of fields: the time stays linear in the line's length.
-std::vector<std::size_t> LongestFirst(const std::vector<FieldSpan>& spans, std::size_t longest) {
-    std::vector<std::size_t> firstOfLength(longest + 2, 0);
-    for (const FieldSpan& span : spans) ++firstOfLength[longest - span.size + 1];
-    for (std::size_t length = 1; length < firstOfLength.size(); ++length) {
-        firstOfLength[length] += firstOfLength[length - 1];
+// Which fields give way, the longest first and of one length the first in the line. A field longer than `cutAbove`
+// keeps the mark alone. Of the fields of `tieLength`, the first `tieCuts` keep the mark alone, and the one after them
+// its first `partialRoom` bytes and the mark. Found from how many fields have each length, not from the fields in
+// order of length, so that the time stays linear in the line's length.
+struct FieldCuts {
+    std::size_t cutAbove = std::string_view::npos;
+    std::size_t tieLength = 0;
+    std::size_t tieCuts = 0;
+    std::optional<std::size_t> partialRoom;
+};
+
+FieldCuts PlanCuts(std::string_view line) {
+    std::vector<std::size_t> fieldsOfLength;
+    ForEachField(line, [&](std::string_view field) {
+        if (field.size() >= fieldsOfLength.size()) fieldsOfLength.resize(field.size() + 1);
+        ++fieldsOfLength[field.size()];
+    });
+    FieldCuts cuts;
+    std::size_t excess = line.size() - kMaxCellText;
+    // A field no longer than the mark would not get shorter.
+    for (std::size_t length = fieldsOfLength.size() - 1; length > kMarkSize && excess > 0; --length) {
+        const std::size_t saving = length - kMarkSize, count = fieldsOfLength[length];
+        if (saving * count <= excess) {
+            excess -= saving * count;
+            cuts.cutAbove = length - 1;
+            continue;
+        }
+        cuts.tieLength = length;
+        cuts.tieCuts = excess / saving;
+        if (excess % saving > 0) cuts.partialRoom = saving - excess % saving;
+        excess = 0;
     }
-    std::vector<std::size_t> order(spans.size());
-    for (std::size_t field = 0; field < spans.size(); ++field) {
-        order[firstOfLength[longest - spans[field].size]++] = field;
-    }
-    return order;
+    return cuts;
 }
 
 }  // namespace
 
 std::string FitLineToCell(std::string_view line) {
     if (line.size() <= kMaxCellText) return std::string(line);
-    const std::vector<FieldSpan> spans = SpansOfFields(line);
-    std::size_t longest = 0;
-    for (const FieldSpan& span : spans) longest = std::max(longest, span.size);
-
-    // How many bytes of each field stay; a field that gives way keeps them and the mark.
-    constexpr std::size_t kMarkSize = kCutFieldMark.size();
-    std::vector<std::size_t> kept(spans.size(), std::string_view::npos);
-    std::size_t excess = line.size() - kMaxCellText;
-    for (const std::size_t field : LongestFirst(spans, longest)) {
-        const FieldSpan span = spans[field];
-        if (excess == 0 || span.size <= kMarkSize) break;
-        const std::size_t room = span.size > excess + kMarkSize ? span.size - excess - kMarkSize : 0;
-        kept[field] = CutText(line.substr(span.start, span.size), room).size();
-        excess -= std::min(excess, span.size - kept[field] - kMarkSize);
-    }
-
+    const FieldCuts cuts = PlanCuts(line);
     std::string fitted;
-    fitted.reserve(kMaxCellText + 1);
-    for (std::size_t field = 0; field < spans.size(); ++field) {
-        if (field > 0) fitted += kFieldSeparator;
-        const FieldSpan span = spans[field];
-        if (kept[field] == std::string_view::npos) {
-            fitted += line.substr(span.start, span.size);
-        } else {
-            fitted.append(line.substr(span.start, kept[field])).append(kCutFieldMark);
+    fitted.reserve(line.size());
+    std::size_t tiesSeen = 0;
+    ForEachField(line, [&](std::string_view field) {
+        if (field.data() != line.data()) fitted += kFieldSeparator;
+        std::optional<std::size_t> kept;  // before the mark
+        if (cuts.cutAbove != std::string_view::npos && field.size() > cuts.cutAbove) {
+            kept = 0;
+        } else if (cuts.tieLength > 0 && field.size() == cuts.tieLength) {
+            const std::size_t tie = tiesSeen++;
+            if (tie < cuts.tieCuts) kept = 0;
+            if (tie == cuts.tieCuts && cuts.partialRoom) kept = CutText(field, *cuts.partialRoom).size();
         }
-    }
+        if (kept) {
+            fitted.append(field.substr(0, *kept)).append(kCutFieldMark);
+        } else {
+            fitted += field;
+        }
+    });
+    // Only fields too short to give way are left: the line loses its end.
     if (fitted.size() > kMaxCellText) fitted.resize(CutText(fitted, kMaxCellText).size());
     return fitted;
 }

@@ -117,6 +117,16 @@ TEST(WireLine, ALongLineFitsACellInItsLongestFields) {
     EXPECT_EQ(FitLineToCell("|" + a + "|" + b + "|" + c + "|"),
               "|" + mark + "|" + std::string(415, 'b') + mark + "|" + c + "|");
     EXPECT_EQ(FitLineToCell(std::string(2000, '|')).size(), kMaxCellText);
+
+    // Of fields of one length, the first in the line give way first; the last stay whole.
+    std::string many;
+    for (int field = 0; field < 250; ++field) many += "abcdefgh|";
+    const std::string fittedMany = FitLineToCell(many);
+    EXPECT_EQ(fittedMany.size(), kMaxCellText);
+    EXPECT_EQ(GetLineField(fittedMany, 204), mark);
+    EXPECT_EQ(GetLineField(fittedMany, 205), "abc" + mark);
+    EXPECT_EQ(GetLineField(fittedMany, 206), "abcdefgh");
+    EXPECT_EQ(GetLineField(fittedMany, 250), "abcdefgh");
 }
 
 // A number, price or lots that gave way is never another number: it reads as none, in whatever field it stood.
