@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kLongLine = 64 * 1024, kShortLine = kLongLine / 10;
 // Enough fits of the short line to be timed well.
-constexpr int kFitsOfEach = 200;
+constexpr int kFitsOfEach = 1000;
 
 // A reply line of short fields, as a list record of many cells, with a long text among every hundred of them: the
 // long line holds ten times what the short one holds, in the same mix.
@@ -38,5 +38,5 @@ TEST(FitLine, ALineTenTimesAsLongFitsInTenTimesTheWork) {
             EXPECT_LE(bytes, kFitsOfEach * kMaxCellText);
         };
     };
-    ReportRatio("fit_line", TimeRatio(7, fit(longLine), fit(shortLine)), 12.0);
+    ReportRatio("fit_line", TimeRatio(15, fit(longLine), fit(shortLine)), 12.0);
 }

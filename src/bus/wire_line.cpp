@@ -91,7 +91,7 @@ std::string FitLineToCell(std::string_view line) {
     if (line.size() <= kMaxCellText) return std::string(line);
     const FieldCuts cuts = PlanCuts(line);
     std::string fitted;
-    fitted.reserve(line.size());
+    fitted.reserve(kMaxCellText + 1);
     std::size_t tiesSeen = 0;
     ForEachField(line, [&](std::string_view field) {
         if (field.data() != line.data()) fitted += kFieldSeparator;
