@@ -118,6 +118,12 @@ bool IsCutField(std::string_view field) {
     return field.ends_with(kCutFieldMark);
 }
 
+std::string QuotedField(std::string_view field) {
+    constexpr std::size_t kQuotedBytes = 24;
+    if (field.size() <= kQuotedBytes) return std::string(field);
+    return std::string(CutText(field, kQuotedBytes)).append(kCutFieldMark);
+}
+
 bool IsRefusedRecord(std::string_view fetchedLine) {
     const std::string status = GetLineField(fetchedLine, kStatusField);
     if (status != "N" && status != "n") return false;

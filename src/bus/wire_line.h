@@ -42,6 +42,10 @@ std::string FitLineToCell(std::string_view line);
 // Whether a field, as it stands in a line or a cell, was shortened by FitLineToCell.
 bool IsCutField(std::string_view field);
 
+// A field as a message quotes it: whole when it is short, else its start and "…", so that the box that tells of a
+// damaged field still fits the screen.
+std::string QuotedField(std::string_view field);
+
 // Whether a line fetched as a record of a list is the server's refusal, `A|mac|number|N|code|message|`, rather than a
 // record whose first cell is "N": a refusal has its two fields, and none after them.
 bool IsRefusedRecord(std::string_view fetchedLine);

@@ -94,7 +94,8 @@ int QueryCombinationOrders(const ReplyTarget& target, std::string& error, Reques
 }
 
 std::optional<RowChain> ReceiveQueryCombinationOrders(RequestRecord& record, std::string& error) {
-    std::optional<RowChain> rows = ReadListRows(record, OrderLayout(kFirstListField), error, FaultOfCombinationOrderRow);
+    std::optional<RowChain> rows =
+        ReadListRows(record, OrderLayout(kFirstListField), error, FaultOfCombinationOrderRow);
     if (!rows) return std::nullopt;
     ClearCombineOrders();
     if (!StoreCombinationOrders(*rows, KnownOrder::Keep, error)) return std::nullopt;

@@ -27,7 +27,8 @@ std::optional<MonitorCenterKey> QueryMonitorCenterKey(std::string& error) {
     const auto field = [&record](KeyField which) { return ReplyField(*record, static_cast<int>(which)); };
     const std::optional<long long> keyId = WholeInt(field(KeyId));
     if (!keyId || *keyId < INT_MIN || *keyId > INT_MAX) {
-        error = Format("%s时，应答无法读取（密钥编号“%s”不是数字）。", FieldText(record->name), field(KeyId));
+        error =
+            Format("%s时，应答无法读取（密钥编号“%s”不是数字）。", FieldText(record->name), QuotedField(field(KeyId)));
         return std::nullopt;
     }
     return MonitorCenterKey{.companyId = field(CompanyId),

@@ -147,6 +147,9 @@ TEST(WireLine, AFittedNumberIsNoNumber) {
             EXPECT_EQ(WholeInt(cut), std::nullopt) << cut.substr(0, 20);
             EXPECT_EQ(WholeDecimal(cut), std::nullopt) << cut.substr(0, 20);
             EXPECT_EQ(GetLineNumber(fitted, numberField), 0);
+            // A message that names the field still fits a box.
+            EXPECT_TRUE(field.starts_with(QuotedField(cut).substr(0, 20)));
+            EXPECT_LE(QuotedField(cut).size(), 24 + kCutFieldMark.size());
             if (numberField == 7) {
                 EXPECT_EQ(GetLineField(fitted, 9), "3450");
             }

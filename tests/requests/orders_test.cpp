@@ -20,8 +20,8 @@ std::string QuoteLine(const std::map<int, std::string>& given) {
     for (int cell = 0; cell < kQuoteCellCount; ++cell) line += (given.contains(cell) ? given.at(cell) : "") + "|";
     return line;
 }
-const ScriptedReply kQuote{QuoteLine({{static_cast<int>(QuoteCell::UpperLimit), "71400"},
-                                      {static_cast<int>(QuoteCell::LowerLimit), "64600"}})};
+const ScriptedReply kQuote{QuoteLine(
+    {{static_cast<int>(QuoteCell::UpperLimit), "71400"}, {static_cast<int>(QuoteCell::LowerLimit), "64600"}})};
 // A sent order's number, and its lots and prices as numbers, without which no row is believed.
 const std::map<int, std::string> kSentOrderNumbers = {{0, "1001"}, {13, "2"}, {14, "68000"},
                                                       {15, "0"},   {16, "0"}, {17, "2"}};

@@ -105,7 +105,8 @@ TEST_F(Queries, APositionIsPricedOnlyWhenItIsNamed) {
     // A quote whose other cells are empty, as numbers that the gateway does not have.
     const auto quote = [](std::string_view last) {
         std::string line = "Y|";
-        for (int cell = 0; cell < kLayout2QuoteCellCount; ++cell) line += (cell == static_cast<int>(QuoteCell::Last) ? std::string(last) : "") + "|";
+        for (int cell = 0; cell < kLayout2QuoteCellCount; ++cell)
+            line += (cell == static_cast<int>(QuoteCell::Last) ? std::string(last) : "") + "|";
         return line;
     };
     script = {{quote("70.125")}, {quote("80")}, {"N|-1|no|"}};

@@ -2,6 +2,7 @@
 
 #include "bus/cells/quote_cells.h"
 #include "bus/separated_text.h"
+#include "bus/wire_line.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ void ParseDepth(const RowBlock& row, QuoteCell bids, QuoteCell asks, QuoteRecord
     }
 }
 
-constexpr QuoteCell kNumberCells[] = {
-    QuoteCell::PreviousClose, QuoteCell::Open,       QuoteCell::High,       QuoteCell::Low,
-    QuoteCell::Last,          QuoteCell::Volume,     QuoteCell::Turnover,   QuoteCell::BidPrice,
-    QuoteCell::AskPrice,      QuoteCell::UpperLimit, QuoteCell::LowerLimit, QuoteCell::PreviousSettlement,
-    QuoteCell::Settlement,    QuoteCell::OpenInterest};
+constexpr QuoteCell kNumberCells[] = {QuoteCell::PreviousClose, QuoteCell::Open,        QuoteCell::High,
+                                      QuoteCell::Low,           QuoteCell::Last,        QuoteCell::Volume,
+                                      QuoteCell::Turnover,      QuoteCell::BidPrice,    QuoteCell::AskPrice,
+                                      QuoteCell::UpperLimit,    QuoteCell::LowerLimit,  QuoteCell::PreviousSettlement,
+                                      QuoteCell::Settlement,    QuoteCell::OpenInterest};
 
 bool IsNumberOrEmpty(std::string_view text) {
     return text.empty() || WholeDecimal(text).has_value();
@@ -37,7 +38,7 @@ bool IsVolumeOrEmpty(std::string_view text) {
 std::optional<std::string> FaultOfCell(const RowBlock& row, int cell, bool volume) {
     const std::string_view text = row.Text(cell);
     if (volume ? IsVolumeOrEmpty(text) : IsNumberOrEmpty(text)) return std::nullopt;
-    return Format("行情项%d“%s”不是数字", cell, text);
+    return Format("行情项%d“%s”不是数字", cell, QuotedField(text));
 }
 
 std::optional<std::string> FaultOfDepth(const RowBlock& row, QuoteCell bids, QuoteCell asks) {

@@ -148,7 +148,8 @@ TEST_F(NormalArea, AReplyLongerThanACellKeepsTheFieldsAfterItsLongText) {
     std::string words;
     while (words.size() < 1500) words += "已经报入交易所，";
     constexpr int kFirstReplyCellField = 5;
-    gateway.RewriteReply(FunctionCode::SendOrder, kFirstReplyCellField + static_cast<int>(OrderCell::StatusText), words);
+    gateway.RewriteReply(FunctionCode::SendOrder, kFirstReplyCellField + static_cast<int>(OrderCell::StatusText),
+                         words);
     Field(IDC_PLAIN_ORDER).Click();
     EXPECT_TRUE(terminal.WaitForHint("委托单发送成功(买入|开仓|2|3490):委托单号=1001"));
     EXPECT_THAT(terminal.Hints(), testing::Not(testing::HasSubstr("请查询确认")));
