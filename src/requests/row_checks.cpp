@@ -180,7 +180,10 @@ std::optional<std::string> FaultOfListedConditionOrder(const RowBlock& order) {
         return empty;
     }
     if (!IsPositiveWholeNumber(order[Quantity])) return Format("委托数量“%s”无效", QuotedField(order[Quantity]));
-    if (auto fault = FirstNotNumber(order, {Named(Price, "委托价格")})) return fault;
+    if (auto fault = FirstNotNumber(order, {Named(Price, "委托价格"), Named(LessOrEqual, "小于等于条件价"),
+                                            Named(GreaterOrEqual, "大于等于条件价")})) {
+        return fault;
+    }
     return FaultOfContract(order[Contract]);
 }
 
@@ -191,7 +194,11 @@ std::optional<std::string> FaultOfListedProfitLossOrder(const RowBlock& order) {
         return empty;
     }
     if (!IsPositiveWholeNumber(order[Quantity])) return Format("数量“%s”无效", QuotedField(order[Quantity]));
-    if (auto fault = FirstNotNumber(order, {Named(Price, "委托价格"), Named(BasePrice, "成交价")})) return fault;
+    if (auto fault =
+            FirstNotNumber(order, {Named(Price, "委托价格"), Named(BasePrice, "成交价"), Named(StopLoss, "止损价"),
+                                   Named(TakeProfit, "止盈价"), Named(CloseOffset, "平仓反向价位")})) {
+        return fault;
+    }
     return FaultOfContract(order[Contract]);
 }
 
