@@ -99,7 +99,8 @@ int QueryCombinationOrders(const ReplyTarget& target, std::string& error, Reques
 }
 
 std::optional<RowChain> ReceiveQueryCombinationOrders(RequestRecord& record, std::string& error) {
-    std::optional<RowChain> rows = ReadReplyRows(record, OrderLayout(kFirstListField), error);
+    std::optional<RowChain> rows =
+        ReadListRows(record, OrderLayout(kFirstListField), error, FaultOfCombinationOrderRow);
     if (!rows) return std::nullopt;
     ClearCombineOrders();
     if (!StoreCombinationOrders(*rows, KnownOrder::Keep, error)) return std::nullopt;
@@ -113,7 +114,8 @@ int QueryCombinationPositions(const ReplyTarget& target, std::string& error, Req
 }
 
 std::optional<RowChain> ReceiveQueryCombinationPositions(RequestRecord& record, std::string& error) {
-    std::optional<RowChain> rows = ReadReplyRows(record, ListLayout(kCombinationPositionCellCount), error);
+    std::optional<RowChain> rows =
+        ReadListRows(record, ListLayout(kCombinationPositionCellCount), error, FaultOfCombinationPositionRow);
     if (!rows) return std::nullopt;
     ClearCombinePositions();
     if (!StoreCombinationPositions(*rows, error)) return std::nullopt;

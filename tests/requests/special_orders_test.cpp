@@ -131,7 +131,16 @@ TEST_F(SpecialOrders, ACombinationOrderThatIsNotConfirmedIsNotSent) {
 
 TEST_F(SpecialOrders, OnlyACancelReplacesAStoredCombinationOrder) {
     const auto order = [](const char* status) {
-        return "acc|" + NumberedCells(32, {{0, "700001"}, {1, status}, {5, "D"}});
+        return "acc|" + NumberedCells(32, {{0, "700001"},
+                                           {1, status},
+                                           {2, "1"},
+                                           {3, "1"},
+                                           {5, "D"},
+                                           {16, "2"},
+                                           {17, "0"},
+                                           {18, "0"},
+                                           {19, "2"},
+                                           {20, "-5"}});
     };
     script = {{"Y|1||", order("p")}, {"Y|" + order("a")}, {"Y|" + order("b")}, {"N|-1|no|"}, {"Y|0||"}};
     const auto statuses = [] {

@@ -169,6 +169,28 @@ TEST_F(OrderPage, CancelAllSendsNothingAfterTheLinkIsCut) {
     CancelAllLosingTheSecondReply(PracticeGateway::Fault::Cut);
 }
 
+// The reply to the cancel of 1002 names its order in a field too long for a cell. Fitted and trimmed, it would read as
+// 1001, which is still working: no other order may be marked cancelled by it.
+TEST_F(OrderPage, ACancelReplyWhoseNumberDoesNotFitACellMarksNoOtherOrder) {
+    const GridControl orders = StartWithThreeOrders();
+    gateway.SpoilPush(PracticeGateway::Fault::Drop, PracticeGateway::kForEver);
+    constexpr int kCancelledNumberField = 6 + static_cast<int>(CancelCell::Number);
+    gateway.RewriteReply(FunctionCode::CancelOrder, kCancelledNumberField, "1001" + std::string(1100, ' '));
+    orders.DoubleClickCell(orders.WaitForRow(OrderKey::Number, "1002"), OrderKey::Contract);
+    terminal.Answer("单笔撤单确认");
+    terminal.Answer("撤单");
+    EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), SizeIs(1));
+    const auto statusOf = [](const auto& rows, std::string_view number) {
+        for (const auto& row : rows) {
+            if (row[OrderCell::Number] == number) return std::string(row[OrderCell::Status]);
+        }
+        return std::string("none");
+    };
+    EXPECT_EQ(statusOf(terminal.Table(kOrderTable), "1001"), statusOf(gateway.Orders(), "1001"));
+    EXPECT_EQ(orders.Cell(orders.WaitForRow(OrderKey::Number, "1001"), OrderKey::Status), "已经报入");
+    EXPECT_THAT(terminal.Hints(), Not(HasSubstr("撤单请求成功！")));
+}
+
 TEST_F(OrderPage, AnActionMeetsTheSelectedOrdersAfterASortAndAPush) {
     const GridControl orders = StartWithThreeOrders();
     orders.ClickTitle(OrderKey::Price);

@@ -34,7 +34,11 @@ namespace {
 // The link gives up on a reply after this long.
 constexpr int kReplyTimeoutMs = 1000;
 
-enum class Damage { Lost, CutAfterItsNumber, UnknownStatus, NumberThatIsNone };
+enum class Damage { Lost, CutAfterItsNumber, UnknownStatus, NumberThatIsNone, NumberTooLongForACell };
+
+// Another order's number, then blanks past the end of a cell: a line fitted by shortening its longest field, and then
+// trimmed, would read it as that number.
+const std::string kNumberTooLongForACell = "1009" + std::string(1100, ' ');
 
 std::string NameOf(Damage damage) {
     switch (damage) {
@@ -42,6 +46,7 @@ std::string NameOf(Damage damage) {
         case Damage::CutAfterItsNumber: return "CutAfterItsNumber";
         case Damage::UnknownStatus: return "UnknownStatus";
         case Damage::NumberThatIsNone: return "NumberThatIsNone";
+        case Damage::NumberTooLongForACell: return "NumberTooLongForACell";
     }
     return "";
 }
@@ -103,6 +108,8 @@ protected:
             case Damage::CutAfterItsNumber: return gateway.ShortenReply(function, kRequestNoField);
             case Damage::UnknownStatus: return gateway.RewriteReply(function, kStatusField, "?");
             case Damage::NumberThatIsNone: return gateway.RewriteReply(function, TheSender().numberField, "1O0Z");
+            case Damage::NumberTooLongForACell:
+                return gateway.RewriteReply(function, TheSender().numberField, kNumberTooLongForACell);
         }
     }
 
@@ -525,7 +532,8 @@ TEST_P(Outcomes, AnOrderOfUnknownOutcomeIsNamedQueriedAndNeverSentAgain) {
 INSTANTIATE_TEST_SUITE_P(Senders, Outcomes,
                          testing::Combine(testing::ValuesIn(kSenders),
                                           testing::Values(Damage::Lost, Damage::CutAfterItsNumber,
-                                                          Damage::UnknownStatus, Damage::NumberThatIsNone)),
+                                                          Damage::UnknownStatus, Damage::NumberThatIsNone,
+                                                          Damage::NumberTooLongForACell)),
                          [](const testing::TestParamInfo<std::tuple<Sender, Damage>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param));
                          });

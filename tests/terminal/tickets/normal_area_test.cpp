@@ -1,3 +1,5 @@
+#include "bus/cells/order_cells.h"
+#include "bus/records/global_tables.h"
 #include "frame/main_window/command_line_order.h"
 #include "resources/frame_ids.h"
 #include "tests/terminal/tickets/ticket_fixture.h"
@@ -137,6 +139,36 @@ TEST_F(NormalArea, AnOrderOfUnknownOutcomeChangesTheInputAsASentOne) {
     EXPECT_TRUE(terminal.WaitForHint("重新查询委托、成交和持仓"));
     EXPECT_THAT(terminal.Hints(), testing::HasSubstr("请查询确认是否已经发出！"));
     EXPECT_TRUE(Shows("rb2705 买入 投机 开仓 x"));
+    EXPECT_EQ(SentCount(), 1u);
+}
+
+// The reply to the order is longer than a cell because of a long text in its middle: the text gives way, and the
+// number, lots, price and seats after it come through whole.
+TEST_F(NormalArea, AReplyLongerThanACellKeepsTheFieldsAfterItsLongText) {
+    window = terminal.Start();
+    EnterOrder("rb2705", "3490", "2");
+    gateway.SpoilPush(Fault::Drop, PracticeGateway::kForEver);  // the row is the reply's alone
+    std::string words;
+    while (words.size() < 1500) words += "已经报入交易所，";
+    constexpr int kFirstReplyCellField = 5;
+    gateway.RewriteReply(FunctionCode::SendOrder, kFirstReplyCellField + static_cast<int>(OrderCell::StatusText),
+                         words);
+    Field(IDC_PLAIN_ORDER).Click();
+    EXPECT_TRUE(terminal.WaitForHint("委托单发送成功(买入|开仓|2|3490):委托单号=1001"));
+    EXPECT_THAT(terminal.Hints(), testing::Not(testing::HasSubstr("请查询确认")));
+
+    const std::vector<GatewayRow> books = gateway.Orders();
+    ASSERT_EQ(books.size(), 1u);
+    const std::vector<Row> listed = terminal.Table(kOrderTable);
+    ASSERT_EQ(listed.size(), 1u);
+    for (const OrderCell cell : {OrderCell::Exchange, OrderCell::Number, OrderCell::Contract, OrderCell::Quantity,
+                                 OrderCell::Price, OrderCell::Seat, OrderCell::OrderingSeat, OrderCell::Remark}) {
+        EXPECT_EQ(listed[0][cell], books[0][cell]) << static_cast<int>(cell);
+    }
+    const std::string text = listed[0][OrderCell::StatusText];
+    EXPECT_GT(text.size(), 500u);
+    EXPECT_TRUE(text.ends_with("…") && words.starts_with(text.substr(0, text.size() - std::string("…").size())))
+        << text;
     EXPECT_EQ(SentCount(), 1u);
 }
 
