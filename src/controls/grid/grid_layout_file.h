@@ -19,5 +19,6 @@ std::string FindLostGridColumns(const std::string& path, const std::string& sect
 GridSettings LoadUsableGridSettings(const std::string& path, const std::string& defaultPath, const std::string& section,
                                     std::string& damage);
 
-// Keys that are not the record's stay in the section.
-void SaveGridSettings(const std::string& path, const std::string& section, const GridSettings& settings);
+// Keys that are not the record's stay in the section. The file is written whole or not at all; false when it could not
+// be written.
+bool SaveGridSettings(const std::string& path, const std::string& section, const GridSettings& settings);
