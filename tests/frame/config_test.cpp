@@ -78,7 +78,7 @@ TEST(FrameFile, ADamagedOneIsNamedAndUsableSettingsServe) {
         bool installedServes;
     } kCases[] = {
         {"empty", "", "[FrameWindow]中没有主窗口的大小", true},
-        {"random", random, "[FrameWindow]中没有主窗口的大小", true},
+        {"random", random, "[FrameWindow]中没有主窗口的大小；原文件已另存为%s.damaged1", true},
         {"zero size", changed("WindowWidth=1024\r\nWindowHeight=740", "WindowWidth=0\r\nWindowHeight=0"),
          "主窗口的大小0x0不能用", false},
         {"negative width", changed("WindowWidth=1024", "WindowWidth=-500"), "主窗口的大小-500x740不能用", false},
@@ -100,7 +100,7 @@ TEST(FrameFile, ADamagedOneIsNamedAndUsableSettingsServe) {
             logFolders.push_back(log.folder);
             return log.folder == ".\\Log";
         });
-        EXPECT_EQ(file.Damage(), Format("主窗口配置文件%s有误：%s。%s", path, fault,
+        EXPECT_EQ(file.Damage(), Format("主窗口配置文件%s有误：%s。%s", path, Format(fault, path),
                                         installedServes ? "已改用安装时的设置。" : "已改用能用的设置。"))
             << name;
         EXPECT_EQ(logFolders.back(), ".\\Log") << name;

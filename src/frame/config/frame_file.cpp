@@ -172,8 +172,14 @@ FrameSettings FrameFile::ReadFrameIni(const std::string& path, const LogOpener& 
     std::string source = path;
     if (!HasWindowSize(path)) {
         faults.push_back(FileExists(path) ? Format("[%s]中没有主窗口的大小", kWindowSection) : "文件不存在");
+        // The exit writes the settings whole over it, so what the trader had in it is kept aside first.
+        if (!ReadFileContents(path).value_or("").empty()) {
+            const std::string copy = KeepDamagedCopy(path);
+            faults.push_back(copy.empty() ? "未能另存原文件" : "原文件已另存为" + copy);
+        }
         if (installedServes) source = installed;
     }
+    m_source = source;
 
     const IniFile window(source, kWindowSection);
     ReadWindowAndLog(window, m_asRead);
@@ -211,12 +217,12 @@ FrameSettings FrameFile::ReadFrameIni(const std::string& path, const LogOpener& 
     return m_asRead;
 }
 
+// Where the installation's copy served, the file is written whole from it, so that the next start finds every
+// setting that this one had, and not only the ones that the trader can change.
 bool FrameFile::WriteBack(const FrameSettings& settings) const {
     if (m_path.empty()) return true;
-    bool written = true;
-    const auto write = [&](const SavedKey& saved) {
-        written = IniFile(m_path, saved.section).SetText(saved.key, saved.text) && written;
-    };
+    IniEdits edits(m_path, m_source);
+    const auto write = [&](const SavedKey& saved) { edits.Set(saved.section, saved.key, saved.text); };
     std::ranges::for_each(KeysBeforeLog(settings), write);
 
     const std::vector<SavedKey> atStart = KeysAfterLog(m_asRead);
@@ -224,5 +230,5 @@ bool FrameFile::WriteBack(const FrameSettings& settings) const {
     for (std::size_t index = 0; index < now.size(); ++index) {
         if (m_readWhole || now[index].text != atStart[index].text) write(now[index]);
     }
-    return written;
+    return edits.Write();
 }

@@ -20,13 +20,14 @@ public:
     // For the trader: which file, what is wrong with it and what serves instead; empty when it was sound.
     const std::string& Damage() const { return m_damage; }
 
-    // A key that was not read is written only when the trader has changed its setting. False when a key could not
-    // be written.
+    // A key that was not read is written only when the trader has changed its setting. The file is written whole or
+    // not at all; false when it could not be written.
     bool WriteBack(const FrameSettings& settings) const;
     const std::string& Path() const { return m_path; }
 
 private:
     std::string m_path;
+    std::string m_source;  // the file that the settings were read from: the trader's, or the installation's copy
     std::string m_damage;
     FrameSettings m_asRead;
     bool m_readWhole = false;
