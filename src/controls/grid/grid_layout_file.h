@@ -15,7 +15,7 @@ std::string FindLostGridColumns(const std::string& path, const std::string& sect
 
 // The section of the first file where it has row heights and columns; failing that, the built-in look. A section that
 // has lost columns gives way to the installation's (or, without one, shows what can be read of it), and `damage`
-// names the file, the section and the fault; otherwise it is empty.
+// names the file, the section and the fault; without either file it names both; otherwise it is empty.
 GridSettings LoadUsableGridSettings(const std::string& path, const std::string& defaultPath, const std::string& section,
                                     std::string& damage);
 

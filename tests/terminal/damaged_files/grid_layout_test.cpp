@@ -47,4 +47,18 @@ TEST_F(GridLayoutDamage, NoColumnIsLostAndTheSectionIsNamed) {
     }
 }
 
+// Without either layout file the grids have no columns, and the trader hears which files are missing.
+TEST_F(GridLayoutDamage, BothFilesMissingAreNamed) {
+    const std::string path = terminal.Path("Config\\Common\\xGrid.ini");
+    const std::string installed = terminal.Path("Config\\Common\\xDefGrid.ini");
+    DeleteFileA(path.c_str());
+    DeleteFileA(installed.c_str());
+    const Control main = terminal.Start();
+    const std::string named = Format("列表配置文件%s和%s都不存在", path, installed);
+    EXPECT_TRUE(terminal.WaitForHint(named));
+    main.Screenshot("grid_layouts_missing");
+    terminal.Exit();
+    EXPECT_NE(terminal.Log().find(named), std::string::npos);
+}
+
 }  // namespace
