@@ -43,6 +43,9 @@ bool ReplaceFirstText(std::string& text, std::string_view pattern, std::string_v
 // Whether a text is one or more of the digits 0 to 9 and nothing else.
 bool IsDigits(std::string_view text);
 
+// Text as it is shown: GBK, with no control character other than a tab. The empty text is one.
+bool IsShownText(std::string_view text);
+
 // The number at the start of a text, after blanks; 0 when there is none or it does not fit.
 int ToInt(std::string_view text);
 long long ToInt64(std::string_view text);
