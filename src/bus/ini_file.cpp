@@ -50,12 +50,16 @@ IniEdits& IniEdits::Set(std::string section, std::string key, std::string text) 
 // Windows writes the keys into a scratch copy beside the file, so that the file keeps the form that Windows gives
 // it; only the finished copy goes into the file's place.
 bool IniEdits::Write() const {
-    static std::mutex scratchLock;  // one scratch name for each file in this process
+    static std::mutex scratchLock;  // each module has its own: the thread's number keeps their scratch copies apart
+    static unsigned scratchCount = 0;
     const std::lock_guard lock(scratchLock);
     const std::string& source = !m_basis.empty() && FileExists(m_basis) ? m_basis : m_path;
     const std::optional<std::string> contents = ReadFileContents(source);
     if (!contents && FileExists(source)) return false;  // a file that cannot be read just now may be sound
-    const std::string scratch = Format("%s.%u.edit", m_path, GetCurrentProcessId());
+    // A new name each time: Windows may keep a file that it has parsed, and know a new one of the same name by its
+    // time alone, which need not have moved since.
+    const std::string scratch =
+        Format("%s.%u.%u.%u.edit", m_path, GetCurrentProcessId(), GetCurrentThreadId(), ++scratchCount);
     bool edited = ReplaceFileContents(scratch, contents.value_or(""));
     for (const Edit& edit : m_edits) {
         if (!edited) break;

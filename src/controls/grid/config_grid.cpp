@@ -51,8 +51,8 @@ bool CxConfigGrid::Create(std::string configLibraryPath, std::string iniPath, st
 }
 
 bool CxConfigGrid::Create(const CRect& rect, CWnd* parent, UINT id, std::string gridName) {
-    return Create(Format("%s\\Dlls\\Gridtailor.dll", GetHostFolder()), CommonConfigPath("xGrid.ini"),
-                  CommonConfigPath("xDefGrid.ini"), std::move(gridName), rect, parent, id,
+    return Create(Format("%s\\Dlls\\Gridtailor.dll", GetHostFolder()), CommonConfigPath(kGridLayoutFile),
+                  CommonConfigPath(kDefaultGridLayoutFile), std::move(gridName), rect, parent, id,
                   WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
 }
 

@@ -239,10 +239,14 @@ GridSettings LoadUsableGridSettings(const std::string& path, const std::string& 
                         installed ? "已改用安装时的列表设置。" : "能读出的列已列出。");
     }
     if (installed) return *installed;
-    if (!FileExists(path) && !FileExists(defaultPath)) {
-        damage = Format("列表配置文件%s和%s都不存在，列表没有列可以显示！请重新安装。", path, defaultPath);
-    }
     return loadUsable(path).value_or(GridSettings());
+}
+
+std::string FindMissingGridLayouts() {
+    const std::string path = CommonConfigPath(kGridLayoutFile);
+    const std::string defaultPath = CommonConfigPath(kDefaultGridLayoutFile);
+    if (FileExists(path) || FileExists(defaultPath)) return {};
+    return Format("列表配置文件%s和%s都不存在，列表没有列可以显示！请重新安装。", path, defaultPath);
 }
 
 bool SaveGridSettings(const std::string& path, const std::string& section, const GridSettings& settings) {

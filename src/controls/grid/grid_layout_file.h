@@ -5,6 +5,13 @@
 
 #include "controls/grid/grid_settings.h"
 
+// In the installation's Config\Common folder: the trader's layouts, and the layouts as shipped.
+inline constexpr char kGridLayoutFile[] = "xGrid.ini";
+inline constexpr char kDefaultGridLayoutFile[] = "xDefGrid.ini";
+
+// Where neither file is there, so that no grid has columns: names both, once for the whole terminal. Empty otherwise.
+std::string FindMissingGridLayouts();
+
 // Reads one section, within bounds, and returns its number of columns. Missing keys are mostly 0, so a missing
 // section has no row heights.
 int LoadGridSettings(const std::string& path, const std::string& section, GridSettings& settings);
@@ -15,7 +22,7 @@ std::string FindLostGridColumns(const std::string& path, const std::string& sect
 
 // The section of the first file where it has row heights and columns; failing that, the built-in look. A section that
 // has lost columns gives way to the installation's (or, without one, shows what can be read of it), and `damage`
-// names the file, the section and the fault; without either file it names both; otherwise it is empty.
+// names the file, the section and the fault; otherwise it is empty.
 GridSettings LoadUsableGridSettings(const std::string& path, const std::string& defaultPath, const std::string& section,
                                     std::string& damage);
 

@@ -23,6 +23,12 @@ std::string AsUtf8(const std::string& text) {
     return bytes;
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 TEST_F(GridLayoutDamage, NoColumnIsLostAndTheSectionIsNamed) {
     const std::string path = terminal.Path("Config\\Common\\xGrid.ini");
     const std::string shipped = ReadFileContents(path).value_or("");
@@ -57,8 +63,10 @@ TEST_F(GridLayoutDamage, BothFilesMissingAreNamed) {
     const std::string named = Format("列表配置文件%s和%s都不存在", path, installed);
     EXPECT_TRUE(terminal.WaitForHint(named));
     main.Screenshot("grid_layouts_missing");
+    terminal.Settle();
+    EXPECT_EQ(Occurrences(terminal.Hints(), named), 1u);
     terminal.Exit();
-    EXPECT_NE(terminal.Log().find(named), std::string::npos);
+    EXPECT_EQ(Occurrences(terminal.Log(), named), 1u);
 }
 
 }  // namespace
