@@ -70,11 +70,10 @@ bool IsExchangeCode(std::string_view code) {
 std::string FaultOfGroup(const GroupRecord& record, std::size_t left) {
     const std::optional<std::string_view> name = TerminatedText(record.name);
     if (!name || name->empty() || !IsShownText(*name)) return "名称不是文字";
-    if (record.hidden > 1 || record.builtIn > 1) return "标志不对";
+    if (record.hidden > 1) return "隐藏标志不对";
     if (record.count < 0 || static_cast<std::size_t>(record.count) > left / sizeof(GroupContract)) {
         return Format("合约数%d与文件的长度不符", record.count);
     }
-    if (record.capacity < record.count) return Format("容量%d小于合约数%d", record.capacity, record.count);
     return {};
 }
 

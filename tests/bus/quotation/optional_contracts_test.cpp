@@ -111,7 +111,7 @@ TEST_F(OptionalContracts, ADamagedFileGivesWhatCanBeReadAndIsKeptAside) {
          "第3个合约组无法读出（合约数1与文件的长度不符）", "自选(ab) -old() ", 2},
         {"a name that is no text", start + Group("\x01\x02", 0, 0), "第2个合约组无法读出（名称不是文字）", "自选(a) ",
          1},
-        {"a flag of 5", start + Group("mine", 5, 0), "第2个合约组无法读出（标志不对）", "自选(a) ", 1},
+        {"a flag of 5", start + Group("mine", 5, 0), "第2个合约组无法读出（隐藏标志不对）", "自选(a) ", 1},
         {"a contract code that is no code", start + Group("mine", 0, 0, {"c", "d\x7f"}),
          "合约组“mine”的第2个合约无法读出（合约代码不对）", "自选(a) mine(c) ", 2},
         {"a byte too many", file + "x", "文件末尾多出1字节", wholeFutures, 4},
