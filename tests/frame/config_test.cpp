@@ -132,6 +132,27 @@ TEST(FrameFile, SaysWhenTheSettingsCannotBeWrittenBack) {
     EXPECT_EQ(IniFile(path, "FrameWindow").Int("WindowWidth"), 800);
 }
 
+// Another program held the file at the start: the installation's copy serves, but the exit changes only the keys
+// that it writes, since the file may well be sound.
+TEST(FrameFile, OneThatCouldNotBeReadAtTheStartKeepsItsOwnKeys) {
+    const std::string path =
+        WriteIni("HeldFrame.ini", "[FrameWindow]\r\nWindowWidth=800\r\nWindowHeight=600\r\nTitleText=Mine\r\n");
+    FrameFile file;
+    FrameSettings settings;
+    {
+        const KernelHandle held(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held);
+        settings = file.ReadFrameIni(path, [](auto&) { return true; });
+    }
+    EXPECT_EQ(settings.titleText, "Quorvane");
+    settings.windowWidth = 900;
+    EXPECT_TRUE(file.WriteBack(settings));
+    const IniFile saved(path, "FrameWindow");
+    EXPECT_EQ(saved.Text("TitleText"), "Mine");
+    EXPECT_EQ(saved.Int("WindowWidth"), 900);
+    EXPECT_FALSE(IniFile(path, "HintBar").Has("ConnectLampCount"));
+}
+
 TEST(ColorsFile, ADamagedOneIsNamedAndItsDefaultsServe) {
     const std::string shipped = ReadFileContents(CommonConfigPath("Colors.ini")).value_or("");
     std::string damage;

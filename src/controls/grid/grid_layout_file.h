@@ -9,7 +9,8 @@
 inline constexpr char kGridLayoutFile[] = "xGrid.ini";
 inline constexpr char kDefaultGridLayoutFile[] = "xDefGrid.ini";
 
-// Where neither file is there, so that no grid has columns: names both, once for the whole terminal. Empty otherwise.
+// Where neither file is there, so that no grid has columns: names both. Empty otherwise. The frame asks once, at the
+// start, so that the trader hears of it once and not from every module that has grids.
 std::string FindMissingGridLayouts();
 
 // Reads one section, within bounds, and returns its number of columns. Missing keys are mostly 0, so a missing

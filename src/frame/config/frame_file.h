@@ -27,7 +27,10 @@ public:
 
 private:
     std::string m_path;
-    std::string m_source;  // the file that the settings were read from: the trader's, or the installation's copy
+    // What the exit writes the settings into a copy of: the file that they were read from, the trader's or the
+    // installation's, unless the trader's could not be read at the start.
+    std::string m_writeBasis;
+    bool m_keepFile = false;  // a damaged file that could not be kept aside: the exit leaves it as it was
     std::string m_damage;
     FrameSettings m_asRead;
     bool m_readWhole = false;
