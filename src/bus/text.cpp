@@ -1,5 +1,7 @@
 #include "bus/text.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -120,6 +122,13 @@ std::optional<double> WholeDecimal(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+bool IsShownText(std::string_view text) {
+    if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < ' ' && c != '\t'; }))
+        return false;
+    return text.empty() || MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                                               nullptr, 0) > 0;
 }
 
 int ToInt(std::string_view text) {

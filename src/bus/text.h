@@ -50,6 +50,9 @@ bool IsDigits(std::string_view text);
 std::optional<long long> WholeInt(std::string_view text);
 std::optional<double> WholeDecimal(std::string_view text);
 
+// Text as it is shown: GBK, with no control character other than a tab. The empty text is one.
+bool IsShownText(std::string_view text);
+
 // The number at the start of a text, after blanks; 0 when there is none or it does not fit.
 int ToInt(std::string_view text);
 long long ToInt64(std::string_view text);

@@ -185,6 +185,33 @@ TEST(Files, AFailedReplacementOrFolderLosesNothing) {
     EXPECT_EQ(ReadFileContents(path), "first");
 }
 
+// The new contents cannot be written, as on a full disk: the file keeps every key that it had, and none of the new.
+TEST(Files, AnIniFileIsWrittenWholeOrNotAtAll) {
+    const std::string path = GetHostFolder() + "\\whole.ini";
+    const std::string before = "[窗口]\r\nx=1\r\ny=2\r\n[其他]\r\nz=3\r\n";
+    ASSERT_TRUE(ReplaceFileContents(path, before));
+    const std::string draft = Format("%s.%u.new", path, GetCurrentProcessId());
+    ASSERT_TRUE(CreateDirectoryA(draft.c_str(), nullptr));
+    EXPECT_FALSE(IniFile(path, "窗口").SetTexts({{"x", "10"}, {"y", "20"}, {"w", "30"}}));
+    EXPECT_FALSE(IniFile(path, "其他").SetText("z", "30"));
+    EXPECT_EQ(ReadFileContents(path), before);
+    ASSERT_TRUE(RemoveDirectoryA(draft.c_str()));
+
+    EXPECT_TRUE(IniEdits(path).Set("窗口", "x", "10").Set("新段", "v", "5").Write());
+    EXPECT_EQ(ReadFileContents(path), "[窗口]\r\nx=10\r\ny=2\r\n[其他]\r\nz=3\r\n[新段]\r\nv=5\r\n");
+    EXPECT_EQ(IniFile(path, "新段").Int("v"), 5);
+    // The copy of another file, with the changes.
+    const std::string other = GetHostFolder() + "\\other.ini";
+    EXPECT_TRUE(IniEdits(other, path).Set("其他", "z", "4").Write());
+    EXPECT_EQ(ReadFileContents(other), "[窗口]\r\nx=10\r\ny=2\r\n[其他]\r\nz=4\r\n[新段]\r\nv=5\r\n");
+    for (const char* scratch : {"*.new", "*.edit"}) {  // no scratch copy stays behind
+        WIN32_FIND_DATAA found;
+        const HANDLE leftovers = FindFirstFileA((GetHostFolder() + "\\" + scratch).c_str(), &found);
+        EXPECT_EQ(leftovers, INVALID_HANDLE_VALUE) << found.cFileName;
+        if (leftovers != INVALID_HANDLE_VALUE) FindClose(leftovers);
+    }
+}
+
 TEST(Files, SettingsComeBackAsWritten) {
     const IniFile section(GetHostFolder() + "\\settings.ini", "窗口");
     EXPECT_EQ(section.Text("Title", "none"), "none");
