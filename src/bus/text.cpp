@@ -1,5 +1,7 @@
 #include "bus/text.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -84,6 +86,49 @@ bool ReplaceFirstText(std::string& text, std::string_view pattern, std::string_v
 
 bool IsDigits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+namespace {
+
+// The digits and the point of a whole-field number, or nothing when the text holds anything else.
+std::optional<std::string_view> NumberText(std::string_view text, bool withPoint) {
+    text = TrimText(text);
+    const std::string_view magnitude = text.starts_with('-') ? text.substr(1) : text;
+    const std::size_t point = withPoint ? magnitude.find('.') : std::string_view::npos;
+    const std::string_view whole = magnitude.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : magnitude.substr(point + 1);
+    const auto digitsOrNone = [](std::string_view part) { return part.empty() || IsDigits(part); };
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    if (!digitsOrNone(whole) || !digitsOrNone(fraction)) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+std::optional<long long> WholeInt(std::string_view text) {
+    const std::optional<std::string_view> number = NumberText(text, false);
+    long long value = 0;
+    if (!number || std::from_chars(number->data(), number->data() + number->size(), value).ec != std::errc{}) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> WholeDecimal(std::string_view text) {
+    const std::optional<std::string_view> number = NumberText(text, true);
+    double value = 0;
+    if (!number || std::from_chars(number->data(), number->data() + number->size(), value).ec != std::errc{} ||
+        !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool IsShownText(std::string_view text) {
+    if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < ' ' && c != '\t'; }))
+        return false;
+    return text.empty() || MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                                               nullptr, 0) > 0;
 }
 
 int ToInt(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,15 @@ bool ReplaceFirstText(std::string& text, std::string_view pattern, std::string_v
 
 // Whether a text is one or more of the digits 0 to 9 and nothing else.
 bool IsDigits(std::string_view text);
+
+// A number only when the whole text is one, blanks around it aside: an optional "-", digits, and for a decimal at most
+// one point with digits on a side. "3460abc", a number cut short ("3460…"), "1e3", "" and one too large are none. These
+// read what comes from outside; ToInt and ToDouble are for texts that are known to hold a number.
+std::optional<long long> WholeInt(std::string_view text);
+std::optional<double> WholeDecimal(std::string_view text);
+
+// Text as it is shown: GBK, with no control character other than a tab. The empty text is one.
+bool IsShownText(std::string_view text);
 
 // The number at the start of a text, after blanks; 0 when there is none or it does not fit.
 int ToInt(std::string_view text);

@@ -59,7 +59,7 @@ void WINAPI OnPortalPushData(int connection, const char* texts, int length) noex
     WriteErrorLog(LogType::Operation, Format("收到推送数据[连接号：%d]，长度为：%d。", connection, length));
     for (std::string_view rest(texts, std::max(length, 0)); !rest.empty();) {
         const std::string_view text = FieldText(rest);
-        // The host cannot read what is cut off; it is told by the cut text, the log keeps the whole.
+        // The host cannot read what is cut off; it is told by the cut text, the log keeps as much as an entry holds.
         if (text.size() > kMaxCellText) {
             WriteErrorLog(LogType::Error, Format("推送数据长度为%d，超出%d字节，已截断：%s",
                                                  static_cast<int>(text.size()), static_cast<int>(kMaxCellText), text));

@@ -27,8 +27,7 @@ void NoteState(VersionState state) {
 void NoteReminder() {
     SYSTEMTIME today;
     GetLocalTime(&today);
-    Settings().SetInt("RemindFlag", 1);
-    Settings().SetInt("RemindDate", DateOf(today));
+    Settings().SetTexts({{"RemindFlag", "1"}, {"RemindDate", std::to_string(DateOf(today))}});
 }
 
 bool Ask(std::string_view question) {

@@ -48,7 +48,7 @@ std::optional<std::string> FaultOfFundsLine(const RowBlock& line) {
         const FundsCell figure{cell};
         const std::string_view text = line.Text(cell + 1);
         const bool read = figure != RiskLevel && (figure <= Frozen || figure >= OpeningPledge);
-        if (read && !text.empty() && !IsAmount(text)) return Format("资金项%d“%s”不是数字", cell, text);
+        if (read && !text.empty() && !IsAmount(text)) return Format("资金项%d“%s”不是数字", cell, QuotedField(text));
     }
     return std::nullopt;
 }
@@ -118,7 +118,8 @@ int QueryFunds(const ReplyTarget& target, std::string& error, RequestRoute route
 }
 
 std::optional<FundsBlock> ReceiveQueryFunds(RequestRecord& record, std::string& error) {
-    const std::optional<RowChain> lines = ReadListRows(record, ListLayout(kFundsLineCellCount), error, FaultOfFundsLine);
+    const std::optional<RowChain> lines =
+        ReadListRows(record, ListLayout(kFundsLineCellCount), error, FaultOfFundsLine);
     if (!lines) return std::nullopt;
     FundsBlock funds;
     for (const RowBlock& line : *lines) ReadFundsLine(line, funds);

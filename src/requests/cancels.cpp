@@ -1,9 +1,11 @@
 #include "requests/cancels.h"
 
+#include "bus/calls/frame_calls.h"
 #include "bus/calls/table_calls.h"
 #include "bus/cells/order_cells.h"
 #include "bus/wire_line.h"
 #include "requests/request.h"
+#include "requests/row_checks.h"
 
 namespace {
 
@@ -19,14 +21,54 @@ Request CancelRequest(std::string_view name, std::span<const OrderRef> orders, R
     return request;
 }
 
+// Where the order's number stands in a cancel's line, after seven empty items.
+constexpr int kCancelledNumberField = kFirstItemField + 7;
+
+std::string CancelledNumber(std::string_view sentLine) {
+    return GetLineField(sentLine, kCancelledNumberField);
+}
+
+// The reply's row, when it says yes for the order that the line asked to cancel.
+SendResult<RowChain> ReadCancelReply(RequestRecord& record, std::string& error) {
+    const std::string number = SentField(record, kCancelledNumberField);
+    return ReadSentRow(record, kCancelLayout, kCheckCancelled, error,
+                       [&](const RowBlock& reply) { return FaultOfCancelReply(reply, number); });
+}
+
 constexpr char kCancelAllName[] = "撤销全部委托";
 
-std::string DescribeCancel(const ReplyReader& reader, std::string_view) {
-    std::string refusal;
-    if (reader.HasFailed(refusal)) {
-        return IsRefusal(reader.StatusLine()) ? refusal : InDoubtText(kCancelAllName, refusal, kCheckCancelled);
+// One cancel of several: cancelled, refused with the gateway's words, or to be checked.
+PieceOutcome DescribeCancel(const ReplyReader& reader, std::string_view sentLine) {
+    const std::string number = CancelledNumber(sentLine);
+    const auto toCheck = [&](std::string_view why) {
+        WriteErrorLog(LogType::Error, Format("%s时，委托单%s的应答无法读取（%s）。", kCancelAllName, number, why));
+        return PieceOutcome{Outcome::Unknown, Format("委托单：%s，撤单应答无法读取，%s", number, kCheckCancelled)};
+    };
+    if (std::string refusal; reader.HasFailed(refusal)) {
+        if (!IsRefusal(reader.StatusLine())) return toCheck(refusal);
+        return {Outcome::Refused, Format("委托单：%s，%s", number, refusal)};
     }
-    return Format("委托单：%s，撤单成功！", TrimText(GetLineField(reader.StatusLine(), kCancelLayout.firstField)));
+    RowChain reply;
+    if (!reader.GetRows(kCancelLayout.firstField, kCancelCellCount, reply) || !reply) return toCheck("没有记录");
+    if (const std::optional<std::string> fault = FaultOfCancelReply(*reply, number)) return toCheck(*fault);
+    return {Outcome::Sent, Format("委托单：%s，撤单成功！", number)};
+}
+
+const PieceWords kCancelWords{
+    .answered = DescribeCancel,
+    .lost =
+        [](std::string_view line) {
+            return Format("委托单：%s，撤单没有应答，%s", CancelledNumber(line), kCheckCancelled);
+        },
+    .unsent = [](std::string_view line) { return Format("委托单：%s，撤单未发出。", CancelledNumber(line)); },
+};
+
+std::string CancelSummary(const PieceTally& cancels) {
+    std::string text = Format("批量撤单：总共%d笔，撤单成功%d笔", cancels.Count(), cancels.sent);
+    if (cancels.refused) text += Format("，被拒绝%d笔", cancels.refused);
+    if (cancels.unknown) text += Format("，待查询确认%d笔", cancels.unknown);
+    if (cancels.unsent) text += Format("，未发出%d笔", cancels.unsent);
+    return text + "。";
 }
 
 }  // namespace
@@ -40,7 +82,7 @@ int CancelOrder(const ReplyTarget& target, const OrderRef& order, std::string& e
 }
 
 SendResult<RowChain> ReceiveCancelOrder(RequestRecord& record, std::string& error) {
-    const SendResult<RowChain> reply = ReadSentRow(record, kCancelLayout, kCheckCancelled, error);
+    const SendResult<RowChain> reply = ReadCancelReply(record, error);
     if (!reply.IsSent()) return {reply.outcome};
     RowChain order = CancelledOrderRow(*reply.value);
     if (!order) {
@@ -58,16 +100,17 @@ int CancelAllOrders(const ReplyTarget& target, std::span<const OrderRef> orders,
 }
 
 SendResult<RowChain> ReceiveCancelAllOrders(RequestRecord& record, std::string& error) {
-    const auto texts = DescribeOutcomes(record, DescribeCancel, "多笔撤单没有返回结果！", error);
-    if (!texts) return {OutcomeOfFailure(record, kCheckCancelled, error)};
-    return SentWith(OutcomeRow(*texts, "异步接收多笔撤单时申请内存出错！", error));
+    std::optional<PieceTally> cancels = TallyPieces(record, kCancelWords, "多笔撤单没有返回结果！", error);
+    if (!cancels) return {OutcomeOfFailure(record, kCheckCancelled, error)};
+    cancels->texts.push_back(CancelSummary(*cancels));
+    return {cancels->Overall(), OutcomeRow(cancels->texts, "异步接收多笔撤单时申请内存出错！", error)};
 }
 
 SendResult<RowChain> CancelOrderSync(const OrderRef& order, std::string& error, RequestRoute route) {
     Request request = CancelRequest("撤单[同步]", {&order, 1}, route);
     const OwnedRequest record = request.Call(error);
     if (!record) return {request.OutcomeOfFailedCall(kCheckCancelled, error)};
-    return ReadSentRow(*record, kCancelLayout, kCheckCancelled, error);
+    return ReadCancelReply(*record, error);
 }
 
 RowChain CancelledOrderRow(const RowBlock& cancelReply) {

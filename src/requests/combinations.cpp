@@ -15,6 +15,8 @@
 namespace {
 
 constexpr std::size_t kMaxLegsText = 255;
+// Where a combination cancel's line names the order, after its seat and ordering seat.
+constexpr int kCancelledCombinationField = kFirstItemField + 2;
 
 // A combination order's cells follow one field later than those of other replies.
 constexpr RowLayout OrderLayout(int usualFirstField, std::string_view undecodable = {}) {
@@ -80,8 +82,11 @@ int CancelCombinationOrder(const ReplyTarget& target, const OrderRef& order, std
 }
 
 SendResult<RowChain> ReceiveCancelCombinationOrder(RequestRecord& record, std::string& error) {
-    SendResult<RowChain> sent =
-        ReadSentRow(record, OrderLayout(kFirstRecordField, "接收组合撤单异常错误！"), kCheckCancelled, error);
+    // No row may be stored under a number that is not the cancelled order's: it would stand beside the order's own.
+    const std::string number = SentField(record, kCancelledCombinationField);
+    SendResult<RowChain> sent = ReadSentRow(
+        record, OrderLayout(kFirstRecordField, "接收组合撤单异常错误！"), kCheckCancelled, error,
+        [&](const RowBlock& order) { return FaultOfCancelledNumber(order[CombinationOrderCell::Number], number); });
     if (sent.IsSent() && !StoreCombinationOrders(sent.value, KnownOrder::Replace, error)) return {Outcome::Sent};
     return sent;
 }
@@ -94,7 +99,8 @@ int QueryCombinationOrders(const ReplyTarget& target, std::string& error, Reques
 }
 
 std::optional<RowChain> ReceiveQueryCombinationOrders(RequestRecord& record, std::string& error) {
-    std::optional<RowChain> rows = ReadReplyRows(record, OrderLayout(kFirstListField), error);
+    std::optional<RowChain> rows =
+        ReadListRows(record, OrderLayout(kFirstListField), error, FaultOfCombinationOrderRow);
     if (!rows) return std::nullopt;
     ClearCombineOrders();
     if (!StoreCombinationOrders(*rows, KnownOrder::Keep, error)) return std::nullopt;
@@ -108,7 +114,8 @@ int QueryCombinationPositions(const ReplyTarget& target, std::string& error, Req
 }
 
 std::optional<RowChain> ReceiveQueryCombinationPositions(RequestRecord& record, std::string& error) {
-    std::optional<RowChain> rows = ReadReplyRows(record, ListLayout(kCombinationPositionCellCount), error);
+    std::optional<RowChain> rows =
+        ReadListRows(record, ListLayout(kCombinationPositionCellCount), error, FaultOfCombinationPositionRow);
     if (!rows) return std::nullopt;
     ClearCombinePositions();
     if (!StoreCombinationPositions(*rows, error)) return std::nullopt;

@@ -53,6 +53,48 @@ Pricing AddSendCommand(Request& request, const PreOrderToSend& preOrder, std::st
     return Pricing::Added;
 }
 
+std::string PreOrderNumber(std::string_view sentLine) {
+    return GetLineField(sentLine, kFirstItemField);
+}
+
+// One pre-order of several: sent as the order that the reply names, refused with the gateway's words, or to be
+// checked. Its order is judged as a single send's is, though it is not stored.
+PieceOutcome DescribeSend(const ReplyReader& reader, std::string_view sentLine) {
+    const std::string number = PreOrderNumber(sentLine);
+    const auto toCheck = [&](std::string_view why) {
+        WriteErrorLog(LogType::Error, Format("发送全部预埋单时，预埋单%s的应答无法读取（%s）。", number, why));
+        return PieceOutcome{Outcome::Unknown, Format("预埋单：%s，应答无法读取，%s", number, kCheckSent)};
+    };
+    if (std::string refusal; reader.HasFailed(refusal)) {
+        if (!IsRefusal(reader.StatusLine())) return toCheck(refusal);
+        return {Outcome::Refused, Format("预埋单：%s，发出失败！%s。", number, refusal)};
+    }
+    RowChain order;
+    if (!reader.GetRows(kFirstRecordField, kShortOrderCellCount, order) || !order) return toCheck("没有记录");
+    ArrangeSentPreOrderRow(*order);
+    if (const std::optional<std::string> fault = FaultOfOrderRow(*order)) return toCheck(*fault);
+    return {Outcome::Sent, Format("预埋单：%s，发出成功！委托号：%s。", number, (*order)[OrderCell::Number])};
+}
+
+const PieceWords kSendWords{
+    .answered = DescribeSend,
+    .lost = [](std::string_view line) { return Format("预埋单：%s，没有应答，%s", PreOrderNumber(line), kCheckSent); },
+    .unsent = [](std::string_view line) { return Format("预埋单：%s，未发出。", PreOrderNumber(line)); },
+};
+
+// A count that is none is left out of a summary with pieces to check, so that it calls nothing failed.
+std::string SendSummary(const PieceTally& sent) {
+    const int out = sent.Count() - sent.unsent;
+    if (!sent.unknown && !sent.unsent) {
+        return Format("批量发出预埋单：总共发出%d笔，成功%d笔，失败%d笔。", out, sent.sent, sent.refused);
+    }
+    std::string text = Format("批量发出预埋单：总共发出%d笔，成功%d笔", out, sent.sent);
+    if (sent.refused) text += Format("，失败%d笔", sent.refused);
+    if (sent.unknown) text += Format("，待查询确认%d笔", sent.unknown);
+    if (sent.unsent) text += Format("，未发出%d笔", sent.unsent);
+    return text + "。";
+}
+
 }  // namespace
 
 int QueryPreOrders(const ReplyTarget& target, std::string& error, RequestRoute route) {
@@ -145,27 +187,8 @@ int SendAllPreOrders(const ReplyTarget& target, std::span<const PreOrderToSend> 
 }
 
 SendResult<RowChain> ReceiveSendAllPreOrders(RequestRecord& record, std::string& error) {
-    int failed = 0, toCheck = 0;
-    const auto describe = [&](const ReplyReader& reader, std::string_view sentLine) {
-        const std::string number = GetLineField(sentLine, kFirstItemField);
-        if (std::string refusal; reader.HasFailed(refusal)) {
-            // Only a "no" is a refusal. A piece whose reply cannot be read may be out as an order.
-            if (!IsRefusal(reader.StatusLine())) {
-                ++toCheck;
-                return Format("预埋单：%s，应答无法读取，%s", number, kCheckSent);
-            }
-            ++failed;
-            return Format("预埋单：%s，发出失败！%s。", number, refusal);
-        }
-        return Format("预埋单：%s，发出成功！委托号：%s。", number,
-                      GetLineField(reader.StatusLine(), kFirstRecordField));
-    };
-    auto texts = DescribeOutcomes(record, describe, "多笔预埋发出没有返回结果！", error);
-    if (!texts) return {OutcomeOfFailure(record, kCheckSent, error)};
-    const auto sent = std::ssize(*texts);
-    texts->push_back(toCheck ? Format("批量发出预埋单：总共发出%d笔，成功%d笔，失败%d笔，待查询确认%d笔。", sent,
-                                      sent - failed - toCheck, failed, toCheck)
-                             : Format("批量发出预埋单：总共发出%d笔，成功%d笔，失败%d笔。", sent, sent - failed, failed));
-    RowChain outcomes = OutcomeRow(*texts, "异步接收多笔预埋单时申请内存出错！", error);
-    return {toCheck ? Outcome::Unknown : Outcome::Sent, std::move(outcomes)};
+    std::optional<PieceTally> sent = TallyPieces(record, kSendWords, "多笔预埋发出没有返回结果！", error);
+    if (!sent) return {OutcomeOfFailure(record, kCheckSent, error)};
+    sent->texts.push_back(SendSummary(*sent));
+    return {sent->Overall(), OutcomeRow(sent->texts, "异步接收多笔预埋单时申请内存出错！", error)};
 }

@@ -60,12 +60,28 @@ OwnedRequest QueryQuote(std::string_view exchange, std::string_view contract, st
     return Request("查询行情", route).Add(FunctionCode::QueryQuote, kOneRecord, {exchange, contract}).Call(error);
 }
 
+namespace {
+
+// The quote's row, when each of its numbers is whole; a damaged one is named and logged, and gives none.
+RowChain ReadCheckedQuoteRow(RequestRecord& record, int cellCount, QuoteLayout layout, std::string& error) {
+    RowChain row = ReadReplyRow(record, RecordLayout(cellCount), error);
+    if (!row) return {};
+    if (const std::optional<std::string> fault = FaultOfQuoteRow(*row, layout)) {
+        error = Format("%s时，应答无法读取（%s）。", FieldText(record.name), *fault);
+        WriteErrorLog(LogType::Error, error);
+        return {};
+    }
+    return row;
+}
+
+}  // namespace
+
 RowChain ReadQuoteRow(RequestRecord& record, std::string& error) {
-    return ReadReplyRow(record, RecordLayout(kQuoteCellCount), error);
+    return ReadCheckedQuoteRow(record, kQuoteCellCount, QuoteLayout::NoDepth, error);
 }
 
 std::optional<QuoteRecord> ReadQuote(RequestRecord& record, std::string& error) {
-    const RowChain row = ReadReplyRow(record, RecordLayout(kLayout2QuoteCellCount), error);
+    const RowChain row = ReadCheckedQuoteRow(record, kLayout2QuoteCellCount, QuoteLayout::Layout2, error);
     if (!row) return std::nullopt;
     return ParseQuoteRow(*row, QuoteLayout::Layout2);
 }

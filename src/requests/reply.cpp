@@ -178,3 +178,41 @@ RowChain OutcomeRow(const std::vector<std::string>& texts, std::string_view noMe
     if (!row) error = noMemory;
     return row;
 }
+
+Outcome PieceTally::Overall() const {
+    if (unknown) return Outcome::Unknown;
+    return sent ? Outcome::Sent : Outcome::Refused;
+}
+
+std::optional<PieceTally> TallyPieces(RequestRecord& record, const PieceWords& words, std::string_view noResults,
+                                      std::string& error) {
+    ReplyReader reader(record);
+    // Nothing came back of a record that the link did not give up on, or nothing left: no piece to tell of.
+    if (LeftUnsent(record) || (!record.results && !record.failed)) {
+        reader.HasNoReply(error);
+        return std::nullopt;
+    }
+    PieceTally pieces;
+    const auto add = [&](Outcome outcome, std::string text) {
+        ++(outcome == Outcome::Sent ? pieces.sent : outcome == Outcome::Refused ? pieces.refused : pieces.unknown);
+        pieces.texts.push_back(std::move(text));
+    };
+    // The replies answer the commands in order, and the link sends no command after one whose reply it gave up on.
+    const RequestLineBlock* command = record.commands;
+    for (bool answered = record.results != nullptr; command && answered; command = command->next) {
+        PieceOutcome piece = words.answered(reader, command->Line());
+        add(piece.outcome, std::move(piece.text));
+        answered = reader.NextResultSet();
+    }
+    if (record.failed && command) {
+        WriteErrorLog(LogType::Error, Format("%s：%s", FieldText(record.name), FieldText(record.errorText)));
+        add(Outcome::Unknown, words.lost(command->Line()));
+        for (command = command->next; command; command = command->next) {
+            ++pieces.unsent;
+            pieces.texts.push_back(words.unsent(command->Line()));
+        }
+    }
+    if (!pieces.texts.empty()) return pieces;
+    error = noResults;
+    return std::nullopt;
+}

@@ -53,7 +53,7 @@ Outcome OutcomeOfFailure(const RequestRecord& record, std::string_view check, st
 std::string InDoubtText(std::string_view requestName, std::string_view error, std::string_view check);
 
 // Whether a row that a request brought back can be believed; none, or what is wrong with it (row_checks.h).
-using RowFault = std::optional<std::string> (*)(const RowBlock& row);
+using RowFault = std::function<std::optional<std::string>(const RowBlock& row)>;
 // Moves a reply's cells into the layout of the table that the row goes to, before it is checked.
 using RowArrangement = void (*)(RowBlock& row);
 // ReadReplyRow for a request that can move money. A reply that says yes but whose row is missing or fails `fault`
@@ -99,3 +99,29 @@ std::optional<std::vector<std::string>> DescribeOutcomes(RequestRecord& record, 
                                                          std::string_view noResults, std::string& error);
 // The texts as one row with a cell for each.
 RowChain OutcomeRow(const std::vector<std::string>& texts, std::string_view noMemory, std::string& error);
+
+// The commands of a record of several, each a request of its own that can move money: how each ended, in order, and
+// the words for it. A command that was answered ends as its reply says. When the link gave up on a reply, that command
+// is unknown and the ones after it never left. A command that the trader chose not to send after a refusal is not
+// described.
+struct PieceOutcome {
+    Outcome outcome;
+    std::string text;
+};
+struct PieceWords {
+    std::function<PieceOutcome(const ReplyReader& reader, std::string_view sentLine)> answered;
+    std::function<std::string(std::string_view sentLine)> lost;
+    std::function<std::string(std::string_view sentLine)> unsent;
+};
+struct PieceTally {
+    std::vector<std::string> texts;
+    int sent = 0, refused = 0, unknown = 0, unsent = 0;
+
+    int Count() const { return static_cast<int>(texts.size()); }
+    // Unknown when any piece is, refused when none went through.
+    Outcome Overall() const;
+};
+// None when nothing is to be said of any command, or nothing left the terminal: `error` says why, and the outcome is
+// OutcomeOfFailure's.
+std::optional<PieceTally> TallyPieces(RequestRecord& record, const PieceWords& words, std::string_view noResults,
+                                      std::string& error);

@@ -13,6 +13,7 @@
 #include "bus/codes/trade_codes.h"
 #include "bus/contracts/contract_lookup.h"
 #include "bus/text.h"
+#include "bus/wire_line.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool IsLots(std::string_view text) {
 std::optional<std::string> FaultOfContract(std::string_view contract) {
     if (contract.empty()) return "合约为空";
     if (FindContractRow(contract) || !GetCombinationExchange(contract).empty()) return std::nullopt;
-    return Format("合约“%s”未知", contract);
+    return Format("合约“%s”未知", QuotedField(contract));
 }
 
 std::optional<std::string> FirstEmpty(const RowBlock& row, std::initializer_list<std::pair<int, const char*>> cells) {
@@ -50,6 +51,17 @@ std::optional<std::string> FirstEmpty(const RowBlock& row, std::initializer_list
 template <class Cell>
 std::pair<int, const char*> Named(Cell cell, const char* name) {
     return {static_cast<int>(cell), name};
+}
+
+// The first of the cells that holds something other than a number as a whole: "3460abc" and a number that the fitting
+// of its line cut short are no numbers. An empty cell holds none, and passes.
+std::optional<std::string> FirstNotNumber(const RowBlock& row,
+                                          std::initializer_list<std::pair<int, const char*>> cells) {
+    for (const auto& [cell, name] : cells) {
+        const std::string_view text = row.Text(cell);
+        if (!text.empty() && !WholeDecimal(text)) return Format("%s“%s”不是数字", name, QuotedField(text));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -68,54 +80,78 @@ bool IsAmount(std::string_view text) {
 
 std::optional<std::string> FaultOfOrderRow(const RowBlock& order) {
     using enum OrderCell;
-    if (!IsDigits(order[Number])) return Format("委托号“%s”不是数字", order[Number]);
+    if (!IsDigits(order[Number])) return Format("委托号“%s”不是数字", QuotedField(order[Number]));
     if (auto empty = FirstEmpty(order, {Named(Exchange, "交易所"), Named(Seat, "席位"), Named(OrderingSeat, "下单席位"),
                                         Named(Contract, "合约"), Named(Status, "状态"), Named(BuySell, "买卖"),
                                         Named(OpenClose, "开平")})) {
         return empty;
     }
     if (!IsDigits(order[Quantity]) || order[Quantity].size() > kMaxDigits) {
-        return Format("委托数量“%s”无效", order[Quantity]);
+        return Format("委托数量“%s”无效", QuotedField(order[Quantity]));
     }
-    return std::nullopt;
+    return FirstNotNumber(order, {Named(Price, "委托价格"), Named(DealtQuantity, "成交数量"),
+                                  Named(DealPrice, "成交均价"), Named(RemainingQuantity, "未成交数量")});
 }
 
 std::optional<std::string> FaultOfDealRow(const RowBlock& deal) {
     using enum DealCell;
-    if (!IsDigits(deal[Number])) return Format("成交号“%s”不是数字", deal[Number]);
+    if (!IsDigits(deal[Number])) return Format("成交号“%s”不是数字", QuotedField(deal[Number]));
     if (auto empty = FirstEmpty(deal, {Named(Exchange, "交易所"), Named(OrderNumber, "委托号"), Named(Contract, "合约"),
                                        Named(BuySell, "买卖"), Named(OpenClose, "开平")})) {
         return empty;
     }
-    if (!IsPositiveWholeNumber(deal[Quantity])) return Format("成交数量“%s”无效", deal[Quantity]);
-    if (!IsPositiveNumber(deal[Price])) return Format("成交价格“%s”无效", deal[Price]);
+    if (!IsPositiveWholeNumber(deal[Quantity])) return Format("成交数量“%s”无效", QuotedField(deal[Quantity]));
+    if (!IsPositiveNumber(deal[Price])) return Format("成交价格“%s”无效", QuotedField(deal[Price]));
     return std::nullopt;
 }
 
 std::optional<std::string> FaultOfProfitLossRow(const RowBlock& order) {
     const std::string_view number = order[ProfitLossCell::Number];
-    if (!IsPositiveWholeNumber(number)) return Format("盈损单号“%s”不是数字", number);
+    if (!IsPositiveWholeNumber(number)) return Format("盈损单号“%s”不是数字", QuotedField(number));
     return std::nullopt;
 }
 
 std::optional<std::string> FaultOfConditionRow(const RowBlock& order) {
     const std::string_view number = order[ConditionCell::Number];
-    if (!IsPositiveWholeNumber(number)) return Format("条件单号“%s”不是数字", number);
+    if (!IsPositiveWholeNumber(number)) return Format("条件单号“%s”不是数字", QuotedField(number));
     return std::nullopt;
 }
 
 std::optional<std::string> FaultOfCombinationOrderRow(const RowBlock& order) {
-    const std::string_view number = order[CombinationOrderCell::Number];
-    if (!IsDigits(number)) return Format("组合委托号“%s”不是数字", number);
-    return std::nullopt;
+    using enum CombinationOrderCell;
+    const std::string_view number = order[Number];
+    if (!IsDigits(number)) return Format("组合委托号“%s”不是数字", QuotedField(number));
+    return FirstNotNumber(order, {Named(Progress, "进度"), Named(ExchangeNumber, "交易所委托号"),
+                                  Named(RemainingQuantity, "未成交数量"), Named(DealtQuantity, "成交数量"),
+                                  Named(DealPrice, "成交均价"), Named(Quantity, "委托数量"), Named(Price, "委托价差")});
+}
+
+std::optional<std::string> FaultOfCombinationPositionRow(const RowBlock& position) {
+    using enum CombinationPositionCell;
+    return FirstNotNumber(
+        position, {Named(BuyQuantity, "买持仓"), Named(TodayBuyQuantity, "今买持仓"), Named(SellQuantity, "卖持仓"),
+                   Named(TodaySellQuantity, "今卖持仓"), Named(BuyPrice, "买均价"), Named(SellPrice, "卖均价"),
+                   Named(BuyMargin, "买保证金"), Named(SellMargin, "卖保证金")});
 }
 
 std::optional<std::string> FaultOfTransferResult(const RowBlock& result) {
     using enum TransferResultCell;
     const std::string_view account = result[Account];
-    if (account != FieldText(GetLoginInfo().account)) return Format("资金帐号“%s”不是登录的帐号", account);
+    if (account != FieldText(GetLoginInfo().account)) return Format("资金帐号“%s”不是登录的帐号", QuotedField(account));
     if (result[SerialNumber].empty()) return "流水号为空";
     return std::nullopt;
+}
+
+std::optional<std::string> FaultOfCancelledNumber(std::string_view replied, std::string_view cancelled) {
+    if (!IsDigits(TrimText(replied))) return Format("委托号“%s”不是数字", replied);
+    if (TrimText(replied) != TrimText(cancelled)) return Format("委托号“%s”不是所撤的委托号%s", replied, cancelled);
+    return std::nullopt;
+}
+
+std::optional<std::string> FaultOfCancelReply(const RowBlock& reply, std::string_view cancelledNumber) {
+    using enum CancelCell;
+    if (auto fault = FaultOfCancelledNumber(reply[Number], cancelledNumber)) return fault;
+    return FirstEmpty(reply, {Named(Exchange, "交易所"), Named(OrderingSeat, "下单席位"), Named(Status, "状态")});
 }
 
 std::optional<std::string> FaultOfListedDeal(const RowBlock& deal) {
@@ -127,18 +163,23 @@ std::optional<std::string> FaultOfListedDeal(const RowBlock& deal) {
 std::optional<std::string> FaultOfPositionRow(const RowBlock& position) {
     using enum PositionCell;
     for (const auto& [cell, name] : {Named(BuyQuantity, "买持仓"), Named(SellQuantity, "卖持仓")}) {
-        if (!IsLots(position.Text(cell))) return Format("%s“%s”无效", name, position.Text(cell));
+        if (!IsLots(position.Text(cell))) return Format("%s“%s”无效", name, QuotedField(position.Text(cell)));
     }
     for (const auto& [cell, name] : {Named(TodayBuyQuantity, "今买持仓"), Named(TodaySellQuantity, "今卖持仓")}) {
         if (!position.Text(cell).empty() && !IsLots(position.Text(cell))) {
-            return Format("%s“%s”无效", name, position.Text(cell));
+            return Format("%s“%s”无效", name, QuotedField(position.Text(cell)));
         }
+    }
+    if (auto fault = FirstNotNumber(
+            position, {Named(BuyPrice, "买均价"), Named(SellPrice, "卖均价"), Named(OpenAverage, "开仓均价"),
+                       Named(HoldAverage, "持仓均价"), Named(LastPrice, "最新价")})) {
+        return fault;
     }
     const bool isSubtotal = position[Contract].empty() && position[TradingCode].empty();
     if (isSubtotal) return std::nullopt;
     if (auto empty = FirstEmpty(position, {Named(Exchange, "交易所"), Named(TradingCode, "交易编码")})) return empty;
     if (position[Direction] != BuySell::kBuy && position[Direction] != BuySell::kSell) {
-        return Format("买卖“%s”无效", position[Direction]);
+        return Format("买卖“%s”无效", QuotedField(position[Direction]));
     }
     return FaultOfContract(position[Contract]);
 }
@@ -150,7 +191,11 @@ std::optional<std::string> FaultOfListedConditionOrder(const RowBlock& order) {
                                         Named(State, "状态")})) {
         return empty;
     }
-    if (!IsPositiveWholeNumber(order[Quantity])) return Format("委托数量“%s”无效", order[Quantity]);
+    if (!IsPositiveWholeNumber(order[Quantity])) return Format("委托数量“%s”无效", QuotedField(order[Quantity]));
+    if (auto fault = FirstNotNumber(order, {Named(Price, "委托价格"), Named(LessOrEqual, "小于等于条件价"),
+                                            Named(GreaterOrEqual, "大于等于条件价")})) {
+        return fault;
+    }
     return FaultOfContract(order[Contract]);
 }
 
@@ -160,20 +205,25 @@ std::optional<std::string> FaultOfListedProfitLossOrder(const RowBlock& order) {
     if (auto empty = FirstEmpty(order, {Named(Exchange, "交易所"), Named(BuySell, "买卖"), Named(State, "状态")})) {
         return empty;
     }
-    if (!IsPositiveWholeNumber(order[Quantity])) return Format("数量“%s”无效", order[Quantity]);
+    if (!IsPositiveWholeNumber(order[Quantity])) return Format("数量“%s”无效", QuotedField(order[Quantity]));
+    if (auto fault =
+            FirstNotNumber(order, {Named(Price, "委托价格"), Named(BasePrice, "成交价"), Named(StopLoss, "止损价"),
+                                   Named(TakeProfit, "止盈价"), Named(CloseOffset, "平仓反向价位")})) {
+        return fault;
+    }
     return FaultOfContract(order[Contract]);
 }
 
 std::optional<std::string> FaultOfTransferRecord(const RowBlock& record) {
     using enum TransferRecordCell;
     if (record[SerialNumber].empty()) return "流水号为空";
-    if (!IsPositiveNumber(record[Amount])) return Format("转帐金额“%s”无效", record[Amount]);
+    if (!IsPositiveNumber(record[Amount])) return Format("转帐金额“%s”无效", QuotedField(record[Amount]));
     return std::nullopt;
 }
 
 std::optional<std::string> FaultOfBookedWithdrawal(const RowBlock& booking) {
     using enum BookedWithdrawalCell;
     if (booking[SerialNumber].empty()) return "流水号为空";
-    if (!IsPositiveNumber(booking[Amount])) return Format("出金金额“%s”无效", booking[Amount]);
+    if (!IsPositiveNumber(booking[Amount])) return Format("出金金额“%s”无效", QuotedField(booking[Amount]));
     return std::nullopt;
 }

@@ -16,17 +16,23 @@ bool IsPositiveNumber(std::string_view text);
 bool IsAmount(std::string_view text);
 
 // None when the order row, in the order table's layout, has its identity (number, exchange, seats) and the cells that
-// the pages read; otherwise what is wrong, for the log.
+// the pages read, each number as a whole; otherwise what is wrong, for the log.
 std::optional<std::string> FaultOfOrderRow(const RowBlock& order);
 // The same for a deal: its identity, its order, and a quantity and price above zero.
 std::optional<std::string> FaultOfDealRow(const RowBlock& deal);
 // The same for the orders that rest on the server: a profit/loss order and a condition order.
 std::optional<std::string> FaultOfProfitLossRow(const RowBlock& order);
 std::optional<std::string> FaultOfConditionRow(const RowBlock& order);
-// A combination order as a send brings it back: its number.
+// A combination order as a send, a list or a push brings it: its number, and its counts and prices as numbers.
 std::optional<std::string> FaultOfCombinationOrderRow(const RowBlock& order);
+// A combination position, or a subtotal: its counts, prices and margins as numbers.
+std::optional<std::string> FaultOfCombinationPositionRow(const RowBlock& position);
 // The result of a transfer: the account that it is for, the one logged in, and its serial number.
 std::optional<std::string> FaultOfTransferResult(const RowBlock& result);
+// The order that a cancel's yes names must be the one that was to be cancelled: a yes for another says nothing of it.
+std::optional<std::string> FaultOfCancelledNumber(std::string_view replied, std::string_view cancelled);
+// A cancel's yes: that number, the order's exchange and seat, and its new status.
+std::optional<std::string> FaultOfCancelReply(const RowBlock& reply, std::string_view cancelledNumber);
 
 // The rows of the lists that the queries bring, each in its table's layout. A listed deal is also on a contract that the
 // terminal knows, or the page could not sum it; a total row is no deal and passes.

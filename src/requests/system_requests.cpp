@@ -1,5 +1,7 @@
 #include "requests/system_requests.h"
 
+#include <climits>
+
 #include "bus/wire_line.h"
 #include "requests/request.h"
 
@@ -23,9 +25,15 @@ std::optional<MonitorCenterKey> QueryMonitorCenterKey(std::string& error) {
 
     using enum KeyField;
     const auto field = [&record](KeyField which) { return ReplyField(*record, static_cast<int>(which)); };
+    const std::optional<long long> keyId = WholeInt(field(KeyId));
+    if (!keyId || *keyId < INT_MIN || *keyId > INT_MAX) {
+        error =
+            Format("%s时，应答无法读取（密钥编号“%s”不是数字）。", FieldText(record->name), QuotedField(field(KeyId)));
+        return std::nullopt;
+    }
     return MonitorCenterKey{.companyId = field(CompanyId),
                             .userId = field(UserId),
-                            .keyId = ToInt(field(KeyId)),
+                            .keyId = static_cast<int>(*keyId),
                             .password = field(PasswordStart) + field(PasswordMiddle) + field(PasswordEnd)};
 }
 
@@ -37,7 +45,7 @@ VersionReply QueryVersionInfo(VersionRecord& version, std::string& error, Reques
             .Call(error);
     if (!record) return VersionReply::Failed;
     if (!CheckReply(*record, error)) {
-        const bool notRegistered = ToInt(ReplyField(*record, kErrorCodeField)) == kVersionNotRegistered;
+        const bool notRegistered = WholeInt(ReplyField(*record, kErrorCodeField)) == kVersionNotRegistered;
         return notRegistered ? VersionReply::NotRegistered : VersionReply::Failed;
     }
 

@@ -310,3 +310,10 @@ bool WriteProfileText(const std::string& path, const std::string& section, const
     if (HasFolder(path)) cache.Forget(path);
     return written;
 }
+
+void ForgetProfile(const std::string& path) {
+    if (!HasFolder(path)) return;
+    ProfileCache& cache = Cache();
+    const std::lock_guard lock(cache.Lock());
+    cache.Forget(path);
+}

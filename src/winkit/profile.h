@@ -16,3 +16,5 @@ std::optional<std::string> ReadProfileText(const std::string& path, const std::s
 int ReadProfileInt(const std::string& path, const std::string& section, const std::string& key, int fallback);
 bool WriteProfileText(const std::string& path, const std::string& section, const std::string& key,
                       const std::string& text);
+// After the file was replaced by other means than WriteProfileText.
+void ForgetProfile(const std::string& path);

@@ -158,6 +158,7 @@ void PushHandler::ApplyOrder(std::string_view line) {
 void PushHandler::ApplyCombination(std::string_view kind, std::string_view line) {
     const RowChain row = RowOfPush(line, kCombinationOrderCellCount);
     if (!row) return;
+    if (const std::optional<std::string> fault = FaultOfCombinationOrderRow(*row)) return Refuse(line, *fault);
     const CombineOrderRecord order = ParseCombinationOrderRow(*row);
     if (const auto stored = FindStored(order); stored && stored->progress > order.progress) return;
     m_combinationPushes[Format("%s|%s", FieldText(order.exchange), FieldText(order.number))] = line;

@@ -61,7 +61,17 @@ TEST(HostCalls, ALongTextIsCutBetweenCharactersAndKeepsTheItemsInPlace) {
     WriteErrorLog(LogType::Operation, text);
     EXPECT_THAT(bus.Calls(kHostshell, "_ShowVXMessageBox"), ElementsAre(Items{"提示", cut, "4"}));
     EXPECT_THAT(bus.Calls(kFrameWindow, "_SetHintText"), ElementsAre(Items{"4", cut}));
-    EXPECT_THAT(bus.Calls(kFrameWindow, "_WriteErrorLog"), ElementsAre(Items{"3", cut}));
+    // The log says so, and how long the whole was.
+    const auto logged = bus.Calls(kFrameWindow, "_WriteErrorLog");
+    ASSERT_EQ(logged.size(), 1u);
+    ASSERT_EQ(logged[0].size(), 2u);
+    const std::string entry = logged[0][1];
+    EXPECT_EQ(logged[0][0], "3");
+    EXPECT_LE(entry.size(), kMaxCellText);
+    const std::string note = "……（此条日志共2000字节，只记下前面的部分）";
+    EXPECT_TRUE(entry.ends_with(note)) << entry;
+    EXPECT_TRUE(text.starts_with(entry.substr(0, entry.size() - note.size())));
+    EXPECT_GT(entry.size(), 1000u);
 }
 
 TEST(FrameCalls, AnswersComeBackThroughAddresses) {

@@ -53,7 +53,7 @@ TEST(CodeTexts, KnowEveryOrderStatus) {
         {"c", "全部成交", 1, false}, {"f", "等待撤除", 3, false}, {"d", "已经撤销", 2, false},
         {"q", "场内拒绝", 7, false}, {"m", "主机撤单", 4, false}, {"e", "错误委托", 8, false},
         {"b", "部成部撤", 4, false}, {"g", "撤单发出", 8, false}, {"s", "正在申报", 5, false},
-        {"", "", 8, true},
+        {"", "", 8, false},
     };
     for (const auto& status : cases) {
         SCOPED_TRACE(status.letter);
@@ -62,6 +62,8 @@ TEST(CodeTexts, KnowEveryOrderStatus) {
         EXPECT_EQ(OrderStatusIndex(status.letter), status.image);
         EXPECT_EQ(IsCancellable(status.letter), status.cancellable);
     }
+    // A letter of the three, alone: not a text that holds one, nor another case.
+    for (const char* status : {"na", "pa", "A", "N"}) EXPECT_FALSE(IsCancellable(status)) << status;
 
     // Two letters mean something else for a condition order.
     EXPECT_EQ(ConditionOrderStatusText("g"), "等待发送");

@@ -172,7 +172,9 @@ TEST_F(ImpatientRequests, ABrokenExchangeFailsAndIsNeverRepeated) {
     const std::string statusLine(refused->results->StatusLine());
     EXPECT_EQ(statusLine.size(), kMaxCellText);
     EXPECT_EQ(GetLineField(statusLine, kStatusField), "N");
-    EXPECT_TRUE(reason.starts_with(GetLineField(statusLine, kMessageField)));
+    const std::string message = GetLineField(statusLine, kMessageField);
+    ASSERT_TRUE(IsCutField(message));
+    EXPECT_TRUE(reason.starts_with(message.substr(0, message.size() - kCutFieldMark.size())));
     gateway.Answer(SendOrder, "Y|" + std::string(70000, 'x') + "|");
     EXPECT_EQ(Do(MakeRequest(SendOrder)), "服务器的应答过长！");
 }

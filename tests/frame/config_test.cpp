@@ -78,7 +78,7 @@ TEST(FrameFile, ADamagedOneIsNamedAndUsableSettingsServe) {
         bool installedServes;
     } kCases[] = {
         {"empty", "", "[FrameWindow]中没有主窗口的大小", true},
-        {"random", random, "[FrameWindow]中没有主窗口的大小", true},
+        {"random", random, "[FrameWindow]中没有主窗口的大小；原文件已另存为%s.damaged1", true},
         {"zero size", changed("WindowWidth=1024\r\nWindowHeight=740", "WindowWidth=0\r\nWindowHeight=0"),
          "主窗口的大小0x0不能用", false},
         {"negative width", changed("WindowWidth=1024", "WindowWidth=-500"), "主窗口的大小-500x740不能用", false},
@@ -100,7 +100,7 @@ TEST(FrameFile, ADamagedOneIsNamedAndUsableSettingsServe) {
             logFolders.push_back(log.folder);
             return log.folder == ".\\Log";
         });
-        EXPECT_EQ(file.Damage(), Format("主窗口配置文件%s有误：%s。%s", path, fault,
+        EXPECT_EQ(file.Damage(), Format("主窗口配置文件%s有误：%s。%s", path, Format(fault, path),
                                         installedServes ? "已改用安装时的设置。" : "已改用能用的设置。"))
             << name;
         EXPECT_EQ(logFolders.back(), ".\\Log") << name;
@@ -130,6 +130,27 @@ TEST(FrameFile, SaysWhenTheSettingsCannotBeWrittenBack) {
         EXPECT_FALSE(file.WriteBack(settings));
     }
     EXPECT_EQ(IniFile(path, "FrameWindow").Int("WindowWidth"), 800);
+}
+
+// Another program held the file at the start: the installation's copy serves, but the exit changes only the keys
+// that it writes, since the file may well be sound.
+TEST(FrameFile, OneThatCouldNotBeReadAtTheStartKeepsItsOwnKeys) {
+    const std::string path =
+        WriteIni("HeldFrame.ini", "[FrameWindow]\r\nWindowWidth=800\r\nWindowHeight=600\r\nTitleText=Mine\r\n");
+    FrameFile file;
+    FrameSettings settings;
+    {
+        const KernelHandle held(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(held);
+        settings = file.ReadFrameIni(path, [](auto&) { return true; });
+    }
+    EXPECT_EQ(settings.titleText, "Quorvane");
+    settings.windowWidth = 900;
+    EXPECT_TRUE(file.WriteBack(settings));
+    const IniFile saved(path, "FrameWindow");
+    EXPECT_EQ(saved.Text("TitleText"), "Mine");
+    EXPECT_EQ(saved.Int("WindowWidth"), 900);
+    EXPECT_FALSE(IniFile(path, "HintBar").Has("ConnectLampCount"));
 }
 
 TEST(ColorsFile, ADamagedOneIsNamedAndItsDefaultsServe) {

@@ -38,6 +38,13 @@ struct Success : std::function<bool(Arguments...)> {
         : std::function<bool(Arguments...)>([call](Arguments... given) { return Succeeded(call(given...)); }) {}
 };
 
+// A reader of a record of several commands, reduced to whether it handed on words for each.
+template <class Result>
+auto Told(Result (*reader)(RequestRecord&, std::string&)) {
+    return
+        [reader](RequestRecord& record, std::string& error) { return static_cast<bool>(reader(record, error).value); };
+}
+
 // What a refusal "no" turns into: a failure with the request's name, one without, or a result for the caller to read.
 // The last kind also tells each piece whose status is neither yes nor no, as unknown, in the result.
 enum class Refusal { Named, Plain, HandedOn, HandedOnAsUnknown };
@@ -101,7 +108,7 @@ std::vector<Entry> Catalogue::Entries() {
         {"撤销委托", "post 2", {"5012|L||||||||11|||seat|oseat|"}, SEND(CancelOrder(t, refs[0], error)), ReceiveCancelOrder,
          Named, kCancelled},
         {"撤销全部委托", "post 2", {"5012|L||||||||11|||seat|oseat|", "5012|L||||||||12|||seat2|oseat2|"},
-         SEND(CancelAllOrders(t, refs, error)), ReceiveCancelAllOrders, HandedOn, kCancelled},
+         SEND(CancelAllOrders(t, refs, error)), Told(ReceiveCancelAllOrders), HandedOn, kCancelled},
         {"撤单[同步]", "call 2", {"5012|L||||||||11|||seat|oseat|"}, SEND(CancelOrderSync(refs[0], error)), {},
          Named, kCancelled},
         {"查询委托单状态[同步]", "call 1", {"5010|L|11|oseat|ex|"}, SEND(QueryOrderState("11", "ex", "oseat", error))},
@@ -130,7 +137,7 @@ std::vector<Entry> Catalogue::Entries() {
         {"发送预埋单", "post 2", {"5467|L|21|100|3|"}, SEND(SendPreOrder(t, preOrders[0], error)), ReceiveSendPreOrder,
          Named, kSent},
         {"发送全部预埋单", "post 2", {"5467|L|21|100|3|", "5467|L|22|200|4|"},
-         SEND(SendAllPreOrders(t, preOrders, nullptr, error)), ReceiveSendAllPreOrders, HandedOnAsUnknown, kSent},
+         SEND(SendAllPreOrders(t, preOrders, nullptr, error)), Told(ReceiveSendAllPreOrders), HandedOn, kSent},
 
         {"查询盈损单", "post 1", {"*5474|L|||||"}, SEND(QueryProfitLossOrders(t, error)), ReceiveQueryProfitLossOrders},
         {"盈损下单", "post 2",
@@ -252,8 +259,8 @@ TEST_F(Catalogue, OnlyAYesIsASuccessAndARefusalChangesNothing) {
             SCOPED_TRACE(entry.lines[0] + status);
             script = {{status + "|-1|no|"}};
             const bool unknownPiece = entry.refusal == Refusal::HandedOnAsUnknown && status.empty();
-            const bool handedOn = entry.refusal == Refusal::HandedOn ||
-                                  (entry.refusal == Refusal::HandedOnAsUnknown && !unknownPiece);
+            const bool handedOn =
+                entry.refusal == Refusal::HandedOn || (entry.refusal == Refusal::HandedOnAsUnknown && !unknownPiece);
             EXPECT_EQ(Run(entry), handedOn);
             if (handedOn || unknownPiece) continue;
             // Only a "no" is a refusal; an empty status may belong to a request that was carried out, and is then

@@ -101,12 +101,43 @@ TEST_F(GatewayTrading, ACancelWhoseReplyCannotBeReadIsToBeChecked) {
 
     const OrderRef one[] = {OrderRefOf(*order)};
     gateway.ShortenReply(FunctionCode::CancelOrder, 3);
-    const Texts outcomes = Outcomes(Await(CancelAllOrders(kTarget, one, error), ReceiveCancelAllOrders).value);
-    ASSERT_EQ(outcomes.size(), 1u);
-    EXPECT_TRUE(outcomes[0].ends_with("请查询确认是否已经撤单！")) << outcomes[0];
+    const SendResult<RowChain> cancels = Await(CancelAllOrders(kTarget, one, error), ReceiveCancelAllOrders);
+    EXPECT_EQ(cancels.outcome, Outcome::Unknown);
+    EXPECT_EQ(Outcomes(cancels.value), (Texts{"委托单：1001，撤单应答无法读取，请查询确认是否已经撤单！",
+                                              "批量撤单：总共1笔，撤单成功0笔，待查询确认1笔。"}));
     // The one that is refused stays a refusal.
     EXPECT_EQ(CancelOrderSync(OrderRefOf(*order), error).outcome, Outcome::Refused);
     EXPECT_THAT(error, testing::Not(testing::HasSubstr("请查询")));
+}
+
+// A yes must name the order that was to be cancelled, by a number: one that names none, or another, says nothing of
+// it, and no row is changed by it.
+TEST_F(GatewayTrading, ACancelWhoseYesNamesNoReadableOrderIsToBeChecked) {
+    constexpr int kCancelledNumberField = kFirstRecordField + 1;  // after the account
+    ASSERT_TRUE(Send(kRestingBuy)) << error;
+    for (const char* number : {"1O0Z", "", "1001"}) {
+        const RowChain order = Send(kRestingBuy);
+        ASSERT_TRUE(order) << error;
+        gateway.RewriteReply(FunctionCode::CancelOrder, kCancelledNumberField, number);
+        EXPECT_EQ(Await(CancelOrder(kTarget, OrderRefOf(*order), error), ReceiveCancelOrder).outcome, Outcome::Unknown)
+            << number;
+        EXPECT_TRUE(error.ends_with("请查询确认是否已经撤单！")) << error;
+    }
+    EXPECT_EQ(Orders(), (Texts{"1001 S901 a", "1002 S901 a", "1003 S901 a", "1004 S901 a"}));
+
+    // Of several, each piece is told apart; after a reply that never came nothing more went out.
+    std::vector<OrderRef> three;
+    for (int count = 0; count < 3; ++count) three.push_back(OrderRefOf(*Send(kRestingBuy)));
+    gateway.RewriteReply(FunctionCode::CancelOrder, kCancelledNumberField, "1O0Z");
+    gateway.SpoilReply(FunctionCode::CancelOrder, PracticeGateway::Fault::Drop);
+    gateway.ForgetReceived();
+    const SendResult<RowChain> cancels = Await(CancelAllOrders(kTarget, three, error), ReceiveCancelAllOrders);
+    EXPECT_EQ(cancels.outcome, Outcome::Unknown);
+    EXPECT_EQ(Outcomes(cancels.value),
+              (Texts{"委托单：1005，撤单应答无法读取，请查询确认是否已经撤单！",
+                     "委托单：1006，撤单没有应答，请查询确认是否已经撤单！", "委托单：1007，撤单未发出。",
+                     "批量撤单：总共3笔，撤单成功0笔，待查询确认2笔，未发出1笔。"}));
+    EXPECT_EQ(gateway.Received(FunctionCode::CancelOrder).size(), 2u);
 }
 
 // An empty list would be taken for the books, and a damaged row would stand beside the order's own.
@@ -134,9 +165,10 @@ TEST_F(GatewayTrading, CancellingOneOfTwoOrdersOnASeatChangesOnlyItsRow) {
 
     const OrderRef both[] = {OrderRefOf(*second), OrderRefOf(*first)};
     const Texts outcomes = Outcomes(Await(CancelAllOrders(kTarget, both, error), ReceiveCancelAllOrders).value);
-    ASSERT_EQ(outcomes.size(), 2u);
-    EXPECT_TRUE(outcomes[0].starts_with("撤销全部委托时未成功：")) << outcomes[0];
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_TRUE(outcomes[0].starts_with("委托单：1002，撤销全部委托时未成功：")) << outcomes[0];
     EXPECT_EQ(outcomes[1], "委托单：1001，撤单成功！");
+    EXPECT_EQ(outcomes[2], "批量撤单：总共2笔，撤单成功1笔，被拒绝1笔。");
     EXPECT_TRUE(Await(QueryOrders(kTarget, error), ReceiveQueryOrders));
     EXPECT_EQ(Orders(), (Texts{"1001 S901 d", "1002 S901 d"}));
 }
@@ -237,10 +269,9 @@ TEST_F(GatewayTrading, ProfitLossOrdersGuardAPositionOrAnOrder) {
     EXPECT_EQ(stored(), Texts{"4001 -1 rb2705 3410 3600"});
 
     ASSERT_TRUE(Send(kRestingBuy));
-    EXPECT_EQ(
-        Describe(PlaceProfitLossOrderSync({"1001", "S", "S901", "rb2705"}, levels, error).value,
-                 {Number, OpenOrderNumber}),
-        Texts{"4002 1001"});
+    EXPECT_EQ(Describe(PlaceProfitLossOrderSync({"1001", "S", "S901", "rb2705"}, levels, error).value,
+                       {Number, OpenOrderNumber}),
+              Texts{"4002 1001"});
     EXPECT_EQ(Await(DeleteProfitLossOrder(kTarget, "4001", "-1", error), ReceiveDeleteProfitLossOrder), "4001");
     EXPECT_TRUE(Await(QueryProfitLossOrders(kTarget, error), ReceiveQueryProfitLossOrders));
     EXPECT_EQ(Table(kProfitLossOrderTable, {Number, State}), (Texts{"4001 d", "4002 0"}));
@@ -255,8 +286,8 @@ TEST_F(GatewayTrading, AConditionOrderIsPlacedChangedPausedAndDropped) {
     EXPECT_EQ(boxes.texts, Texts{"条件下单指令已发出！条件单号：3001"});
 
     trigger = {.watchedPrice = "0", .lessOrEqualPrice = "3430", .count = "2"};
-    EXPECT_TRUE(
-        Await(ModifyConditionOrder(kTarget, "3001", kRestingBuy, trigger, error), ReceiveModifyConditionOrder).IsSent());
+    EXPECT_TRUE(Await(ModifyConditionOrder(kTarget, "3001", kRestingBuy, trigger, error), ReceiveModifyConditionOrder)
+                    .IsSent());
     EXPECT_EQ(stored(), Texts{"3001 1 3430 2"});
     EXPECT_TRUE(
         Await(SetConditionOrderState(kTarget, "3001", ConditionSwitch::Pause, error), ReceiveSetConditionOrderState)

@@ -1,8 +1,11 @@
 #include "requests/orders.h"
 
+#include <map>
+
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/shortcut_calls.h"
 #include "bus/cells/order_cells.h"
+#include "bus/cells/quote_cells.h"
 #include "bus/wire_line.h"
 #include "requests/cancels.h"
 #include "requests/pre_orders.h"
@@ -11,7 +14,17 @@
 
 namespace {
 
-const ScriptedReply kQuote{"Y|" + NumberedCells(48, {{16, "71400"}, {17, "64600"}})};
+// A quote with its limit prices alone: the gateway has no other numbers.
+std::string QuoteLine(const std::map<int, std::string>& given) {
+    std::string line = "Y|";
+    for (int cell = 0; cell < kQuoteCellCount; ++cell) line += (given.contains(cell) ? given.at(cell) : "") + "|";
+    return line;
+}
+const ScriptedReply kQuote{QuoteLine(
+    {{static_cast<int>(QuoteCell::UpperLimit), "71400"}, {static_cast<int>(QuoteCell::LowerLimit), "64600"}})};
+// A sent order's number, and its lots and prices as numbers, without which no row is believed.
+const std::map<int, std::string> kSentOrderNumbers = {{0, "1001"}, {13, "2"}, {14, "68000"},
+                                                      {15, "0"},   {16, "0"}, {17, "2"}};
 
 class Orders : public ScriptedServerTest {
 protected:
@@ -150,11 +163,10 @@ TEST_F(Orders, EachWayOfSendingArrangesItsRowInItsOwnWay) {
         EXPECT_EQ(Texts(cells.begin(), cells.begin() + 4), (Texts{"c1", "c2", "1001", "c3"}));
         EXPECT_EQ(Texts(cells.begin() + 27, cells.begin() + 27 + fromCell27.size()), fromCell27);
     };
-    // A number and a quantity, without which no row is believed.
-    script.assign(3, {"Y|" + NumberedCells(44, {{0, "1001"}, {13, "2"}})});
+    script.assign(3, {"Y|" + NumberedCells(44, kSentOrderNumbers)});
 
-    expectRow(SendOrderSync(order, {}, error).value, {"c27", "c28", "", "", "", "c29", "c30", "c31", "c32", "c33", "c34",
-                                                "c35", "c36", "c37", "c40", "c41", "c42"});
+    expectRow(SendOrderSync(order, {}, error).value, {"c27", "c28", "", "", "", "c29", "c30", "c31", "c32", "c33",
+                                                      "c34", "c35", "c36", "c37", "c40", "c41", "c42"});
     EXPECT_EQ(TableWrites(), 0u);
 
     SendOrder(kTarget, order, {}, error);
@@ -172,7 +184,7 @@ TEST_F(Orders, EachWayOfSendingArrangesItsRowInItsOwnWay) {
 TEST_F(Orders, TheResultBoxFollowsTheSettings) {
     for (const bool alternative : {false, true}) {
         SetOrderConfigParam({.showResultBox = true, .alternativeMode = alternative});
-        script = {{"Y|" + NumberedCells(kShortOrderCellCount, {{0, "1001"}, {13, "2"}})}};
+        script = {{"Y|" + NumberedCells(kShortOrderCellCount, kSentOrderNumbers)}};
         SendOrder(kTarget, order, {}, error);
         EXPECT_TRUE(ReceiveSendOrder(NextReply(), error).IsSent());
     }
@@ -183,15 +195,17 @@ TEST_F(Orders, TheResultBoxFollowsTheSettings) {
 TEST_F(Orders, ACancelReplyUpdatesItsOrderOrFails) {
     using enum OrderCell;
     FillTable(kOrderTable, kOrderCellCount,
-              {{{Number, "c0"}, {Exchange, "c9"}, {OrderingSeat, "c10"}, {Progress, "7"}}});
-    script = {{"Y|acc|" + NumberedCells(12)}, {"Y|acc|" + NumberedCells(12, {{10, "other"}})}};
-    CancelOrder(kTarget, {}, error);
+              {{{Number, "1001"}, {Exchange, "c9"}, {OrderingSeat, "c10"}, {Progress, "7"}}});
+    script = {{"Y|acc|" + NumberedCells(12, {{0, "1001"}})},
+              {"Y|acc|" + NumberedCells(12, {{0, "1001"}, {10, "other"}})}};
+    const OrderRef order{"1001", "", ""};
+    CancelOrder(kTarget, order, error);
     EXPECT_TRUE(ReceiveCancelOrder(NextReply(), error).value);
-    CancelOrder(kTarget, {}, error);
+    CancelOrder(kTarget, order, error);
     // The gateway took the cancel: it is no refusal, but there is no row to show.
     const SendResult<RowChain> unlisted = ReceiveCancelOrder(NextReply(), error);
     EXPECT_TRUE(unlisted.IsSent() && !unlisted.value);
-    EXPECT_EQ(error, "撤单返回时发现委托单：c0，不存在！");
+    EXPECT_EQ(error, "撤单返回时发现委托单：1001，不存在！");
 
     const Texts row = CellsOf(*GetTableRecordWithNo(kOrderTable, 0));
     EXPECT_EQ((Texts{row[5], row[6], row[17], row[15], row[16], row[25], row[30]}),

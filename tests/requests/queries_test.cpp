@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "bus/cells/position_cells.h"
+#include "bus/cells/quote_cells.h"
 #include "bus/separated_text.h"
 #include "requests/account_queries.h"
 #include "requests/bank.h"
@@ -101,7 +102,14 @@ TEST_F(Queries, APositionIsPricedOnlyWhenItIsNamed) {
     FillTable(kPositionTable, kPositionCellCount,
               {{{Contract, "cu"}, {TradingCode, "code"}, {Direction, "0"}},
                {{Contract, "cu"}, {TradingCode, "code"}, {Direction, "1"}}});
-    script = {{"Y|" + NumberedCells(40, {{8, "70.125"}})}, {"Y|" + NumberedCells(40, {{8, "80"}})}, {"N|-1|no|"}};
+    // A quote whose other cells are empty, as numbers that the gateway does not have.
+    const auto quote = [](std::string_view last) {
+        std::string line = "Y|";
+        for (int cell = 0; cell < kLayout2QuoteCellCount; ++cell)
+            line += (cell == static_cast<int>(QuoteCell::Last) ? std::string(last) : "") + "|";
+        return line;
+    };
+    script = {{quote("70.125")}, {quote("80")}, {"N|-1|no|"}};
 
     EXPECT_TRUE(UpdatePositionPrice("S", "cu", error, "code", "1"));
     EXPECT_EQ(UpdatePositionPrice("S", "cu", error).value().lastPrice, 80);

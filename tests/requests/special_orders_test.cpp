@@ -1,6 +1,7 @@
 // Pre-orders, condition orders and combinations.
 #include "bus/calls/global_data_calls.h"
 #include "bus/cells/condition_cells.h"
+#include "bus/cells/order_cells.h"
 #include "bus/cells/pre_order_cells.h"
 #include "bus/tables/combinations.h"
 #include "bus/wire_line.h"
@@ -43,17 +44,30 @@ TEST_F(SpecialOrders, AMarketPreOrderThatTheTraderDeclinesIsLeftOut) {
     EXPECT_EQ(SentLines(), (Texts{"5467|ses|usr|acc|pwd|21|0|1|", "5467|ses|usr|acc|pwd|23|70|3|"}));
 }
 
-// A piece whose status is neither yes nor no may be out as an order: it is to be checked, not counted as failed.
+// A piece whose status is neither yes nor no, or whose yes names no readable order, may be out as an order: it is to
+// be checked, not counted as failed nor as sent.
 TEST_F(SpecialOrders, APreOrderPieceWhoseReplyCannotBeReadIsToBeChecked) {
-    const std::vector<PreOrderToSend> preOrders{{"21", "100", "1"}, {"22", "100", "1"}, {"23", "100", "1"}};
-    script = {{"Y|1001|"}, {"?|1|x|"}, {"N|-1|no|"}};
+    const auto order = [](std::string_view number) {
+        return "Y|" + NumberedCells(kShortOrderCellCount, {{0, std::string(number)}, {13, "2"}});
+    };
+    const std::vector<PreOrderToSend> preOrders{
+        {"21", "100", "1"}, {"22", "100", "1"}, {"23", "100", "1"}, {"24", "100", "1"}};
+    script = {{order("1001")}, {"?|1|x|"}, {"N|-1|no|"}, {order("1O0Z")}};
     ASSERT_NE(SendAllPreOrders(kTarget, preOrders, nullptr, error), 0) << error;
     const SendResult<RowChain> outcomes = ReceiveSendAllPreOrders(NextReply(), error);
     EXPECT_EQ(outcomes.outcome, Outcome::Unknown);
     EXPECT_EQ(CellsOf(*outcomes.value),
               (Texts{"预埋单：21，发出成功！委托号：1001。", "预埋单：22，应答无法读取，请查询确认是否已经发出！",
                      "预埋单：23，发出失败！发送全部预埋单时未成功：no。",
-                     "批量发出预埋单：总共发出3笔，成功1笔，失败1笔，待查询确认1笔。"}));
+                     "预埋单：24，应答无法读取，请查询确认是否已经发出！",
+                     "批量发出预埋单：总共发出4笔，成功1笔，失败1笔，待查询确认2笔。"}));
+
+    // Without a refusal the summary has no count of failures to misread.
+    script = {{order("1002")}, {order("")}};
+    ASSERT_NE(SendAllPreOrders(kTarget, std::span(preOrders).first(2), nullptr, error), 0) << error;
+    EXPECT_EQ(CellsOf(*ReceiveSendAllPreOrders(NextReply(), error).value).back(),
+              "批量发出预埋单：总共发出2笔，成功1笔，待查询确认1笔。");
+    EXPECT_EQ(TableWrites(), 0u);
 }
 
 TEST_F(SpecialOrders, OnlyACapitalYesShowsThatAPreOrderWasChanged) {
@@ -117,7 +131,16 @@ TEST_F(SpecialOrders, ACombinationOrderThatIsNotConfirmedIsNotSent) {
 
 TEST_F(SpecialOrders, OnlyACancelReplacesAStoredCombinationOrder) {
     const auto order = [](const char* status) {
-        return "acc|" + NumberedCells(32, {{0, "700001"}, {1, status}, {5, "D"}});
+        return "acc|" + NumberedCells(32, {{0, "700001"},
+                                           {1, status},
+                                           {2, "1"},
+                                           {3, "1"},
+                                           {5, "D"},
+                                           {16, "2"},
+                                           {17, "0"},
+                                           {18, "0"},
+                                           {19, "2"},
+                                           {20, "-5"}});
     };
     script = {{"Y|1||", order("p")}, {"Y|" + order("a")}, {"Y|" + order("b")}, {"N|-1|no|"}, {"Y|0||"}};
     const auto statuses = [] {
@@ -131,7 +154,7 @@ TEST_F(SpecialOrders, OnlyACancelReplacesAStoredCombinationOrder) {
     SendCombinationOrder(kTarget, {}, error);
     EXPECT_TRUE(ReceiveSendCombinationOrder(NextReply(), error).IsSent());
     EXPECT_EQ(statuses(), "p");
-    CancelCombinationOrder(kTarget, {}, error);
+    CancelCombinationOrder(kTarget, {"700001", "", ""}, error);
     EXPECT_TRUE(ReceiveCancelCombinationOrder(NextReply(), error).value);
     for (const std::string expected : {"b", ""}) {
         QueryCombinationOrders(kTarget, error);

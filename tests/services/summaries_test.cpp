@@ -79,7 +79,7 @@ TEST(TallyFilter, AnUnknownContractPassesOnlyAllVarieties) {
 }
 
 TEST(OrderSummary, CancellabilityGoesByTheStatusLetter) {
-    for (const auto& [status, cancellable] : {std::pair{"n", true}, {"p", true}, {"", true}, {"c", false}}) {
+    for (const auto& [status, cancellable] : {std::pair{"n", true}, {"p", true}, {"", false}, {"c", false}}) {
         DayOrderRecord order;
         order.status = status;
         EXPECT_TRUE(HasCancellability(order, Cancellability::Any));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,4 +34,12 @@ inline std::vector<std::string> WithOneByteChanged(const std::string& contents) 
         for (const char bits : {'\x7F', '\x80'}) versions.emplace_back(contents)[index] ^= bits;
     }
     return versions;
+}
+
+// Bytes that are the same for each seed, and of no file's form.
+inline std::string RandomBytes(unsigned seed, std::size_t size) {
+    std::minstd_rand random(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random() >> 8);
+    return bytes;
 }

@@ -4,7 +4,13 @@
 #include "bus/text.h"
 
 void WriteErrorLog(LogType type, std::string_view text) {
-    SendBus(kFrameWindow, "_WriteErrorLog", {type, text});
+    if (text.size() <= kMaxCellText) {
+        SendBus(kFrameWindow, "_WriteErrorLog", {type, text});
+        return;
+    }
+    // A bus item holds one cell: the entry keeps what fits, and says so and how long the whole was.
+    const std::string note = Format("……（此条日志共%d字节，只记下前面的部分）", static_cast<long long>(text.size()));
+    SendBus(kFrameWindow, "_WriteErrorLog", {type, std::string(CutText(text, kMaxCellText - note.size())) + note});
 }
 
 void SetHintText(HintType type, std::string_view text, const char* module) {

@@ -14,7 +14,7 @@
 #include "bus/records/messages.h"
 #include "bus/records/shortcut_records.h"
 
-// Any thread may log.
+// Any thread may log. An entry too long for a bus item keeps its start, and says that it was cut and how long it was.
 void WriteErrorLog(LogType type, std::string_view text);
 
 void SetHintText(HintType type, std::string_view text, const char* module = kFrameWindow);

@@ -63,10 +63,10 @@ inline constexpr std::string_view kRejected = "q";
 inline constexpr std::string_view kInvalid = "e";
 }  // namespace OrderStatus
 
-// An empty status, which is what an unknown status text turns into, counts as cancellable: the server decides.
+// The one question of every window and task that cancels: an order or combination order can be cancelled while it
+// waits, is accepted or is part filled. A status that is empty or no letter of those is not: nothing is sent for it.
 constexpr bool IsCancellable(std::string_view status) {
-    return status.empty() || status == OrderStatus::kWaiting || status == OrderStatus::kPartFilled ||
-           status == OrderStatus::kAccepted;
+    return status == OrderStatus::kWaiting || status == OrderStatus::kPartFilled || status == OrderStatus::kAccepted;
 }
 
 // The order has left the market without filling completely.

@@ -1,5 +1,7 @@
 // The trader's contract groups between runs: the built-in groups, the file, and the selection that it remembers.
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "bus/files.h"
@@ -41,15 +43,58 @@ std::size_t Slot(GroupType type) {
     return static_cast<std::size_t>(type);
 }
 
-// What can be read of a group; false when that is not all of it. A group whose header cannot be read is not taken.
+// A fixed field holds its text, a terminating zero, and zeros or leftovers after it.
+std::optional<std::string_view> TerminatedText(std::span<const char> field) {
+    const std::string_view text = FieldText(field);
+    if (text.size() == field.size()) return std::nullopt;
+    return text;
+}
+
+// A contract's code, as the exchanges give them: letters and digits, and for a combination or an option a kind, a
+// blank, legs joined by "&" or parts joined by "-".
+bool IsContractCode(std::string_view code) {
+    constexpr std::string_view kJoiners = " &-";
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+    };
+    if (code.empty() || !isLetterOrDigit(code.front()) || !isLetterOrDigit(code.back())) return false;
+    return std::ranges::all_of(code, [&](char c) { return isLetterOrDigit(c) || kJoiners.find(c) != kJoiners.npos; });
+}
+
+bool IsExchangeCode(std::string_view code) {
+    return !code.empty() &&
+           std::ranges::all_of(code, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+// Why the record is no group that a group file holds, when `left` bytes follow it; empty when it is one.
+std::string FaultOfGroup(const GroupRecord& record, std::size_t left) {
+    const std::optional<std::string_view> name = TerminatedText(record.name);
+    if (!name || name->empty() || !IsShownText(*name)) return "名称不是文字";
+    if (record.hidden > 1) return "隐藏标志不对";
+    if (record.count < 0 || static_cast<std::size_t>(record.count) > left / sizeof(GroupContract)) {
+        return Format("合约数%d与文件的长度不符", record.count);
+    }
+    return {};
+}
+
+std::string FaultOfContract(const GroupContract& contract) {
+    const std::optional<std::string_view> code = TerminatedText(contract.contract);
+    if (!IsExchangeCode(FieldText(contract.exchange))) return "交易所代码不对";
+    if (!code || !IsContractCode(*code)) return "合约代码不对";
+    return {};
+}
+
+// What can be read of a group; false when that is not all of it. A group whose header is not a group's is not taken,
+// nor a contract that is not a contract's: random bytes must never become groups.
 bool TakeGroup(std::string_view& bytes, std::vector<SavedGroup>& groups, std::string& damage) {
+    const std::size_t number = groups.size() + 1;
     GroupRecord record;
     if (!TakeRecord(bytes, record)) {
-        damage = Format("第%d个合约组的头不完整", groups.size() + 1);
+        damage = Format("第%d个合约组的头不完整", number);
         return false;
     }
-    if (record.count < 0 || FieldText(record.name).empty()) {
-        damage = Format("第%d个合约组无法读出", groups.size() + 1);
+    if (const std::string fault = FaultOfGroup(record, bytes.size()); !fault.empty()) {
+        damage = Format("第%d个合约组无法读出（%s）", number, fault);
         return false;
     }
     SavedGroup& group = groups.emplace_back();
@@ -57,8 +102,9 @@ bool TakeGroup(std::string_view& bytes, std::vector<SavedGroup>& groups, std::st
     group.hidden = record.hidden;
     for (int index = 0; index < record.count; ++index) {
         GroupContract contract;
-        if (!TakeRecord(bytes, contract)) {
-            damage = Format("合约组“%s”应有%d个合约，只能读出%d个", group.name, record.count, index);
+        TakeRecord(bytes, contract);  // the count fits the bytes
+        if (const std::string fault = FaultOfContract(contract); !fault.empty()) {
+            damage = Format("合约组“%s”的第%d个合约无法读出（%s）", group.name, index + 1, fault);
             return false;
         }
         group.contracts.push_back(contract);

@@ -24,8 +24,8 @@ void FailRequest(RequestRecord& record, LogType logType, std::string_view text) 
     CopyText(record.errorText, text);
 }
 
-// A cut line would lose its last cells, and with them a list that holds it: the longest field gives way, and the log
-// keeps the whole.
+// A cut line would lose its last cells, and with them a list that holds it: the longest field gives way, marked as cut,
+// so that a reader finds a number there damaged. The log has the line as far as an entry holds it.
 std::string FitReplyLine(std::string_view line) {
     if (line.size() <= kMaxCellText) return std::string(line);
     WriteErrorLog(LogType::Error, Format("应答数据长度为%d，超出%d字节，最长的字段已截短：%s",

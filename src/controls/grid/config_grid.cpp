@@ -51,14 +51,18 @@ bool CxConfigGrid::Create(std::string configLibraryPath, std::string iniPath, st
 }
 
 bool CxConfigGrid::Create(const CRect& rect, CWnd* parent, UINT id, std::string gridName) {
-    return Create(Format("%s\\Dlls\\Gridtailor.dll", GetHostFolder()), CommonConfigPath("xGrid.ini"),
-                  CommonConfigPath("xDefGrid.ini"), std::move(gridName), rect, parent, id,
+    return Create(Format("%s\\Dlls\\Gridtailor.dll", GetHostFolder()), CommonConfigPath(kGridLayoutFile),
+                  CommonConfigPath(kDefaultGridLayoutFile), std::move(gridName), rect, parent, id,
                   WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
 }
 
 void CxConfigGrid::SaveSettings() {
     if (m_iniPath.empty() || m_gridName.empty() || IsSameGridLayout(m_settings, m_savedSettings)) return;
-    SaveGridSettings(m_iniPath, m_gridName, m_settings);
+    if (!SaveGridSettings(m_iniPath, m_gridName, m_settings)) {
+        WriteErrorLog(LogType::Failure,
+                      Format("列表配置文件%s无法写入，[%s]的列表设置没有保存！", m_iniPath, m_gridName));
+        return;
+    }
     m_savedSettings = m_settings;
 }
 

@@ -120,14 +120,15 @@ struct KeyReader {
 };
 
 struct KeyWriter {
-    void operator()(const char* key, COLORREF color) const { file.SetText(key, Format("%08x", color)); }
-    void operator()(const char* key, const LOGFONTA& font) const { file.SetText(key, FormatFont(font)); }
+    void operator()(const char* key, COLORREF color) const { edits.Set(section, key, Format("%08x", color)); }
+    void operator()(const char* key, const LOGFONTA& font) const { edits.Set(section, key, FormatFont(font)); }
     template <class Number>
     void operator()(const char* key, Number number, int = 0) const {
-        file.SetInt(key, static_cast<int>(number));
+        edits.Set(section, key, std::to_string(static_cast<int>(number)));
     }
 
-    const IniFile& file;
+    IniEdits& edits;
+    const std::string& section;
 };
 
 // The fields of a column entry, in order.
@@ -241,10 +242,18 @@ GridSettings LoadUsableGridSettings(const std::string& path, const std::string& 
     return loadUsable(path).value_or(GridSettings());
 }
 
-void SaveGridSettings(const std::string& path, const std::string& section, const GridSettings& settings) {
-    const IniFile file(path, section);
-    VisitKeys(settings, KeyWriter{file});
+std::string FindMissingGridLayouts() {
+    const std::string path = CommonConfigPath(kGridLayoutFile);
+    const std::string defaultPath = CommonConfigPath(kDefaultGridLayoutFile);
+    if (FileExists(path) || FileExists(defaultPath)) return {};
+    return Format("列表配置文件%s和%s都不存在，列表没有列可以显示！请重新安装。", path, defaultPath);
+}
+
+bool SaveGridSettings(const std::string& path, const std::string& section, const GridSettings& settings) {
+    IniEdits edits(path);
+    VisitKeys(settings, KeyWriter{edits, section});
     for (int index = 0; index < settings.iColoumnCount; ++index) {
-        file.SetText(ColumnEntry(index), FormatColumn(settings.columns[index]));
+        edits.Set(section, ColumnEntry(index), FormatColumn(settings.columns[index]));
     }
+    return edits.Write();
 }

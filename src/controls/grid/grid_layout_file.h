@@ -5,6 +5,14 @@
 
 #include "controls/grid/grid_settings.h"
 
+// In the installation's Config\Common folder: the trader's layouts, and the layouts as shipped.
+inline constexpr char kGridLayoutFile[] = "xGrid.ini";
+inline constexpr char kDefaultGridLayoutFile[] = "xDefGrid.ini";
+
+// Where neither file is there, so that no grid has columns: names both. Empty otherwise. The frame asks once, at the
+// start, so that the trader hears of it once and not from every module that has grids.
+std::string FindMissingGridLayouts();
+
 // Reads one section, within bounds, and returns its number of columns. Missing keys are mostly 0, so a missing
 // section has no row heights.
 int LoadGridSettings(const std::string& path, const std::string& section, GridSettings& settings);
@@ -19,5 +27,6 @@ std::string FindLostGridColumns(const std::string& path, const std::string& sect
 GridSettings LoadUsableGridSettings(const std::string& path, const std::string& defaultPath, const std::string& section,
                                     std::string& damage);
 
-// Keys that are not the record's stay in the section.
-void SaveGridSettings(const std::string& path, const std::string& section, const GridSettings& settings);
+// Keys that are not the record's stay in the section. The file is written whole or not at all; false when it could not
+// be written.
+bool SaveGridSettings(const std::string& path, const std::string& section, const GridSettings& settings);

@@ -5,6 +5,7 @@
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/login_calls.h"
 #include "bus/frame_memory.h"
+#include "controls/grid/grid_layout_file.h"
 #include "frame/commands/dispatcher.h"
 #include "frame/config/colors_file.h"
 #include "frame/config/frame_file.h"
@@ -41,7 +42,7 @@ int FrameInitialize(const BusCall& call) {
     const std::vector<ModuleConfigRecord> modules = ReadModulesIni(path(ModulesPath), damage);
     theSettings = theFrameFile.ReadFrameIni(path(FramePath), [](const LogSettings& log) { return theLog.Open(log); });
     theFileDamages = {theFrameFile.Damage(), LoadMenus(path(MenusPath), theMenus), theShortcuts.SettingsFault(),
-                      CheckMonitorCenterPages()};
+                      CheckMonitorCenterPages(), FindMissingGridLayouts()};
     theWindowColors = ReadColorIni(path(ColorsPath), theFileDamages.emplace_back());
     std::erase(theFileDamages, std::string());
     for (const std::string& text : theFileDamages) theLog.Write(LogType::Failure, text);

@@ -166,14 +166,24 @@ std::string InstalledFramePath() {
 FrameSettings FrameFile::ReadFrameIni(const std::string& path, const LogOpener& openLog) {
     m_path = path;
     m_asRead = {};
+    m_keepFile = false;
     std::vector<std::string> faults;
     const std::string installed = InstalledFramePath();
     const bool installedServes = path != installed && HasWindowSize(installed);
+    const std::optional<std::string> contents = ReadFileContents(path);
     std::string source = path;
     if (!HasWindowSize(path)) {
         faults.push_back(FileExists(path) ? Format("[%s]中没有主窗口的大小", kWindowSection) : "文件不存在");
+        // The exit writes the settings whole over it, so what the trader had in it is kept aside first.
+        if (!contents.value_or("").empty()) {
+            const std::string copy = KeepDamagedCopy(path);
+            faults.push_back(copy.empty() ? "未能另存原文件，退出时不会覆盖它" : "原文件已另存为" + copy);
+            m_keepFile = copy.empty();
+        }
         if (installedServes) source = installed;
     }
+    // A file that cannot be read just now may be sound: the exit then changes only its own keys in it.
+    m_writeBasis = !contents && FileExists(path) ? path : source;
 
     const IniFile window(source, kWindowSection);
     ReadWindowAndLog(window, m_asRead);
@@ -211,12 +221,13 @@ FrameSettings FrameFile::ReadFrameIni(const std::string& path, const LogOpener& 
     return m_asRead;
 }
 
+// Where the installation's copy served, the file is written whole from it, so that the next start finds every
+// setting that this one had, and not only the ones that the trader can change.
 bool FrameFile::WriteBack(const FrameSettings& settings) const {
     if (m_path.empty()) return true;
-    bool written = true;
-    const auto write = [&](const SavedKey& saved) {
-        written = IniFile(m_path, saved.section).SetText(saved.key, saved.text) && written;
-    };
+    if (m_keepFile) return false;
+    IniEdits edits(m_path, m_writeBasis);
+    const auto write = [&](const SavedKey& saved) { edits.Set(saved.section, saved.key, saved.text); };
     std::ranges::for_each(KeysBeforeLog(settings), write);
 
     const std::vector<SavedKey> atStart = KeysAfterLog(m_asRead);
@@ -224,5 +235,5 @@ bool FrameFile::WriteBack(const FrameSettings& settings) const {
     for (std::size_t index = 0; index < now.size(); ++index) {
         if (m_readWhole || now[index].text != atStart[index].text) write(now[index]);
     }
-    return written;
+    return edits.Write();
 }

@@ -20,13 +20,17 @@ public:
     // For the trader: which file, what is wrong with it and what serves instead; empty when it was sound.
     const std::string& Damage() const { return m_damage; }
 
-    // A key that was not read is written only when the trader has changed its setting. False when a key could not
-    // be written.
+    // A key that was not read is written only when the trader has changed its setting. The file is written whole or
+    // not at all; false when it could not be written.
     bool WriteBack(const FrameSettings& settings) const;
     const std::string& Path() const { return m_path; }
 
 private:
     std::string m_path;
+    // What the exit writes the settings into a copy of: the file that they were read from, the trader's or the
+    // installation's, unless the trader's could not be read at the start.
+    std::string m_writeBasis;
+    bool m_keepFile = false;  // a damaged file that could not be kept aside: the exit leaves it as it was
     std::string m_damage;
     FrameSettings m_asRead;
     bool m_readWhole = false;

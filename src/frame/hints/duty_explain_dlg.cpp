@@ -9,18 +9,6 @@
 #include "bus/text.h"
 #include "resources/frame_ids.h"
 
-namespace {
-
-// Text as it is shown: GBK, with no control character other than a tab.
-bool IsText(const std::string& line) {
-    if (std::ranges::any_of(line, [](char c) { return static_cast<unsigned char>(c) < ' ' && c != '\t'; }))
-        return false;
-    return line.empty() || MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, line.data(), static_cast<int>(line.size()),
-                                               nullptr, 0) > 0;
-}
-
-}  // namespace
-
 DisclaimerText ReadDisclaimer(const std::string& path) {
     const std::optional<std::string> contents = ReadFileContents(path);
     if (!contents) {
@@ -32,7 +20,7 @@ DisclaimerText ReadDisclaimer(const std::string& path) {
     int number = 0;
     for (const std::string& line : SplitLines(*contents)) {
         ++number;
-        if (IsText(line)) {
+        if (IsShownText(line)) {
             text.lines.push_back(line);
         } else {
             unreadable += Format(unreadable.empty() ? "%d" : "、%d", number);

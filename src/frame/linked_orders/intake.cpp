@@ -66,7 +66,7 @@ CloseRules CloseRulesOf(const LinkedOrder& order, const OrderConfigParam& settin
 
 std::optional<PendingCancel> PendingCancelOf(const RowBlock& order) {
     const std::string_view status = order[OrderCell::Status];
-    if (status.empty() || !IsCancellable(status)) return std::nullopt;
+    if (!IsCancellable(status)) return std::nullopt;
     return PendingCancel{std::string(order[OrderCell::Exchange]), OrderRefOf(order), std::string(status)};
 }
 

@@ -58,6 +58,7 @@ void CBuiltinExploreDlg::SavePlacement() const {
     if (!GetWindowPlacement(m_hWnd, &placement)) return;
     const RECT& rect = placement.rcNormalPosition;
     const IniFile saved(m_settingsPath, kSection);
-    saved.SetText("Rect", Format("%04d,%04d,%04d,%04d", rect.left, rect.top, rect.right, rect.bottom));
-    saved.SetInt("max", IsZoomed() || (IsIconic() && (placement.flags & WPF_RESTORETOMAXIMIZED)));
+    const bool maximized = IsZoomed() || (IsIconic() && (placement.flags & WPF_RESTORETOMAXIMIZED));
+    saved.SetTexts({{"Rect", Format("%04d,%04d,%04d,%04d", rect.left, rect.top, rect.right, rect.bottom)},
+                    {"max", std::to_string(maximized)}});
 }

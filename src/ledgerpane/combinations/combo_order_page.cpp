@@ -1,9 +1,11 @@
 #include "ledgerpane/combinations/combo_order_page.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/host_calls.h"
+#include "bus/codes/trade_codes.h"
 #include "bus/tables/combinations.h"
 #include "ledgerpane/combinations/combination_trading.h"
 #include "ledgerpane/orders/order_cancels.h"
@@ -155,7 +157,8 @@ void CQueryComboOrderDlg::CancelAll() {
     const std::vector<OrderRef> orders = CancellableOrdersIn(rows);
     if (ShowVXMessageBox("全部撤单确认", "撤销列表中可撤的全部委托？", MB_YESNO) != IDYES) return;
     if (!orders.empty()) return SendCancels(orders);
-    ShowVXMessageBox("提示", kNothingToCancel);
+    TellNothingListedToCancel(std::ranges::count_if(
+        GetCombineOrders(), [](const CombineOrderRecord& order) { return IsCancellable(FieldText(order.status)); }));
 }
 
 std::vector<OrderRef> CQueryComboOrderDlg::CancellableOrdersIn(std::span<const int> rows) const {

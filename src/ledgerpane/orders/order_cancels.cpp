@@ -6,9 +6,9 @@
 #include "bus/calls/global_data_calls.h"
 #include "bus/calls/host_calls.h"
 #include "bus/cells/order_cells.h"
-#include "bus/codes/code_texts.h"
 #include "bus/codes/trade_codes.h"
 #include "ledgerpane/page/page_kind.h"
+#include "ledgerpane/page/table_watch.h"
 #include "requests/cancels.h"
 #include "winkit/app.h"
 
@@ -20,9 +20,23 @@ std::vector<OrderRef> CancellableOrdersIn(const OrderList& list, std::span<const
     std::vector<OrderRef> orders;
     for (const int row : rows) {
         const RowChain order = list.OrderAt(row);
-        if (order && LooksCancellable(*order)) orders.push_back(OrderRefOf(*order));
+        if (order && IsCancellable((*order)[OrderCell::Status])) orders.push_back(OrderRefOf(*order));
     }
     return orders;
+}
+
+std::vector<OrderRef> CancellableOrdersOfTheDay() {
+    std::vector<OrderRef> orders;
+    ForEachTableRow(kOrderTable, [&](const RowBlock& order, int) {
+        if (IsCancellable(order[OrderCell::Status])) orders.push_back(OrderRefOf(order));
+    });
+    return orders;
+}
+
+std::vector<OrderRef> CancellableOrdersListed(const OrderList& list) {
+    std::vector<int> rows(list.GetRowCount());
+    std::iota(rows.begin(), rows.end(), 0);
+    return CancellableOrdersIn(list, rows);
 }
 
 // A long list is cut in the question only.
@@ -44,30 +58,42 @@ void OnCancelReply(RequestRecord& record) {
         SetHintText(HintType::CancelResult, "撤单请求成功！");
     } else {
         if (cancel.IsUnknown()) error += QueryListsToCheck();
+        // A cancel taken for an order that the table lacks: the list is behind the books.
+        if (cancel.IsSent()) SendToLedgerpane(kQueryOrdersCommand);
         ShowVXMessageBox("信息", error);
     }
     SendToLedgerpane(kAccountChangedCommand);
 }
 
+// A cancel that came too late leaves a deal, so the deals are asked as well as the orders.
 void OnCancelsReply(RequestRecord& record) {
     std::string error;
     const SendResult<RowChain> cancels = ReceiveCancelAllOrders(record, error);
+    std::string text = error;
     if (const RowChain& outcomes = cancels.value) {
-        std::string text;
+        text.clear();
         for (int cell = 0; cell < outcomes->used; ++cell) text.append(cell ? "  \n" : "").append(outcomes->Text(cell));
-        SetHintText(HintType::CancelResult, text);
-    } else {
-        if (cancels.IsUnknown()) error += QueryListsToCheck();
-        ShowVXMessageBox("信息", error);
     }
-    SendToLedgerpane(kQueryOrdersCommand);
+    if (cancels.IsUnknown()) {
+        text.append(cancels.value ? "  \n" : "").append(QueryListsToCheck());
+    } else {
+        SendToLedgerpane(kQueryOrdersCommand);
+        SendToLedgerpane(kQueryDealsCommand);
+    }
+    if (cancels.value) SetHintText(HintType::CancelResult, text);
+    if (!cancels.value || cancels.IsUnknown()) ShowVXMessageBox("信息", text);
     SendToLedgerpane(kAccountChangedCommand);
 }
 
 }  // namespace
 
-bool LooksCancellable(const RowBlock& order) {
-    return IsCancellable(ConditionOrderStatusCode(order[OrderCell::StatusText]));
+void TellNothingListedToCancel(std::size_t working) {
+    if (!working) {
+        ShowVXMessageBox("提示", kNothingToCancel);
+        return;
+    }
+    ShowVXMessageBox("提示", Format("当前视图隐藏了%d笔可撤的委托单，未撤单。请选择“全部”或“可撤”视图后再全部撤单。",
+                                    static_cast<int>(working)));
 }
 
 bool ConfirmSingleCancel(const CancelWording& wording, const OrderRef& order, bool cancellable) {
@@ -93,7 +119,7 @@ void CancelOrderInRow(const OrderList& list, int row, std::string_view logText) 
     const RowChain order = list.OrderAt(row);
     if (!order) return;
     const OrderRef reference = OrderRefOf(*order);
-    if (!ConfirmSingleCancel(kOrderCancelWording, reference, LooksCancellable(*order))) return;
+    if (!ConfirmSingleCancel(kOrderCancelWording, reference, IsCancellable((*order)[OrderCell::Status]))) return;
 
     WriteErrorLog(LogType::Operation, logText);
     std::string error;
@@ -109,14 +135,10 @@ void CancelSelectedOrders(const OrderList& list) {
     if (ConfirmSelectedCancels(list, kOrderCancelWording, orders)) SendCancels(orders, "撤单。");
 }
 
-void CancelListedOrders(const OrderList& list) {
-    std::vector<int> rows(list.GetRowCount());
-    std::iota(rows.begin(), rows.end(), 0);
-    const std::vector<OrderRef> orders = CancellableOrdersIn(list, rows);
-    if (orders.empty()) {
-        ShowVXMessageBox("提示", kNothingToCancel);
-        return;
-    }
+void CancelAll(const OrderList& list, CancelAllScope scope) {
+    const std::vector<OrderRef> working = CancellableOrdersOfTheDay();
+    const std::vector<OrderRef> orders = scope == CancelAllScope::WholeDay ? working : CancellableOrdersListed(list);
+    if (orders.empty()) return TellNothingListedToCancel(working.size());
     std::string numbers = "撤单委托号：";
     for (const OrderRef& order : orders) numbers += "\n\t" + order.number;
     const OrderConfigParam settings = GetOrderConfigParam();

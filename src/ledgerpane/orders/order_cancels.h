@@ -5,10 +5,10 @@
 #include "ledgerpane/orders/order_list.h"
 #include "ledgerpane/page/page_routes.h"
 
-// By the words that the trader sees. Unknown words count as cancellable: the server decides.
-bool LooksCancellable(const RowBlock& order);
-
 inline constexpr char kNothingToCancel[] = "没有可撤的委托单";
+// After a cancel-all that found nothing to cancel among the rows listed, while `working` orders can be cancelled: the
+// trader must not read that there are none when the view leaves them out.
+void TellNothingListedToCancel(std::size_t working);
 
 // How the questions name the orders, for one and for several.
 struct CancelWording {
@@ -23,8 +23,12 @@ bool ConfirmSelectedCancels(const WindowRef& owner, const CancelWording& wording
 // `logText` tells the log where the trader did it.
 void CancelOrderInRow(const OrderList& list, int row, std::string_view logText = "撤单。");
 void CancelSelectedOrders(const OrderList& list);
-// The cancellable orders among the rows that the list shows in its current view.
-void CancelListedOrders(const OrderList& list);
+// Which orders a cancel-all takes. The same words, questions and request serve both.
+enum class CancelAllScope {
+    ListedRows,  // the page's button: the cancellable orders among the rows of the list's view
+    WholeDay,    // the frame's key: every cancellable order of the day, whatever the view shows
+};
+void CancelAll(const OrderList& list, CancelAllScope scope);
 void TellNoOrderToCancel();
 
 // The replies to ReplyKind::CancelOrder and ReplyKind::CancelOrders, whichever page sent the request.

@@ -3,6 +3,7 @@
 #include "bus/calls/host_calls.h"
 #include "bus/cells/order_cells.h"
 #include "bus/codes/code_texts.h"
+#include "bus/codes/trade_codes.h"
 #include "bus/contracts/contract_lookup.h"
 #include "bus/contracts/prices.h"
 #include "ledgerpane/orders/change_price_dialog.h"
@@ -60,7 +61,7 @@ void COrderGrid::OrderAction(OrderRowAction action, int row) {
 
     const RowChain order = OrderAt(row);
     if (!order) return;
-    if (!LooksCancellable(*order) || !IsLimitOrder(*order)) {
+    if (!IsCancellable((*order)[OrderCell::Status]) || !IsLimitOrder(*order)) {
         ShowVXMessageBox("提示", "此委托单不可改价下单!");
         return;
     }

@@ -26,7 +26,7 @@ enum : UINT { kCancelItem = 1, kFishingItem };
 CQueryOrderDlg::CQueryOrderDlg(CQueryMainDlg& window) : CQueryPage(window, PageKind::Orders) {
     QueryToCheck();
     OnBusCommand(kQueryOrdersCommand, [this] { Query(); });
-    OnBusCommand("__DelAllOrder", [this] { CancelListedOrders(m_grid); });
+    OnBusCommand("__DelAllOrder", [this] { CancelAll(m_grid, CancelAllScope::WholeDay); });
     Watch(TableWatch::Orders, [this](const TableEvent& event) { m_grid.OnTableChange(event); });
     Routes().OnReply(ReplyKind::Orders, [this](RequestRecord& record) { OnQueryReply(record); });
     AddCancelRoutes(Routes());
@@ -38,7 +38,7 @@ void CQueryOrderDlg::InitPage() {
     AddButton(
         IDC_ORDERS_CHANGE_PRICE, [this] { OnChangePrice(); }, kChangePriceKey);
     AddButton(
-        IDC_ORDERS_CANCEL_ALL, [this] { CancelListedOrders(m_grid); }, kCancelAllKey);
+        IDC_ORDERS_CANCEL_ALL, [this] { CancelAll(m_grid, CancelAllScope::ListedRows); }, kCancelAllKey);
     AddShortcut(kCancelKey, [this] { OnGridDoubleClick(m_grid.GetCursorRow()); });
     AddRadio(
         IDC_ORDERS_ALL, [this] { m_grid.SetView(OrderView::All); }, true);

@@ -30,10 +30,11 @@ WindowOptions ReadWindowOptions(const IniFile& section) {
 }
 
 void WriteWindowOptions(const IniFile& section, const WindowOptions& options) {
-    section.SetInt("KeepWindow", options.keepWindow);
-    section.SetInt("Transparency", options.transparent);
-    section.SetInt("TransparencyGrade", options.transparencyGrade);
-    section.SetInt("DeepQuotation", options.depthQuotation);
-    section.SetInt("x", options.position.x);
-    section.SetInt("y", options.position.y);
+    const auto number = [](int value) { return std::to_string(value); };
+    section.SetTexts({{"KeepWindow", number(options.keepWindow)},
+                      {"Transparency", number(options.transparent)},
+                      {"TransparencyGrade", number(options.transparencyGrade)},
+                      {"DeepQuotation", number(options.depthQuotation)},
+                      {"x", number(options.position.x)},
+                      {"y", number(options.position.y)}});
 }

@@ -97,8 +97,8 @@ TEST_F(OptionalContracts, AHiddenSelectionGivesWayAndTheOwnGroupIsNeverHidden) {
 TEST_F(OptionalContracts, ADamagedFileGivesWhatCanBeReadAndIsKeptAside) {
     const std::string copy = std::string(kFile) + ".damaged1";
     const std::string wholeFutures = "自选(ab) -old() mine(c) ";
-    const std::string badCount = Int32Bytes(0) + Set(0, 2) + Group("自选", 0, 1, {"a"}) +
-                                 Group("mine", 0, 0, {"c"}).replace(36, 4, Int32Bytes(-1));
+    const std::string start = Int32Bytes(0) + Set(0, 2) + Group("自选", 0, 1, {"a"});
+    const std::string badCount = start + Group("mine", 0, 0, {"c"}).replace(36, 4, Int32Bytes(-1));
     const struct {
         const char* name;
         std::string bytes;
@@ -108,9 +108,15 @@ TEST_F(OptionalContracts, ADamagedFileGivesWhatCanBeReadAndIsKeptAside) {
     } kCases[] = {
         {"one byte short", file.substr(0, file.size() - 1), "第1个合约组的头不完整", wholeFutures, 3},
         {"inside a contract", file.substr(0, file.find(ZeroPadded("c", 30)) + 3),
-         "合约组“mine”应有1个合约，只能读出0个", "自选(ab) -old() mine() ", 3},
+         "第3个合约组无法读出（合约数1与文件的长度不符）", "自选(ab) -old() ", 2},
+        {"a name that is no text", start + Group("\x01\x02", 0, 0), "第2个合约组无法读出（名称不是文字）", "自选(a) ",
+         1},
+        {"a flag of 5", start + Group("mine", 5, 0), "第2个合约组无法读出（隐藏标志不对）", "自选(a) ", 1},
+        {"a contract code that is no code", start + Group("mine", 0, 0, {"c", "d\x7f"}),
+         "合约组“mine”的第2个合约无法读出（合约代码不对）", "自选(a) mine(c) ", 2},
         {"a byte too many", file + "x", "文件末尾多出1字节", wholeFutures, 4},
-        {"a group that counts -1 contracts", badCount, "第2个合约组无法读出", "自选(a) ", 1},
+        {"a group that counts -1 contracts", badCount, "第2个合约组无法读出（合约数-1与文件的长度不符）", "自选(a) ",
+         1},
         {"two bytes", file.substr(0, 2), "文件只有2字节", "", 0},
         {"empty", "", "文件只有0字节", "", 0},
     };
@@ -129,6 +135,16 @@ TEST_F(OptionalContracts, ADamagedFileGivesWhatCanBeReadAndIsKeptAside) {
         if (Load(changed)) continue;
         EXPECT_THAT(error, testing::StartsWith(Format("自选合约文件%s已损坏：", kFile)));
         EXPECT_EQ(ReadFileContents(copy), changed);
+    }
+}
+
+// Random bytes in the file's place are never taken as groups.
+TEST_F(OptionalContracts, RandomBytesGiveNoGroup) {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        EXPECT_FALSE(Load(RandomBytes(seed, 1000))) << seed;
+        EXPECT_THAT(error, testing::HasSubstr("能读出的0个合约组已载入")) << seed;
+        EXPECT_EQ(Describe(Futures), "*自选() ") << seed;
+        EXPECT_EQ(Describe(Combinations), "*自选() ") << seed;
     }
 }
 

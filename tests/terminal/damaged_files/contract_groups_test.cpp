@@ -2,6 +2,7 @@
 #include "bus/files.h"
 #include "bus/text.h"
 #include "tests/support/file_bytes.h"
+#include "tests/terminal/driver/installation.h"
 #include "tests/terminal/driver/terminal.h"
 
 namespace {
@@ -36,6 +37,27 @@ TEST_F(ContractGroupsDamage, KeepsTheFileAsideAndLoadsTheGroupsThatCanBeRead) {
     EXPECT_EQ(ReadFileContents(path + ".damaged1"), damaged);
     const std::string saved = ReadFileContents(path).value_or("");
     EXPECT_NE(saved.find(Group("螺纹组", {"rb2705", "cu2703"})), std::string::npos);
+}
+
+// Random bytes in the file's place: none is taken as a group, the trader hears of the file, and it is kept aside.
+TEST_F(ContractGroupsDamage, RandomBytesAreNeverTakenAsGroups) {
+    const std::string path = terminal.Path("Data\\tbOptionalContractRW.dat");
+    MakePath(terminal.Path("Data"));
+    for (const unsigned seed : {1u, 3u, 9u}) {
+        SCOPED_TRACE(seed);
+        const std::string random = RandomBytes(seed, 1000);
+        WriteBytes(path, random);
+        DeleteFileA((path + ".damaged1").c_str());
+        for (const std::string& file : ListFiles(terminal.Path("Log")))
+            DeleteFileA(terminal.Path("Log\\" + file).c_str());
+        terminal.Start();
+        EXPECT_TRUE(terminal.WaitForHint(Format("自选合约文件%s已损坏", path)));
+        EXPECT_TRUE(terminal.WaitForLog("能读出的0个合约组已载入"));
+        terminal.Exit();
+        EXPECT_EQ(ReadFileContents(path + ".damaged1"), random);
+        const std::string saved = ReadFileContents(path).value_or("");
+        EXPECT_EQ(saved.find(random.substr(0, 64)), std::string::npos);
+    }
 }
 
 }  // namespace

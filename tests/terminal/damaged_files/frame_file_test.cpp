@@ -1,7 +1,9 @@
 // The main window from a damaged or unwritable Frame.ini.
 #include "bus/files.h"
+#include "bus/records/messages.h"
 #include "bus/text.h"
 #include "resources/skinvault_ids.h"
+#include "tests/terminal/driver/installation.h"
 #include "tests/terminal/driver/terminal.h"
 #include "winkit/handles.h"
 
@@ -48,6 +50,51 @@ TEST_F(FrameFileDamage, LeavesAUsableMainWindowAndNamesTheFile) {
         EXPECT_GE(saved.Int("WindowWidth"), 400);
         EXPECT_GE(saved.Int("WindowHeight"), 300);
     }
+}
+
+// The installation's copy serves at the first start, and the exit writes the file whole from it: the second start has
+// the title, the log level and the log's file names of the first.
+TEST_F(FrameFileDamage, ASecondStartLosesNothingOfTheFirst) {
+    const std::string path = terminal.Path("Config\\Common\\Frame.ini");
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "emptied");
+        if (deleted) {
+            DeleteFileA(path.c_str());
+        } else {
+            ReplaceFileContents(path, "");
+        }
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(Format("start %d", start));
+            for (const std::string& file : ListFiles(terminal.Path("Log")))
+                DeleteFileA(terminal.Path("Log\\" + file).c_str());
+            const Control main = terminal.Start();
+            EXPECT_TRUE(main.Text().starts_with("Quorvane")) << main.Text();
+            const std::string failure = Format("FAILURE-%d-%d", deleted, start);
+            terminal.Bus(kFrameWindow, "_WriteErrorLog", {static_cast<int>(LogType::Failure), failure});
+            EXPECT_TRUE(terminal.WaitForLog(failure));
+            terminal.Exit();
+            for (const std::string& file : ListFiles(terminal.Path("Log"))) {
+                if (file.ends_with(".qzx")) {
+                    EXPECT_TRUE(file.starts_with("Quorvane_")) << file;
+                }
+            }
+        }
+        const IniFile window(path, "FrameWindow");
+        EXPECT_EQ(window.Text("LogFilenameHead"), "Quorvane");
+        EXPECT_EQ(window.Int("LogLevel"), 3);
+    }
+}
+
+// A damaged file is kept aside before the exit writes over it.
+TEST_F(FrameFileDamage, KeepsTheDamagedFileAsideAndNamesIt) {
+    const std::string path = terminal.Path("Config\\Common\\Frame.ini");
+    const std::string damaged = "[FrameWindow]\r\nTitleText=\x01\x02\x03\r\nWindowSt";
+    ReplaceFileContents(path, damaged);
+    terminal.Start();
+    EXPECT_TRUE(terminal.WaitForHint(Format("原文件已另存为%s.damaged1", path)));
+    terminal.Exit();
+    EXPECT_EQ(ReadFileContents(path + ".damaged1"), damaged);
+    EXPECT_EQ(IniFile(path, "FrameWindow").Text("TitleText"), "Quorvane");
 }
 
 // Another program holds the file while the terminal closes.

@@ -23,6 +23,12 @@ std::string AsUtf8(const std::string& text) {
     return bytes;
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 TEST_F(GridLayoutDamage, NoColumnIsLostAndTheSectionIsNamed) {
     const std::string path = terminal.Path("Config\\Common\\xGrid.ini");
     const std::string shipped = ReadFileContents(path).value_or("");
@@ -45,6 +51,22 @@ TEST_F(GridLayoutDamage, NoColumnIsLostAndTheSectionIsNamed) {
         terminal.Exit();
         EXPECT_EQ(ReadFileContents(path), bytes);  // the trader's file is left as it was
     }
+}
+
+// Without either layout file the grids have no columns, and the trader hears which files are missing.
+TEST_F(GridLayoutDamage, BothFilesMissingAreNamed) {
+    const std::string path = terminal.Path("Config\\Common\\xGrid.ini");
+    const std::string installed = terminal.Path("Config\\Common\\xDefGrid.ini");
+    DeleteFileA(path.c_str());
+    DeleteFileA(installed.c_str());
+    const Control main = terminal.Start();
+    const std::string named = Format("列表配置文件%s和%s都不存在", path, installed);
+    EXPECT_TRUE(terminal.WaitForHint(named));
+    main.Screenshot("grid_layouts_missing");
+    terminal.Settle();
+    EXPECT_EQ(Occurrences(terminal.Hints(), named), 1u);
+    terminal.Exit();
+    EXPECT_EQ(Occurrences(terminal.Log(), named), 1u);
 }
 
 }  // namespace

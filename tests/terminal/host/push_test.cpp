@@ -1,5 +1,6 @@
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/order_cells.h"
+#include "bus/wire_line.h"
 #include "tests/terminal/host/host_test.h"
 
 using namespace testing;
@@ -133,7 +134,8 @@ TEST_F(Pushes, ARejectionWithAReasonLongerThanACellStillEndsTheOrder) {
     ASSERT_EQ(listed.size(), 1u);
     const std::string message = listed[0][OrderCell::Message];
     EXPECT_GT(message.size(), 700u);
-    EXPECT_TRUE(reason.starts_with(message)) << message;
+    ASSERT_TRUE(IsCutField(message)) << message;
+    EXPECT_TRUE(reason.starts_with(message.substr(0, message.size() - kCutFieldMark.size()))) << message;
     listed[0].cells[static_cast<int>(OrderCell::Message)] = books[0].cells[static_cast<int>(OrderCell::Message)] = "";
     EXPECT_EQ(CellsOf(listed), CellsOf(books));
     EXPECT_EQ(CountInLog("最长的字段已截短"), 1);

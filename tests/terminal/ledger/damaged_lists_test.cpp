@@ -67,6 +67,10 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
            "查询当日成交时，应答无法读取（成交数量“-5”无效）。"},
           {"a price below zero", rewriteRecord(FunctionCode::QueryDeals, FieldOf(DealCell::Price), "-3501"),
            "查询当日成交时，应答无法读取（成交价格“-3501”无效）。"},
+          // The record no longer fits a cell, and its price gives way: what is left of it is no price.
+          {"a price too long for a cell",
+           rewriteRecord(FunctionCode::QueryDeals, FieldOf(DealCell::Price), "987654321." + std::string(950, '0')),
+           "查询当日成交时，应答无法读取（成交价格“987654321.000"},
           {"an unknown contract", rewriteRecord(FunctionCode::QueryDeals, FieldOf(DealCell::Contract), "zz9999"),
            "查询当日成交时，应答无法读取（合约“zz9999”未知）。"},
           {"a count above the deals", rewriteCount(FunctionCode::QueryDeals, "2"),
@@ -78,6 +82,10 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
          false,
          {{"lots below zero", rewriteRecord(FunctionCode::QueryPositions, FieldOf(PositionCell::BuyQuantity), "-5"),
            "查询持仓时，应答无法读取（买持仓“-5”无效）。"},
+          // Fitted and trimmed, what is left would read as 2 lots.
+          {"lots too long for a cell",
+           rewriteRecord(FunctionCode::QueryPositions, FieldOf(PositionCell::BuyQuantity), "2" + std::string(950, ' ')),
+           "查询持仓时，应答无法读取（买持仓“2    "},
           {"lots of twenty digits",
            rewriteRecord(FunctionCode::QueryPositions, FieldOf(PositionCell::BuyQuantity), "12345678901234567890"),
            "查询持仓时，应答无法读取（买持仓“12345678901234567890”无效）。"}}},

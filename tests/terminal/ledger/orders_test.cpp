@@ -1,5 +1,8 @@
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/profit_loss_cells.h"
+#include "frame/quotation/quote_texts.h"
+#include "resources/host_ids.h"
+#include "resources/quotation_ids.h"
 #include "resources/skinvault_ids.h"
 #include "resources/tickets_ids.h"
 #include "tests/terminal/ledger/ledger_test.h"
@@ -14,6 +17,20 @@ protected:
         const GridControl orders = terminal.Grid(IDC_ORDERS_GRID);
         orders.WaitForRowCount(3);
         return orders;
+    }
+
+    void CancelAllLosingTheSecondReply(PracticeGateway::Fault fault) {
+        const GridControl orders = StartWithThreeOrders();
+        gateway.SpoilReply(FunctionCode::CancelOrder, PracticeGateway::Fault::Pass);
+        gateway.SpoilReply(FunctionCode::CancelOrder, fault);
+        terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
+        terminal.Answer("撤单确认");
+        EXPECT_THAT(terminal.Answer("批量撤单"),
+                    HasSubstr("委托单：1001，撤单成功！  \n委托单：1002，撤单没有应答，请查询确认是否已经撤单！  \n"
+                              "委托单：1003，撤单未发出。  \n"
+                              "批量撤单：总共3笔，撤单成功1笔，待查询确认1笔，未发出1笔。  \n"));
+        WaitForColumn(orders, OrderKey::Status, {"已经撤销", "已经撤销", "已经报入"});
+        EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), SizeIs(2));
     }
 };
 
@@ -41,14 +58,92 @@ TEST_F(OrderPage, FollowsFillsAndCancelsInEveryView) {
     WaitForColumn(orders, OrderKey::Number, {"1002", "1003"});
     orders.DoubleClickCell(1, OrderKey::Contract);
     terminal.Answer("此委托单不可撤!");
-    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
-    terminal.Answer("没有可撤的委托单");
 
-    // The frame's cancel-all key asks the page.
+    // 1001 works, and the view hides it: the button keeps to the rows listed, and does not say that there is none.
+    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
+    std::string told;
+    terminal.WaitForBox("当前视图隐藏了", &told).Screenshot("ledger_cancel_all_hidden");
+    EXPECT_THAT(told, HasSubstr("当前视图隐藏了1笔可撤的委托单，未撤单。"));
+    terminal.Answer("当前视图隐藏了1笔可撤的委托单");
     terminal.Find(IDC_ORDERS_ALL).Click();
-    terminal.PostBus(kLedgerpane, "__DelAllOrder");
+    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
     EXPECT_THAT(terminal.Answer("撤单确认"), HasSubstr("撤单委托号：\n\t1001\n\n"));
     WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经撤销", "全部成交"});
+    EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), SizeIs(2));
+    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
+    terminal.Answer("没有可撤的委托单");
+}
+
+// The quotation window's key takes every working order of the day, whatever view the order page shows.
+TEST_F(OrderPage, TheCancelAllKeyTakesEveryWorkingOrderOfTheDay) {
+    const GridControl orders = StartWithThreeOrders();
+    gateway.Fill("1003", 1);
+    terminal.Find(IDC_ORDERS_FINISHED).Click();
+    WaitForColumn(orders, OrderKey::Number, {"1003"});
+
+    const GridControl futures = terminal.Grid(IDC_FUTURES_GRID);
+    terminal.Find(IDC_FUTURES_GROUPS).Choose("上期所");
+    const int row = futures.WaitForRow(FuturesKey::Contract, "rb2705");
+    terminal.Main().Find("一键下单").SetChecked(true);
+    futures.ClickCell(row, FuturesKey::Contract);
+    gateway.ForgetReceived();
+    terminal.Press(VK_DECIMAL);
+    EXPECT_THAT(terminal.Answer("撤单确认"), HasSubstr("撤单委托号：\n\t1001\n\t1002\n\n"));
+    terminal.WaitForHint("委托单：1001，撤单成功！  \n委托单：1002，撤单成功！  \n批量撤单：总共2笔，撤单成功2笔。");
+    WaitForColumn(orders, OrderKey::Number, {"1001", "1002", "1003"});
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::CancelOrder), ElementsAre(HasSubstr("1001|"), HasSubstr("1002|")));
+    // A cancel that came too late leaves a deal.
+    terminal.WaitForRequests(FunctionCode::QueryDeals);
+}
+
+// Each cancel of several is told apart: one cancelled, one refused, one whose yes names no readable order. The lists
+// that show which it was are asked.
+TEST_F(OrderPage, CancelAllTellsEachPieceApartAndQueriesTheOrdersAndDeals) {
+    constexpr int kCancelledNumberField = 6;  // after the account
+    const GridControl orders = StartWithThreeOrders();
+    gateway.SpoilPush(PracticeGateway::Fault::Drop, PracticeGateway::kForEver);
+    gateway.SpoilReply(FunctionCode::CancelOrder, PracticeGateway::Fault::Pass);
+    gateway.Refuse(FunctionCode::CancelOrder, "该委托单已经全部成交");
+    gateway.RewriteReply(FunctionCode::CancelOrder, kCancelledNumberField, "1O0Z");
+    gateway.ForgetReceived();
+    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
+    terminal.Answer("撤单确认");
+    std::string told;
+    terminal.WaitForBox("批量撤单", &told).Screenshot("ledger_cancel_all_pieces");
+    EXPECT_THAT(told,
+                HasSubstr("委托单：1001，撤单成功！  \n委托单：1002，撤销全部委托时未成功：该委托单已经全部成交  \n"
+                          "委托单：1003，撤单应答无法读取，请查询确认是否已经撤单！  \n"
+                          "批量撤单：总共3笔，撤单成功1笔，被拒绝1笔，待查询确认1笔。  \n"
+                          "已重新查询委托、成交和持仓，请查看。"));
+    terminal.Answer("批量撤单");
+    // Without the pushes only the queries show what the books hold.
+    WaitForColumn(orders, OrderKey::Status, {"已经撤销", "已经报入", "已经撤销"});
+    terminal.WaitForRequests(FunctionCode::QueryDeals);
+    EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), SizeIs(3));
+}
+
+// Every box of the page has its icon: the question of a cancel-all and the notice that nothing is left to cancel too.
+TEST_F(OrderPage, EveryBoxHasItsIcon) {
+    const GridControl orders = StartWithThreeOrders();
+    const auto expectIcon = [&](std::string_view text, int answer) {
+        const Control box = terminal.WaitForBox(text);
+        constexpr int kSystemBoxIcon = 0x440;
+        const Control icon = box.Child(IDC_BOX_ICON) ? box.Child(IDC_BOX_ICON) : box.Child(kSystemBoxIcon);
+        EXPECT_TRUE(icon.IsVisible() && icon.Send(STM_GETICON)) << text;
+        box.Screenshot(Format("ledger_box_icon_%d", answer));
+        terminal.Answer(text, answer);
+    };
+    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
+    expectIcon("确定撤单吗", IDCANCEL);
+    gateway.Fill("1001", 5);
+    gateway.Fill("1002", 1);
+    gateway.Fill("1003", 1);
+    terminal.Find(IDC_ORDERS_FINISHED).Click();
+    orders.WaitForRowCount(3);
+    orders.ClickCell(0, OrderKey::Number);
+    orders.ClickCell(1, OrderKey::Number, VK_CONTROL);
+    ChooseFromMenu(orders, 1, "撤单");
+    expectIcon("没有可撤的委托单", IDOK);
 }
 
 // A cancel whose reply cannot be read may have been carried out. Without the pushes only the query shows it.
@@ -62,6 +157,38 @@ TEST_F(OrderPage, ACancelWhoseReplyCannotBeReadIsShownByTheQuery) {
     EXPECT_THAT(told, HasSubstr("已重新查询委托、成交和持仓"));
     orders.WaitForCell(1, OrderKey::Status, "已经撤销");
     EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), SizeIs(1));
+}
+
+// A reply of a cancel-all that is garbled or never comes leaves that cancel to be checked, and nothing more goes out:
+// the order after it is named as not sent, and still works.
+TEST_F(OrderPage, CancelAllSendsNothingAfterAGarbledReply) {
+    CancelAllLosingTheSecondReply(PracticeGateway::Fault::Garble);
+}
+
+TEST_F(OrderPage, CancelAllSendsNothingAfterTheLinkIsCut) {
+    CancelAllLosingTheSecondReply(PracticeGateway::Fault::Cut);
+}
+
+// The reply to the cancel of 1002 names its order in a field too long for a cell. Fitted and trimmed, it would read as
+// 1001, which is still working: no other order may be marked cancelled by it.
+TEST_F(OrderPage, ACancelReplyWhoseNumberDoesNotFitACellMarksNoOtherOrder) {
+    const GridControl orders = StartWithThreeOrders();
+    gateway.SpoilPush(PracticeGateway::Fault::Drop, PracticeGateway::kForEver);
+    constexpr int kCancelledNumberField = 6 + static_cast<int>(CancelCell::Number);
+    gateway.RewriteReply(FunctionCode::CancelOrder, kCancelledNumberField, "1001" + std::string(1100, ' '));
+    orders.DoubleClickCell(orders.WaitForRow(OrderKey::Number, "1002"), OrderKey::Contract);
+    terminal.Answer("单笔撤单确认");
+    terminal.Answer("撤单");
+    EXPECT_THAT(gateway.Received(FunctionCode::CancelOrder), SizeIs(1));
+    const auto statusOf = [](const auto& rows, std::string_view number) {
+        for (const auto& row : rows) {
+            if (row[OrderCell::Number] == number) return std::string(row[OrderCell::Status]);
+        }
+        return std::string("none");
+    };
+    EXPECT_EQ(statusOf(terminal.Table(kOrderTable), "1001"), statusOf(gateway.Orders(), "1001"));
+    EXPECT_EQ(orders.Cell(orders.WaitForRow(OrderKey::Number, "1001"), OrderKey::Status), "已经报入");
+    EXPECT_THAT(terminal.Hints(), Not(HasSubstr("撤单请求成功！")));
 }
 
 TEST_F(OrderPage, AnActionMeetsTheSelectedOrdersAfterASortAndAPush) {

@@ -83,6 +83,16 @@ TEST_F(CombinationPages, OrdersFollowPushesAndAreCancelled) {
     terminal.Answer("没有可撤的委托单");
     terminal.Find(IDC_COMBO_ORDERS_FINISHED).Click();
     orders.WaitForRowCount(6);
+
+    // A working order that the view leaves out is told of, and not cancelled.
+    PlaceSpread();
+    orders.WaitForRowCount(7);
+    terminal.Find(IDC_COMBO_ORDERS_FINISHED).Click();
+    orders.WaitForRowCount(6);
+    terminal.Find(IDC_COMBO_ORDERS_CANCEL_ALL).Click();
+    terminal.Answer("全部撤单确认", IDYES);
+    terminal.Answer("当前视图隐藏了1笔可撤的委托单，未撤单。");
+    EXPECT_THAT(gateway.ReceivedItems(FunctionCode::CancelCombinationOrder), SizeIs(4));
 }
 
 TEST_F(CombinationPages, AQuickCloseGoesOutAtTheBidOrNotAtAll) {

@@ -3,16 +3,20 @@
 // and queries the list in which it then shows.
 #include <gmock/gmock.h>
 
+#include "bus/cells/combination_cells.h"
 #include "bus/cells/condition_cells.h"
 #include "bus/cells/order_cells.h"
 #include "bus/cells/profit_loss_cells.h"
+#include "bus/codes/code_texts.h"
 #include "bus/wire_line.h"
 #include "frame/quotation/quote_texts.h"
+#include "ledgerpane/combinations/combo_order_grid.h"
 #include "ledgerpane/orders/order_grid.h"
 #include "ledgerpane/positions/position_grid.h"
 #include "ledgerpane/pre_orders/pre_order_grid.h"
 #include "ledgerpane/profit_loss/profit_loss_list.h"
 #include "resources/frame_ids.h"
+#include "resources/ledgerpane_combinations_ids.h"
 #include "resources/ledgerpane_conditions_ids.h"
 #include "resources/ledgerpane_pre_orders_ids.h"
 #include "resources/quotation_ids.h"
@@ -30,7 +34,11 @@ namespace {
 // The link gives up on a reply after this long.
 constexpr int kReplyTimeoutMs = 1000;
 
-enum class Damage { Lost, CutAfterItsNumber, UnknownStatus, NumberThatIsNone };
+enum class Damage { Lost, CutAfterItsNumber, UnknownStatus, NumberThatIsNone, NumberTooLongForACell };
+
+// Another order's number, then blanks past the end of a cell: a line fitted by shortening its longest field, and then
+// trimmed, would read it as that number.
+const std::string kNumberTooLongForACell = "1009" + std::string(1100, ' ');
 
 std::string NameOf(Damage damage) {
     switch (damage) {
@@ -38,15 +46,16 @@ std::string NameOf(Damage damage) {
         case Damage::CutAfterItsNumber: return "CutAfterItsNumber";
         case Damage::UnknownStatus: return "UnknownStatus";
         case Damage::NumberThatIsNone: return "NumberThatIsNone";
+        case Damage::NumberTooLongForACell: return "NumberTooLongForACell";
     }
     return "";
 }
 
 // The requests that move money or place what will. Each must arrive as often as the trader asked, and no more.
 constexpr FunctionCode kMovers[] = {
-    FunctionCode::SendOrder,          FunctionCode::CancelOrder,          FunctionCode::PlaceProfitLossOrder,
-    FunctionCode::SendConditionOrder, FunctionCode::SendCombinationOrder, FunctionCode::SendPreOrder,
-    FunctionCode::BankTransfer};
+    FunctionCode::SendOrder,          FunctionCode::CancelOrder,           FunctionCode::PlaceProfitLossOrder,
+    FunctionCode::SendConditionOrder, FunctionCode::SendCombinationOrder,  FunctionCode::SendPreOrder,
+    FunctionCode::BankTransfer,       FunctionCode::CancelCombinationOrder};
 
 // The words that ask the trader to look the order up.
 constexpr char kWordsToCheck[] = "请查询";
@@ -68,6 +77,12 @@ struct Sender {
     // The status-line field of the reply that holds what names the order: the first cell of its record, unless the
     // record follows a field of its own.
     int numberField = 5;
+    // The commands of the damaged request. After a reply that never came no further one leaves.
+    int pieces = 1;
+    // Where the list shows each order's status, which must then be the books': a cancel changes only that.
+    int statusCell = -1;
+    // For a list that is a window's own: whether it shows what the books hold.
+    bool (Outcomes::*shows)() = nullptr;
 };
 
 class Outcomes : public TraderTest, public testing::WithParamInterface<std::tuple<Sender, Damage>> {
@@ -93,6 +108,8 @@ protected:
             case Damage::CutAfterItsNumber: return gateway.ShortenReply(function, kRequestNoField);
             case Damage::UnknownStatus: return gateway.RewriteReply(function, kStatusField, "?");
             case Damage::NumberThatIsNone: return gateway.RewriteReply(function, TheSender().numberField, "1O0Z");
+            case Damage::NumberTooLongForACell:
+                return gateway.RewriteReply(function, TheSender().numberField, kNumberTooLongForACell);
         }
     }
 
@@ -105,12 +122,17 @@ protected:
 
     bool ListsWhatTheBooksHold() {
         const Sender& sender = TheSender();
+        if (sender.shows) return (this->*sender.shows)();
         if (sender.table.empty()) return true;  // its list is a window's own
         std::vector<std::string> shown;
-        for (const Row& row : terminal.Table(sender.table)) shown.push_back(row.cells.at(sender.numberCell));
+        const std::vector<Row> rows = terminal.Table(sender.table);
+        for (const Row& row : rows) shown.push_back(row.cells.at(sender.numberCell));
         const std::vector<GatewayRow> books = gateway.Ask(sender.list);
         return !books.empty() && std::ranges::all_of(books, [&](const GatewayRow& row) {
-            return std::ranges::count(shown, row.cells.at(sender.numberCell)) == 1;
+            const auto listed = std::ranges::find(shown, row.cells.at(sender.numberCell));
+            if (std::ranges::count(shown, row.cells.at(sender.numberCell)) != 1) return false;
+            return sender.statusCell < 0 ||
+                   rows[listed - shown.begin()].cells.at(sender.statusCell) == row.cells.at(sender.statusCell);
         });
     }
 
@@ -297,6 +319,89 @@ public:
         terminal.Bus(kLedgerpane, "_TradeStatus_Open", {"S001"});
     }
 
+    // The cancels and batches.
+
+    // Each of the books' combination orders once, in its state, and no row beside them.
+    bool ShowsTheCombinationBooks() {
+        // Its cells follow the account.
+        const auto cell = [](const GatewayRow& row, CombinationOrderCell order) {
+            return row.cells.at(static_cast<std::size_t>(order) + 1);
+        };
+        Texts books;
+        for (const GatewayRow& row : gateway.Ask(FunctionCode::QueryCombinationOrders)) {
+            books.push_back(cell(row, CombinationOrderCell::Number) + " " +
+                            OrderStatusText(cell(row, CombinationOrderCell::Status)));
+        }
+        const GridControl grid = terminal.Grid(IDC_COMBO_ORDERS_GRID);
+        const Texts numbers = grid.Column(ComboOrderKey::Number), states = grid.Column(ComboOrderKey::Status);
+        Texts shown;
+        for (std::size_t row = 0; row < numbers.size() && row < states.size(); ++row) {
+            shown.push_back(numbers[row] + " " + states[row]);
+        }
+        std::ranges::sort(books);
+        std::ranges::sort(shown);
+        return !books.empty() && shown == books;
+    }
+
+    GridControl StartWithOrders(int count) {
+        for (int order = 0; order < count; ++order) gateway.Ask(FunctionCode::SendOrder, "S|rb2705|0|0|0|2|3450|");
+        terminal.Start();
+        const GridControl orders = terminal.Grid(IDC_ORDERS_GRID);
+        orders.WaitForRowCount(count);
+        return orders;
+    }
+
+    void Cancel() {
+        const GridControl orders = StartWithOrders(1);
+        SpoilTheNextReply();
+        orders.DoubleClickCell(0, OrderKey::Contract);
+    }
+
+    void CancelAllListed() {
+        StartWithOrders(1);
+        SpoilTheNextReply();
+        terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
+    }
+
+    // The quotation window's key, while the order page lists only the orders that cannot be cancelled.
+    void CancelAllWithTheKey() {
+        const GridControl orders = StartWithOrders(1);
+        terminal.Find(IDC_ORDERS_FINISHED).Click();
+        orders.WaitForRowCount(0);
+        const GridControl futures = terminal.Grid(IDC_FUTURES_GRID);
+        terminal.Find(IDC_FUTURES_GROUPS).Choose("上期所");
+        const int row = futures.WaitForRow(FuturesKey::Contract, "rb2705");
+        terminal.Main().Find("一键下单").SetChecked(true);
+        futures.ClickCell(row, FuturesKey::Contract);
+        SpoilTheNextReply();
+        terminal.Press(VK_DECIMAL);
+    }
+
+    // It rests below the spread's bid.
+    void CancelACombination() {
+        gateway.SetQuote("m2705", 3064, 3063, 3065);
+        gateway.Ask(FunctionCode::SendCombinationOrder, "82000001|D|D001|0|2|1|2|5|SP|0|0|0|0|0|0|m2705|m2709|||");
+        terminal.Start();
+        ClickTab("查组合委托");
+        const GridControl orders = terminal.Grid(IDC_COMBO_ORDERS_GRID);
+        orders.WaitForRow(ComboOrderKey::Number, "700001");
+        SpoilTheNextReply();
+        orders.DoubleClickCell(0, ComboOrderKey::Legs);
+    }
+
+    // The first piece's reply is spoilt.
+    void SendAllPreOrders() {
+        for (const char* price : {"3480", "3470"}) {
+            gateway.Ask(FunctionCode::PlacePreOrder, Format("S|||rb2705|0|0|0|1|%s|", price));
+        }
+        terminal.Start();
+        ClickTab("查预埋");
+        terminal.Grid(IDC_PRE_ORDERS_GRID).WaitForRowCount(2);
+        terminal.Find(IDC_PRE_ORDERS_CHECK_ALL).Click();
+        SpoilTheNextReply();
+        terminal.Find(IDC_PRE_ORDERS_SEND).Click();
+    }
+
     // The damage meets the sender's request, and nothing before it.
     void SpoilTheNextReply() {
         gateway.ForgetReceived();
@@ -310,6 +415,22 @@ protected:
     std::string m_told;
     std::size_t m_hintsBefore = 0;
 };
+
+// A cancel of an order in the order table: the reply names the order after the account, and the list shows the
+// order's new status.
+Sender CancelSender(const char* name, void (Outcomes::*send)()) {
+    constexpr int kNumberField = 6;
+    return {name,
+            FunctionCode::CancelOrder,
+            FunctionCode::QueryOrders,
+            kOrderTable,
+            static_cast<int>(OrderCell::Number),
+            send,
+            {},
+            kNumberField,
+            1,
+            static_cast<int>(OrderCell::Status)};
+}
 
 const Sender kSenders[] = {
     {"OrderArea", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable, static_cast<int>(OrderCell::Number),
@@ -354,6 +475,29 @@ const Sender kSenders[] = {
     {"OpenTrigger", FunctionCode::SendOrder, FunctionCode::QueryOrders, kOrderTable,
      static_cast<int>(OrderCell::Number), &Outcomes::TriggerAtTheOpening},
     {"Transfer", FunctionCode::BankTransfer, FunctionCode::QueryBankTransfers, "", 0, &Outcomes::Transfer},
+    CancelSender("Cancel", &Outcomes::Cancel),
+    CancelSender("CancelAll", &Outcomes::CancelAllListed),
+    CancelSender("CancelAllKey", &Outcomes::CancelAllWithTheKey),
+    {"CombinationCancel",
+     FunctionCode::CancelCombinationOrder,
+     FunctionCode::QueryCombinationOrders,
+     "",
+     0,
+     &Outcomes::CancelACombination,
+     {},
+     6,
+     1,
+     -1,
+     &Outcomes::ShowsTheCombinationBooks},
+    {"SendAllPreOrders",
+     FunctionCode::SendPreOrder,
+     FunctionCode::QueryOrders,
+     kOrderTable,
+     static_cast<int>(OrderCell::Number),
+     &Outcomes::SendAllPreOrders,
+     {},
+     5,
+     2},
 };
 
 // The gateway's books are the judge: it has the order once, and nothing that was not asked for; the trader was told
@@ -374,8 +518,9 @@ TEST_P(Outcomes, AnOrderOfUnknownOutcomeIsNamedQueriedAndNeverSentAgain) {
     terminal.WaitForPushes();
     terminal.Settle();
 
+    const bool lost = std::get<1>(GetParam()) == Damage::Lost;
     for (const FunctionCode mover : kMovers) {
-        int asked = mover == sender.damaged ? 1 : 0;
+        int asked = mover == sender.damaged ? (lost ? 1 : sender.pieces) : 0;
         for (const auto& [function, times] : sender.asked) asked = function == mover ? times : asked;
         EXPECT_EQ(std::ranges::count(Sent(), mover), asked) << "request " << static_cast<int>(mover);
     }
@@ -387,7 +532,8 @@ TEST_P(Outcomes, AnOrderOfUnknownOutcomeIsNamedQueriedAndNeverSentAgain) {
 INSTANTIATE_TEST_SUITE_P(Senders, Outcomes,
                          testing::Combine(testing::ValuesIn(kSenders),
                                           testing::Values(Damage::Lost, Damage::CutAfterItsNumber,
-                                                          Damage::UnknownStatus, Damage::NumberThatIsNone)),
+                                                          Damage::UnknownStatus, Damage::NumberThatIsNone,
+                                                          Damage::NumberTooLongForACell)),
                          [](const testing::TestParamInfo<std::tuple<Sender, Damage>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + NameOf(std::get<1>(info.param));
                          });
