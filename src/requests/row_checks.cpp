@@ -110,6 +110,13 @@ std::optional<std::string> FaultOfCombinationOrderRow(const RowBlock& order) {
     return std::nullopt;
 }
 
+std::optional<std::string> FaultOfDeletedNumber(const RowBlock& reply) {
+    constexpr int kNumberCell = 0;
+    const std::string_view number = reply.Text(kNumberCell);
+    if (!IsDigits(number)) return Format("删除的单号“%s”不是数字", number);
+    return std::nullopt;
+}
+
 std::optional<std::string> FaultOfTransferResult(const RowBlock& result) {
     using enum TransferResultCell;
     const std::string_view account = result[Account];
