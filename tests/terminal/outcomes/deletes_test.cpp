@@ -97,6 +97,10 @@ struct Deleter {
     bool replaces = false;       // a new order follows the delete
 };
 
+void PrintTo(const Deleter& deleter, std::ostream* out) {
+    *out << deleter.name;
+}
+
 class Deletes : public OutcomeTest, public testing::WithParamInterface<std::tuple<Deleter, Damage>> {
 protected:
     const Deleter& TheDeleter() const { return std::get<0>(GetParam()); }
