@@ -2,13 +2,10 @@
 // back readable. A stop that is gone no longer guards, and one that is still there may fire; pieces that went out
 // work at the exchange. The terminal sends nothing that rests on what it cannot read, tells the trader what to check
 // and what went out, never calls it refused or asks for it again, and queries the list that shows it.
-#include <gmock/gmock.h>
-
 #include "bus/cells/condition_cells.h"
 #include "bus/cells/order_cells.h"
 #include "bus/cells/pre_order_cells.h"
 #include "bus/cells/profit_loss_cells.h"
-#include "bus/wire_line.h"
 #include "ledgerpane/conditions/condition_list.h"
 #include "ledgerpane/orders/order_grid.h"
 #include "ledgerpane/pre_orders/pre_order_grid.h"
@@ -16,7 +13,7 @@
 #include "ledgerpane/profit_loss/stop_order_list.h"
 #include "resources/ledgerpane_conditions_ids.h"
 #include "resources/ledgerpane_pre_orders_ids.h"
-#include "tests/terminal/driver/trader_test.h"
+#include "tests/terminal/outcomes/outcome_test.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -25,64 +22,8 @@ using Side = PracticeGateway::Side;
 
 namespace {
 
-constexpr int kReplyTimeoutMs = 1000;
 // The status-line field of a reply that holds the first cell of its record: the number that a delete names.
 constexpr int kNumberField = 5;
-
-enum class Damage { Lost, CutAfterItsNumber, UnknownStatus, NumberThatIsNone };
-
-std::string NameOf(Damage damage) {
-    constexpr const char* kNames[] = {"Lost", "CutAfterItsNumber", "UnknownStatus", "NumberThatIsNone"};
-    return kNames[static_cast<int>(damage)];
-}
-
-constexpr char kWordsToCheck[] = "请查询";
-constexpr const char* kWordsOfFailure[] = {"失败", "未成功", "被拒绝", "请重新下单", "委托错误提示信息"};
-
-// The trader agrees to every question, and what each box said is kept.
-class OutcomeTest : public TraderTest {
-protected:
-    OutcomeTest() {
-        terminal.Ini("OrderSettings.ini", "Sending").SetInt("ConfirmOrders", 0);
-        IniFile(terminal.Path("Config\\Hostshell.ini"), "Links").SetInt("Timeout", kReplyTimeoutMs);
-        terminal.WhileWaiting([this] {
-            for (const auto& [box, text] : terminal.UnansweredBoxes()) {
-                if (!box.IsVisible() || text.find("退出网上交易系统") != text.npos) continue;
-                m_told += text + '\n';
-                terminal.Answer(box, IDYES);
-            }
-        });
-    }
-
-    // From here on, what the terminal sends and tells counts.
-    void ForgetTheStart() {
-        gateway.ForgetReceived();
-        m_hintsBefore = terminal.Hints().size();
-    }
-
-    std::vector<FunctionCode> Sent() {
-        std::vector<FunctionCode> functions;
-        for (const std::string& line : gateway.Received()) functions.push_back(FunctionCode{GetLineFunctionCode(line)});
-        return functions;
-    }
-    bool WasQueriedAfter(FunctionCode request, FunctionCode list) {
-        const std::vector<FunctionCode> sent = Sent();
-        const auto asked = std::ranges::find(sent, request);
-        return asked != sent.end() && std::find(asked, sent.end(), list) != sent.end();
-    }
-
-    std::string Told() { return m_told + terminal.Hints().substr(std::min(m_hintsBefore, terminal.Hints().size())); }
-
-    void ExpectNoWordOfFailure() {
-        const std::string told = Told();
-        EXPECT_THAT(told, HasSubstr(kWordsToCheck));
-        for (const char* word : kWordsOfFailure) EXPECT_THAT(told, Not(HasSubstr(word))) << told;
-    }
-
-private:
-    std::string m_told;
-    std::size_t m_hintsBefore = 0;
-};
 
 class Deletes;
 
@@ -236,7 +177,7 @@ TEST_P(Deletes, ADeleteOfUnknownOutcomeIsNamedQueriedAndNothingRestsOnIt) {
     if (deleter.replaces) {
         EXPECT_THAT(Told(), HasSubstr("新的止盈止损单没有下"));
     }
-    ExpectNoWordOfFailure();
+    ExpectTheWordsToCheckAndNoneOfFailure();
 }
 
 INSTANTIATE_TEST_SUITE_P(Deleters, Deletes,
