@@ -87,14 +87,20 @@ TEST_F(Orders, ALargeOrderIsSplitByTheMaximumOfItsPriceType) {
     }
 }
 
-TEST_F(Orders, APieceThatIsNotAcceptedEndsTheOrderAndIsShown) {
+// The pieces before it work at the exchange, so the box says what went out as well as what did not.
+TEST_F(Orders, APieceThatIsNotAcceptedEndsTheOrderAndIsShownWithWhatWentOut) {
     LimitLots(2, 0);
     SetOrderConfigParam({.splitQuantity = true});
-    acceptedRequests = 1;
-    EXPECT_EQ(SendOrder(kTarget, order, {}, error), 0);
-    EXPECT_EQ(SentOrders(), Texts{"0:2@68000/"});
-    EXPECT_EQ(boxes.texts, Texts{"网络连接中断！"});
-    EXPECT_EQ(orderFinishes, std::vector{0});
+    for (const int accepted : {0, 1}) {
+        sent.clear();
+        boxes.texts.clear();
+        orderFinishes.clear();
+        acceptedRequests = accepted;
+        EXPECT_EQ(SendOrder(kTarget, order, {}, error), 0);
+        EXPECT_EQ(SentOrders(), accepted ? Texts{"0:2@68000/"} : Texts{});
+        EXPECT_EQ(boxes.texts, Texts{accepted ? "委托分批发出：已发出2手，3手没有发出（网络连接中断！）" : "网络连接中断！"});
+        EXPECT_EQ(orderFinishes, std::vector{0});
+    }
 }
 
 TEST_F(Orders, AMarketOrderGoesOutAtTheLimitPriceWhereTheExchangeTakesNone) {
