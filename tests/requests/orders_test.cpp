@@ -98,7 +98,8 @@ TEST_F(Orders, APieceThatIsNotAcceptedEndsTheOrderAndIsShownWithWhatWentOut) {
         acceptedRequests = accepted;
         EXPECT_EQ(SendOrder(kTarget, order, {}, error), 0);
         EXPECT_EQ(SentOrders(), accepted ? Texts{"0:2@68000/"} : Texts{});
-        EXPECT_EQ(boxes.texts, Texts{accepted ? "委托分批发出：已发出2手，3手没有发出（网络连接中断！）" : "网络连接中断！"});
+        const char* told = accepted ? "委托分批发出：已发出2手，3手没有发出（网络连接中断！）" : "网络连接中断！";
+        EXPECT_EQ(boxes.texts, Texts{told});
         EXPECT_EQ(orderFinishes, std::vector{0});
     }
 }

@@ -66,7 +66,8 @@ ChangePriceTask::State ChangePriceTask::SendChangedOrder(OrderOperations& operat
                                                     Old().order.number, sent.LotsSent(), sent.lotsNotSent));
                 return State::Done;
             }
-            operations.AppendTaskMessage(Format("改价单发送成功：%s(委托号 = %s)", Describe(terms), sent.Last().number));
+            operations.AppendTaskMessage(
+                Format("改价单发送成功：%s(委托号 = %s)", Describe(terms), sent.Last().number));
             return State::Done;
         case Outcome::Refused:
             NoteFailure(terms, operations);

@@ -58,7 +58,9 @@ void TellDeleteToCheck(std::string_view text) {
 void OnDeleteReply(RequestRecord& record) {
     std::string error;
     const SendResult<std::string> deleted = ReceiveDeletePreOrder(record, error);
-    if (deleted.IsUnknown()) return TellDeleteToCheck(Format("删除预埋单%s：%s", SentField(record, kFirstItemField), error));
+    if (deleted.IsUnknown()) {
+        return TellDeleteToCheck(Format("删除预埋单%s：%s", SentField(record, kFirstItemField), error));
+    }
     if (deleted.IsSent()) {
         SetHintText(HintType::OrderResult, "删除预埋单成功!预埋单号：" + deleted.value);
     } else {
