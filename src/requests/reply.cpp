@@ -5,6 +5,7 @@
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/table_calls.h"
 #include "bus/wire_line.h"
+#include "requests/row_checks.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ bool IsRefusal(std::string_view statusLine) {
 }
 
 bool LeftUnsent(const RequestRecord& record) {
-    if (record.state == RequestState::Built) return true;
-    return record.failed && !record.results && FieldText(record.errorText) == kNotConnected;
+    return record.state == RequestState::Built || record.neverLeft;
 }
 
 Outcome OutcomeOfFailure(const RequestRecord& record, std::string_view check, std::string& error) {
@@ -81,6 +81,12 @@ SendResult<RowChain> ReadSentRow(RequestRecord& record, const RowLayout& layout,
         }
     }
     return SentWith(std::move(row));
+}
+
+SendResult<std::string> ReadDeletedNumber(RequestRecord& record, std::string& error) {
+    const SendResult<RowChain> reply = ReadSentRow(record, RecordLayout(1), kCheckDeleted, error, FaultOfDeletedNumber);
+    if (!reply.IsSent()) return {reply.outcome};
+    return SentWith(std::string(reply.value->Text(0)));
 }
 
 std::optional<RowChain> ReadReplyRows(RequestRecord& record, const RowLayout& layout, std::string& error) {

@@ -42,8 +42,10 @@ bool IsRefusal(std::string_view statusLine);
 inline constexpr std::string_view kCheckSent = "请查询确认是否已经发出！";
 inline constexpr std::string_view kCheckCancelled = "请查询确认是否已经撤单！";
 inline constexpr std::string_view kCheckTransferred = "请查询确认是否已经转帐！";
+inline constexpr std::string_view kCheckDeleted = "请查询确认是否已经删除！";
 
-// Whether the record failed before its first line went out: never queued, or its connection closed first.
+// Whether the record failed before its first line went out: never queued, or its connection closed first. Only the
+// communication module can tell (RequestRecord::neverLeft); no failure text says it.
 bool LeftUnsent(const RequestRecord& record);
 // The outcome of a request that did not end in a readable success: refused when the gateway said no or nothing left,
 // otherwise unknown, and then `check` is added to `error`.
@@ -60,6 +62,9 @@ using RowArrangement = void (*)(RowBlock& row);
 // is unknown, as is one that never came: the order may be working all the same. Unknown adds `check` to `error`.
 SendResult<RowChain> ReadSentRow(RequestRecord& record, const RowLayout& layout, std::string_view check,
                                  std::string& error, RowFault fault = nullptr, RowArrangement arrange = nullptr);
+
+// The number that the reply to a delete names, read as ReadSentRow reads a row (FaultOfDeletedNumber).
+SendResult<std::string> ReadDeletedNumber(RequestRecord& record, std::string& error);
 
 // CheckReply, then the rows of the first reply:
 //     ReadReplyRows(*record, ListLayout(kExchangeCellCount), error)

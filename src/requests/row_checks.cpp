@@ -134,6 +134,13 @@ std::optional<std::string> FaultOfCombinationPositionRow(const RowBlock& positio
                    Named(BuyMargin, "买保证金"), Named(SellMargin, "卖保证金")});
 }
 
+std::optional<std::string> FaultOfDeletedNumber(const RowBlock& reply) {
+    constexpr int kNumberCell = 0;
+    const std::string_view number = reply.Text(kNumberCell);
+    if (!IsDigits(number)) return Format("删除的单号“%s”不是数字", number);
+    return std::nullopt;
+}
+
 std::optional<std::string> FaultOfTransferResult(const RowBlock& result) {
     using enum TransferResultCell;
     const std::string_view account = result[Account];

@@ -23,6 +23,8 @@ std::optional<std::string> FaultOfDealRow(const RowBlock& deal);
 // The same for the orders that rest on the server: a profit/loss order and a condition order.
 std::optional<std::string> FaultOfProfitLossRow(const RowBlock& order);
 std::optional<std::string> FaultOfConditionRow(const RowBlock& order);
+// What a delete brings back: the number of the order that it deleted.
+std::optional<std::string> FaultOfDeletedNumber(const RowBlock& reply);
 // A combination order as a send, a list or a push brings it: its number, and its counts and prices as numbers.
 std::optional<std::string> FaultOfCombinationOrderRow(const RowBlock& order);
 // A combination position, or a subtotal: its counts, prices and margins as numbers.

@@ -156,7 +156,7 @@ void CConnectionSlot::AbortRunningHead() {
     m_cancel.Set();
 }
 
-bool CConnectionSlot::SendAndReceive(std::string_view line, std::string& reply) {
+bool CConnectionSlot::SendAndReceive(std::string_view line, std::string& reply, bool* neverLeft) {
     const std::lock_guard sending(m_sendLock);
     std::unique_lock lock(m_lock);
     const int number = m_number;
@@ -166,6 +166,7 @@ bool CConnectionSlot::SendAndReceive(std::string_view line, std::string& reply) 
     lock.unlock();
     if (number == kClosed) {
         reply = kNotConnected;
+        if (neverLeft) *neverLeft = true;
         return false;
     }
 
@@ -228,7 +229,10 @@ bool CConnectionSlot::FetchRecords(RequestRecord& record, const RequestLineBlock
 
 // Fails the request when no reply comes.
 bool CConnectionSlot::Exchange(RequestRecord& record, std::string_view line, std::string& reply) {
-    if (SendAndReceive(line, reply)) return true;
+    bool neverLeft = false;
+    if (SendAndReceive(line, reply, &neverLeft)) return true;
+    // Only the first line counts: once one has left, the request may have been carried out in part.
+    record.neverLeft = neverLeft && record.commandsDone == 0 && !record.results;
 
     std::unique_lock lock(m_lock);
     const bool aborted = record.aborted;
