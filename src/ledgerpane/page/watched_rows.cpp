@@ -1,14 +1,33 @@
 #include "ledgerpane/page/watched_rows.h"
 
+#include "bus/calls/table_calls.h"
 #include "bus/cells/condition_cells.h"
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/order_cells.h"
 #include "bus/cells/profit_loss_cells.h"
 #include "requests/row_checks.h"
 
+namespace {
+
+// One order is one row. A reply or push that names the order under another ordering seat, such as a damaged one, would
+// list it twice: the row already listed stays until the lists come again.
+std::optional<std::string> FaultOfListedOrder(const RowBlock& order) {
+    using enum OrderCell;
+    if (auto fault = FaultOfOrderRow(order)) return fault;
+    const RowChain listed = GetTableRecord(kOrderTable, {{Number, order[Number]}, {Exchange, order[Exchange]}});
+    for (const RowBlock& other : listed) {
+        if (other[OrderingSeat] != order[OrderingSeat]) {
+            return Format("委托%s已有下单席位为%s的记录", order[Number], other[OrderingSeat]);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> FaultOfWatchedRow(TableWatch watch, const RowBlock& row) {
     switch (watch) {
-        case TableWatch::Orders: return FaultOfOrderRow(row);
+        case TableWatch::Orders: return FaultOfListedOrder(row);
         case TableWatch::Deals: return FaultOfDealRow(row);
         case TableWatch::ConditionOrders: return FaultOfConditionRow(row);
         case TableWatch::ProfitLossOrders: return FaultOfProfitLossRow(row);

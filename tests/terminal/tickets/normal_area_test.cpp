@@ -1,4 +1,8 @@
+#include "bus/cells/order_cells.h"
 #include "frame/main_window/command_line_order.h"
+#include "ledgerpane/orders/order_grid.h"
+#include "requests/reply.h"
+#include "resources/ledgerpane_ids.h"
 #include "tests/terminal/tickets/ticket_fixture.h"
 
 using NormalArea = TicketTest;
@@ -134,6 +138,26 @@ TEST_F(NormalArea, AnOrderOfUnknownOutcomeChangesTheInputAsASentOne) {
     EXPECT_TRUE(terminal.WaitForHint("重新查询委托、成交和持仓"));
     EXPECT_THAT(terminal.Hints(), testing::HasSubstr("请查询确认是否已经发出！"));
     EXPECT_TRUE(Shows("rb2705 买入 投机 开仓 x"));
+    EXPECT_EQ(SentCount(), 1u);
+}
+
+// The reply names the order under a damaged ordering seat, and its push under the right one: the order page lists it
+// once, and the lists are queried, after which the table holds the order once too.
+TEST_F(NormalArea, AnOrderIsOneRowWhateverSeatItsReplyNames) {
+    window = terminal.Start();
+    EnterOrder("rb2705", "3450", "2");
+    constexpr int kOrderingSeatField = kFirstRecordField + static_cast<int>(SentOrderCell::OrderingSeat);
+    gateway.RewriteReply(FunctionCode::SendOrder, kOrderingSeatField, "ZZZZ");
+    Field(IDC_PLAIN_ORDER).Click();
+    // Whichever comes second is refused.
+    EXPECT_TRUE(terminal.WaitForHint("委托1001的记录无法读取（委托1001已有下单席位为"));
+    const GridControl orders = terminal.Grid(IDC_ORDERS_GRID);
+    EXPECT_TRUE(terminal.WaitUntil("the order listed once, as the books hold it", [&] {
+        const std::vector<Row> stored = terminal.Table(kOrderTable);
+        return stored.size() == 1 && stored[0][OrderCell::OrderingSeat] == "S901";
+    }));
+    orders.WaitForRowCount(1);
+    EXPECT_EQ(orders.Cell(0, OrderKey::Number), "1001");
     EXPECT_EQ(SentCount(), 1u);
 }
 
