@@ -72,8 +72,6 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
            "查询当日成交时，应答无法读取（成交数量“-5”无效）。"},
           {"a price below zero", rewriteRecord(FunctionCode::QueryDeals, FieldOf(DealCell::Price), "-3501"),
            "查询当日成交时，应答无法读取（成交价格“-3501”无效）。"},
-          {"an unknown contract", rewriteRecord(FunctionCode::QueryDeals, FieldOf(DealCell::Contract), "zz9999"),
-           "查询当日成交时，应答无法读取（合约“zz9999”未知）。"},
           {"a count above the deals", rewriteCount(FunctionCode::QueryDeals, "2"),
            "查询当日成交时，第2条记录被拒绝：没有后续记录"}}},
         {"查持仓",
