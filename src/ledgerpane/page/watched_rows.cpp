@@ -1,33 +1,25 @@
 #include "ledgerpane/page/watched_rows.h"
 
-#include "bus/calls/table_calls.h"
 #include "bus/cells/condition_cells.h"
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/order_cells.h"
 #include "bus/cells/profit_loss_cells.h"
 #include "requests/row_checks.h"
 
-namespace {
-
-// One order is one row. A reply or push that names the order under another ordering seat, such as a damaged one, would
-// list it twice: the row already listed stays until the lists come again.
-std::optional<std::string> FaultOfListedOrder(const RowBlock& order) {
+std::optional<std::string> ListedOrders::Take(const RowBlock& order, int index) {
     using enum OrderCell;
-    if (auto fault = FaultOfOrderRow(order)) return fault;
-    const RowChain listed = GetTableRecord(kOrderTable, {{Number, order[Number]}, {Exchange, order[Exchange]}});
-    for (const RowBlock& other : listed) {
-        if (other[OrderingSeat] != order[OrderingSeat]) {
-            return Format("委托%s已有下单席位为%s的记录", order[Number], other[OrderingSeat]);
-        }
+    const std::pair<std::string, std::string> key{order[Exchange], order[Number]};
+    const auto listed = m_listed.find(key);
+    if (listed != m_listed.end() && listed->second.index != index && listed->second.seat != order[OrderingSeat]) {
+        return Format("委托%s已有下单席位为%s的记录", order[Number], listed->second.seat);
     }
+    m_listed[key] = {std::string(order[OrderingSeat]), index};
     return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<std::string> FaultOfWatchedRow(TableWatch watch, const RowBlock& row) {
     switch (watch) {
-        case TableWatch::Orders: return FaultOfListedOrder(row);
+        case TableWatch::Orders: return FaultOfOrderRow(row);
         case TableWatch::Deals: return FaultOfDealRow(row);
         case TableWatch::ConditionOrders: return FaultOfConditionRow(row);
         case TableWatch::ProfitLossOrders: return FaultOfProfitLossRow(row);
