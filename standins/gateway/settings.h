@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace gateway {
 
@@ -10,7 +11,7 @@ struct Settings {
     bool controlled = false;  // driven by a test
     int quoteIntervalMs = 0;
     unsigned quoteSeed = 0;
-    std::string tradingDate;
+    std::string tradingDate;  // YYYYMMDD: TradingDate, or the clock's day when that is empty
     std::string account;
     std::string customerName;
     std::string password;
@@ -23,7 +24,10 @@ struct Settings {
     std::string menuItems;
 };
 
-// Reads Config\Gateway.ini beside the program; a missing file gives an empty account.
+// Reads Config\Gateway.ini beside the program; a missing file gives an empty account. A TradingDate that is no date
+// is refused.
 Settings LoadSettings();
+
+bool IsCalendarDate(std::string_view text);  // YYYYMMDD
 
 }  // namespace gateway

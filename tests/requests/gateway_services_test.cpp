@@ -43,8 +43,10 @@ TEST_F(GatewayServices, AFillShowsInDealsPositionsAndFunds) {
     EXPECT_GT(
         ToDouble(Await(QueryWithdrawableFunds(kTarget, "1", error), ReceiveQueryWithdrawableFunds).value().amount), 0);
 
-    gateway.StartTradingDay("20261229");
-    EXPECT_TRUE(Await(QueryHistoryDeals(kTarget, {"20261201", "20261228"}, {}, error), ReceiveQueryHistoryDeals));
+    const std::string yesterday = gateway.TradingDate();
+    gateway.StartTradingDay(DaysAfter(yesterday, 1));
+    EXPECT_TRUE(Await(QueryHistoryDeals(kTarget, {DaysAfter(yesterday, -30), yesterday}, {}, error),
+                      ReceiveQueryHistoryDeals));
     EXPECT_EQ(Table(kHistoryDealTable, {DealCell::Contract}), Texts{"rb2705"});
     EXPECT_TRUE(Await(QueryDeals(kTarget, error), ReceiveQueryDeals));
     EXPECT_EQ(Table(kDealTable, {DealCell::Contract}), Texts{});
@@ -112,7 +114,7 @@ TEST_F(GatewayServices, ReferenceListsHaveTheirLayouts) {
               "S001 0");
     EXPECT_EQ(Describe(QueryTradeSettleParams(kSessionStatesQuery, error).value(), {TradeParamCell::Value}).at(0), "1");
     const SystemDate now = QuerySystemDate(error).value();
-    EXPECT_EQ(now.tradingDate + ' ' + now.time, "20261228 09:30:00");
+    EXPECT_EQ(now.tradingDate + ' ' + now.time, gateway.TradingDate() + " 09:30:00");
 }
 
 TEST_F(GatewayServices, MoneyMovesOnlyWithTheRightPassword) {

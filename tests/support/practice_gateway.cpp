@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "bus/cells/login_cells.h"
 #include "bus/files.h"
 #include "bus/separated_text.h"
 #include "bus/text.h"
@@ -207,6 +208,28 @@ void PracticeGateway::SetMarketState(std::string_view seat, std::string_view sta
 
 void PracticeGateway::StartTradingDay(std::string_view date) {
     Command(Format("day|%s", date));
+}
+
+std::string PracticeGateway::TradingDate() {
+    const std::vector<GatewayRow> rows = Ask(FunctionCode::QuerySystemDate);
+    EXPECT_EQ(rows.size(), 1u) << "the gateway gave no system date";
+    return rows.empty() ? "" : rows.front()[SystemDateCell::TradingDate];
+}
+
+std::string DaysAfter(std::string_view date, int days) {
+    constexpr std::int64_t kTicksPerDay = 24LL * 60 * 60 * 10'000'000;
+    const SYSTEMTIME day{.wYear = static_cast<WORD>(ToInt(date.substr(0, 4))),
+                         .wMonth = static_cast<WORD>(ToInt(date.substr(4, 2))),
+                         .wDay = static_cast<WORD>(ToInt(date.substr(6, 2)))};
+    FILETIME time;
+    EXPECT_TRUE(SystemTimeToFileTime(&day, &time)) << date << " is no date";
+    const std::int64_t ticks =
+        static_cast<std::int64_t>((std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime) + days * kTicksPerDay;
+    time.dwLowDateTime = static_cast<DWORD>(ticks);
+    time.dwHighDateTime = static_cast<DWORD>(static_cast<std::uint64_t>(ticks) >> 32);
+    SYSTEMTIME shifted;
+    FileTimeToSystemTime(&time, &shifted);
+    return Format("%04d%02d%02d", int{shifted.wYear}, int{shifted.wMonth}, int{shifted.wDay});
 }
 
 void PracticeGateway::Push(std::string_view line) {

@@ -25,6 +25,9 @@ struct GatewayRow {
     std::vector<std::string> cells;
 };
 
+// The day `days` after a YYYYMMDD date (before it, for a negative count), as YYYYMMDD.
+std::string DaysAfter(std::string_view date, int days);
+
 // Starts Gateway.exe on a free port, with empty books and quotes that stand still. It ends with this object, or with
 // the test program. A command that the gateway refuses fails the test. Any thread may use it.
 class PracticeGateway {
@@ -36,7 +39,6 @@ public:
     static constexpr const char* kOrderPassword = "order789";
     static constexpr const char* kBankPassword = "bank012";
     static constexpr const char* kQuoteToken = "quote345";
-    static constexpr const char* kTradingDate = "20261228";
 
     enum class LoginMode { Local, Portal };
     enum class Side { Buy, Sell };
@@ -85,6 +87,8 @@ public:
     void Reject(std::string_view orderNumber, std::string_view message);
     void SetMarketState(std::string_view seat, std::string_view state);
     void StartTradingDay(std::string_view date);
+    // YYYYMMDD: the day of the gateway's clock when it started, until StartTradingDay. A test takes its dates from it.
+    std::string TradingDate();
     void Push(std::string_view line);
 
     // The faults of one function apply in the order in which they were given. A refused or answered request is not

@@ -62,6 +62,7 @@ Fields RunBookCommand(Books& books, const std::string& command, const Fields& ar
         books.market.SetState(first, second);
         books.Announce("MARKET", {first, second});
     } else if (command == "day") {
+        if (!IsCalendarDate(first)) throw Refusal{"the day must be a date YYYYMMDD"};
         StartTradingDay(books, first);
     } else if (command == "push") {
         books.pushes.push_back({false, first});

@@ -40,7 +40,7 @@ TEST(Login, OpensOnlyWhatItsKindMayUse) {
     EXPECT_THAT(link.Ask(5102), StartsWith("N|"));
 
     const std::string login = "A|mac|7|" + link.LogIn();
-    EXPECT_THAT(login, StartsWith("A|mac|7|Y|10001|模拟客户|20261228|1,0,1000,|"));
+    EXPECT_THAT(login, StartsWith("A|mac|7|Y|10001|模拟客户|" + gateway.TradingDate() + "|1,0,1000,|"));
     EXPECT_EQ(GetLineField(login, 20), "S0001");
     EXPECT_EQ(link.Ask(4242), "N|-1|不支持的功能号|");
     EXPECT_EQ(link.Ask(5451), "Y|1|10001|quote345|");
@@ -125,7 +125,7 @@ TEST_F(Faults, ARecordDamageForOneListComesFirstAndSparesTheRecordsOfAnother) {
 
     EXPECT_THAT(trader.Ask(5102), StartsWith("Y|2|"));
     EXPECT_THAT(trader.Ask(0), StartsWith("any|"));
-    EXPECT_THAT(trader.Ask(5004, "20261228|||1||||0|"), StartsWith("Y|3|"));
+    EXPECT_THAT(trader.Ask(5004, gateway.TradingDate() + "|||1||||0|"), StartsWith("Y|3|"));
     EXPECT_THAT(trader.Ask(0), StartsWith("positions|"));
     EXPECT_THAT(trader.Ask(0), StartsWith("|买小计|"));
 }

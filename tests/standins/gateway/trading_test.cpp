@@ -18,6 +18,7 @@ using Side = PracticeGateway::Side;
 using Trading = LoggedIn;
 
 TEST_F(Trading, AnOrderRestsFillsInPartAndIsCancelled) {
+    const std::string today = gateway.TradingDate();
     EXPECT_EQ(
         trader.Ask(5011, "S|rb2705|0|0|0|5|3450|81000001|S001|0|0|0||||A|||||2|"),
         "Y|1001|S|上期所|rb2705||a|已经报入|0|买入|0|开仓|0|投机|5|3450|0|0.00|5|09:30:00|81000001||80001001|09:30:00|"
@@ -33,14 +34,14 @@ TEST_F(Trading, AnOrderRestsFillsInPartAndIsCancelled) {
         trader.Pushes(),
         ElementsAre(
             StartsWith("P|ORDER|S|上期所|1001|rb2705||p|"),
-            "P|DEAL|S|上期所|1001|rb2705||0|买入|0|开仓|0|投机|2|3449||20261228|S001|09:30:00||500001|81000001|1|||"));
+            "P|DEAL|S|上期所|1001|rb2705||0|买入|0|开仓|0|投机|2|3449||" + today + "|S001|09:30:00||500001|81000001|1|||"));
 
     EXPECT_EQ(trader.Ask(5012, "|||||||1001|||S901|S001|"), "N|-1|委托单不存在|");
     EXPECT_EQ(trader.Ask(5012, "|||||||1001|||S001|S901|"), "Y|10001|1001||b|部成部撤||3|2|3449.00|09:30:00|S|S901||");
     EXPECT_THAT(trader.Ask(5012, "|||||||1001|||S001|S901|"), StartsWith("N|"));
     EXPECT_EQ(trader.Ask(5010, "1001|S901|S|"), "Y|b|2||部成部撤|3|||||");
 
-    EXPECT_EQ(trader.Ask(5004, "20261228|||1||||0|"), "Y|3||");
+    EXPECT_EQ(trader.Ask(5004, today + "|||1||||0|"), "Y|3||");
     EXPECT_EQ(trader.Say("0|"),
               "S|上期所|rb2705|0|2|3449.00|0|0.00|||3449|投机||81000001||||2|0|3449.00|3449.00|0||S001|");
     EXPECT_THAT(trader.Say("0|"), StartsWith("|买小计|||2|"));
@@ -98,12 +99,13 @@ TEST_F(Trading, CloseAndCloseTodayTakeTheirOwnLots) {
     EXPECT_EQ(gateway.Funds()[FundsCell::CloseProfit], "360.00");
     EXPECT_EQ(gateway.Positions().at(0)[PositionCell::TodayBuyQuantity], "1");
 
-    gateway.StartTradingDay("20261229");
-    EXPECT_EQ(trader.Pushes().back(), "P|DAY|20261229|");
+    const std::string today = gateway.TradingDate(), tomorrow = DaysAfter(today, 1);
+    gateway.StartTradingDay(tomorrow);
+    EXPECT_EQ(trader.Pushes().back(), "P|DAY|" + tomorrow + '|');
     EXPECT_THAT(gateway.Orders(), IsEmpty());
     EXPECT_EQ(gateway.Positions().at(0)[PositionCell::TodayBuyQuantity], "0");
     EXPECT_EQ(gateway.Funds()[FundsCell::PreviousBalance], "1000340.00");
-    EXPECT_EQ(trader.Ask(5403, "20261228|20261228|"), "Y|2||");
+    EXPECT_EQ(trader.Ask(5403, today + '|' + today + '|'), "Y|2||");
 }
 
 TEST_F(Trading, APreOrderIsSentOnce) {

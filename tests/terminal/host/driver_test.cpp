@@ -18,8 +18,9 @@ TEST_F(Driver, FindsTheHeapsWholeWhileRepliesAndPushesArrive) {
         const std::jthread pusher([this](std::stop_token stop) {
             while (!stop.stop_requested()) gateway.Push("P|DEAL|");
         });
+        const std::string today = gateway.TradingDate();
         for (int check = 0; check < kChecks; ++check) {
-            gateway.StartTradingDay(Format("2027%04d", 101 + check));
+            gateway.StartTradingDay(DaysAfter(today, 1 + check));
             ASSERT_EQ(terminal.HeapsAreWhole(), 1) << "check " << check;
         }
     }

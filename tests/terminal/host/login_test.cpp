@@ -81,7 +81,7 @@ TEST_F(Login, ASecondLoginCanBeCancelledOrStartsAfreshWithoutLeaking) {
     EXPECT_EQ(gateway.LoggedInLinks(), 2);
 
     gateway.SpoilPush(PracticeGateway::Fault::Drop, PracticeGateway::kForEver);
-    gateway.StartTradingDay("20261229");
+    gateway.StartTradingDay(DaysAfter(gateway.TradingDate(), 1));
     terminal.LogInAgain();
     EXPECT_TRUE(OrdersEqualTheBooks());
     EXPECT_THAT(terminal.Table(kContractTable), SizeIs(8));

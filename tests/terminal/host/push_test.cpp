@@ -144,17 +144,18 @@ TEST_F(Pushes, AnImplausibleTradingDayIsCheckedByAQuery) {
     terminal.Start();
     PlaceOrder();
     WaitForStatus("a");
+    const std::string today = gateway.TradingDate();
     for (const char* day : {"99991231", "20261331", "2026122x"}) {
         gateway.ForgetReceived();
         gateway.Push(Format("P|DAY|%s|", day));
-        EXPECT_TRUE(terminal.WaitForHint(Format("推送的交易日%s不可信，服务器的交易日为20261228。", day))) << day;
+        EXPECT_TRUE(terminal.WaitForHint(Format("推送的交易日%s不可信，服务器的交易日为%s。", day, today))) << day;
         EXPECT_EQ(gateway.Received(FunctionCode::QuerySystemDate).size(), 1u) << day;
     }
     EXPECT_EQ(CountInLog("_TradeStatus_Initialize"), 0);
     EXPECT_TRUE(OrdersEqualTheBooks());
     gateway.ForgetReceived();
     terminal.Bus(kLedgerpane, "QueryOrders");
-    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryOrders).at(0), StartsWith("20261228|"));
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryOrders).at(0), StartsWith(today + '|'));
 }
 
 TEST_F(Pushes, ALateReplyDoesNotRollAnOrderBack) {
@@ -250,10 +251,11 @@ TEST_F(Pushes, EachKindReachesItsTableOrWindow) {
     gateway.SpoilPush(Fault::Double, PracticeGateway::kForEver);
     gateway.SetMarketState("S001", "4");
     gateway.SetMarketState("S001", "1");
-    gateway.StartTradingDay("20261229");
+    const std::string tomorrow = DaysAfter(gateway.TradingDate(), 1);
+    gateway.StartTradingDay(tomorrow);
     terminal.WaitForPushes();
     EXPECT_EQ(CountInLog("ledger _TradeStatus_Open S001;"), 1);
-    EXPECT_EQ(CountInLog("ledger _TradeStatus_Initialize 20261229;"), 1);
+    EXPECT_EQ(CountInLog("ledger _TradeStatus_Initialize " + tomorrow + ';'), 1);
     EXPECT_THAT(terminal.Table(kOrderTable), IsEmpty());
     EXPECT_THAT(terminal.Table(kDealTable), IsEmpty());
 }
@@ -292,11 +294,12 @@ TEST_F(Pushes, TheLampLinksAgainOnlyWhatIsDown) {
     terminal.WaitForHint("交易网关登录失败：系统维护中");
 
     gateway.ClearFaults();
-    gateway.StartTradingDay("20261229");
+    const std::string tomorrow = DaysAfter(gateway.TradingDate(), 1);
+    gateway.StartTradingDay(tomorrow);
     PlaceOrder();
     terminal.Bus(kHostshell, "_ClikConnectButton", {0, 0});
     terminal.WaitForHint("连接已恢复");
     EXPECT_TRUE(OrdersEqualTheBooks());
     EXPECT_EQ(gateway.LoggedInLinks(), 2);
-    EXPECT_EQ(CountInLog("ledger _TradeStatus_Initialize 20261229;"), 1);
+    EXPECT_EQ(CountInLog("ledger _TradeStatus_Initialize " + tomorrow + ';'), 1);
 }

@@ -116,7 +116,7 @@ TEST_F(OpenTriggerPage, OnlyUnsentOrdersAreChangedDeletedOrCarriedOver) {
     terminal.Restart();
     WaitForColumn(ShowAll(), TriggerKey::Quantity, {"7", "2", "6"});
 
-    gateway.StartTradingDay("20261229");
+    gateway.StartTradingDay(DaysAfter(gateway.TradingDate(), 1));
     terminal.Answer("系统初始化", IDNO);
     terminal.Restart();
     WaitForColumn(ShowAll(), TriggerKey::Number, {"4"});

@@ -21,7 +21,6 @@ protected:
 
 TEST_F(Statements, SeveralPagesAreShownSavedAndPreviewed) {
     constexpr int kDeals = 110, kOtherLines = 10;
-    gateway.StartTradingDay("20991231");  // so that yesterday is past, whenever this runs
     gateway.Ask(FunctionCode::SendOrder, Format("S|rb2705|0|0|0|%d|3450|", kDeals));
     for (int deal = 0; deal < kDeals; ++deal) gateway.Fill("1001", 1);
     const Control main = terminal.Start();

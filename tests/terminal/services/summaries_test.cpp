@@ -30,7 +30,7 @@ TEST_F(Summaries, DealsAreMergedAndFilteredWithoutANewQuery) {
 
     terminal.Find(IDC_FILLS_VIEW).Choose("同合约汇总");
     ASSERT_THAT(deals.Column(kContractKey), ElementsAre("au2706", "m2705"));
-    EXPECT_THAT(deals.Rows()[0].cells, ElementsAre("", "au2706", "买入", "开仓", "5", "10.06", "20261228", "81000001",
+    EXPECT_THAT(deals.Rows()[0].cells, ElementsAre("", "au2706", "买入", "开仓", "5", "10.06", gateway.TradingDate(), "81000001",
                                                    "", "", "", "投机", "上期所", "人民币"));
 
     const Control variety = terminal.Find(IDC_FILLS_VARIETY), contract = terminal.Find(IDC_FILLS_CONTRACT);

@@ -29,7 +29,6 @@ constexpr char kNewPassword[] = "dusk2468";
 class TradingDay : public TraderTest {
 protected:
     void LogIn() {
-        gateway.StartTradingDay("20991231");  // so that yesterday's statement exists, whenever this runs
         window = terminal.Start();
         terminal.WaitForHint("交易网关连接。");
     }
