@@ -26,7 +26,8 @@ std::optional<RowChain> DecodeRows(const RequestRecord& record, const ReplyReade
 void TellUnknownContracts(const RequestRecord& record, const std::vector<std::string>& contracts) {
     std::string named;
     for (const std::string& contract : contracts) named += Format("%s“%s”", named.empty() ? "" : "、", contract);
-    const std::string text = Format("%s时，合约%s未知：其记录照常列出，但不计入金额和盈亏。", FieldText(record.name), named);
+    const std::string text =
+        Format("%s时，合约%s未知：其记录照常列出，但不计入金额和盈亏。", FieldText(record.name), named);
     WriteErrorLog(LogType::Error, text);
     SetHintText(HintType::Error, text);
 }

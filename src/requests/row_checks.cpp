@@ -153,8 +153,8 @@ std::optional<std::string> FaultOfPositionRow(const RowBlock& position) {
         }
     }
     if (IsPositionSubtotal(position)) return std::nullopt;
-    if (auto empty = FirstEmpty(position, {Named(Exchange, "交易所"), Named(TradingCode, "交易编码"),
-                                           Named(Contract, "合约")})) {
+    if (auto empty = FirstEmpty(position,
+                                {Named(Exchange, "交易所"), Named(TradingCode, "交易编码"), Named(Contract, "合约")})) {
         return empty;
     }
     if (position[Direction] != BuySell::kBuy && position[Direction] != BuySell::kSell) {

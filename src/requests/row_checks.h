@@ -28,8 +28,8 @@ std::optional<std::string> FaultOfCombinationOrderRow(const RowBlock& order);
 // The result of a transfer: the account that it is for, the one logged in, and its serial number.
 std::optional<std::string> FaultOfTransferResult(const RowBlock& result);
 
-// The rows of the lists that the queries bring, each in its table's layout. A total row is no deal and passes. A contract
-// that the contract list lacks is no damage: see UnknownContractOfDeal.
+// The rows of the lists that the queries bring, each in its table's layout. A total row is no deal and passes. A
+// contract that the contract list lacks is no damage: see UnknownContractOfDeal.
 std::optional<std::string> FaultOfListedDeal(const RowBlock& deal);
 // A position has a contract, a side and counts of lots; a subtotal row only its counts.
 std::optional<std::string> FaultOfPositionRow(const RowBlock& position);

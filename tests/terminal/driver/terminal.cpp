@@ -250,8 +250,8 @@ bool Terminal::StoreRow(std::string_view table, const Texts& cells, std::initial
                         Storing storing) {
     Texts arguments{std::string(table), Pack(cells)};
     for (const int cell : keyCells) arguments.push_back(std::to_string(cell));
-    const Texts answer = Ask(storing == Storing::Once ? ProbeCommand::StoreRow : ProbeCommand::StoreRowAfterEveryList,
-                             arguments);
+    const Texts answer =
+        Ask(storing == Storing::Once ? ProbeCommand::StoreRow : ProbeCommand::StoreRowAfterEveryList, arguments);
     return !answer.empty() && answer[0] == "1";
 }
 

@@ -178,17 +178,21 @@ TEST_F(DamagedLists, AListWhoseCountEndOrKeysDisagreeIsRefusedWhole) {
         const GridControl& grid;
         std::string told;
     } cases[] = {
-        {"a contract count of one for eight", [&] { gateway.RewriteReply(FunctionCode::QueryContracts, kRecordCountField, "1"); },
-         "查合约", IDC_CONTRACTS_QUERY, kContractTable, contracts, "查询合约时，返回的记录多于记录数1，列表不完整。"},
-        {"an order count of one for two", [&] { gateway.RewriteReply(FunctionCode::QueryOrders, kRecordCountField, "1"); },
-         "查委托", IDC_ORDERS_QUERY, kOrderTable, orders, "查询委托时，返回的记录多于记录数1，列表不完整。"},
-        {"an order count of none for two", [&] { gateway.RewriteReply(FunctionCode::QueryOrders, kRecordCountField, "0"); },
-         "查委托", IDC_ORDERS_QUERY, kOrderTable, orders, "查询委托时，返回的记录多于记录数0，列表不完整。"},
+        {"a contract count of one for eight",
+         [&] { gateway.RewriteReply(FunctionCode::QueryContracts, kRecordCountField, "1"); }, "查合约",
+         IDC_CONTRACTS_QUERY, kContractTable, contracts, "查询合约时，返回的记录多于记录数1，列表不完整。"},
+        {"an order count of one for two",
+         [&] { gateway.RewriteReply(FunctionCode::QueryOrders, kRecordCountField, "1"); }, "查委托", IDC_ORDERS_QUERY,
+         kOrderTable, orders, "查询委托时，返回的记录多于记录数1，列表不完整。"},
+        {"an order count of none for two",
+         [&] { gateway.RewriteReply(FunctionCode::QueryOrders, kRecordCountField, "0"); }, "查委托", IDC_ORDERS_QUERY,
+         kOrderTable, orders, "查询委托时，返回的记录多于记录数0，列表不完整。"},
         {"the first order under the second one's number",
          [&] { gateway.RewriteRecord(FunctionCode::QueryOrders, FieldOf(OrderCell::Number), "1002"); }, "查委托",
          IDC_ORDERS_QUERY, kOrderTable, orders, "查询委托时，应答无法读取（委托1002（交易所S）重复）。"},
-        {"a contract listed twice", [&] { gateway.RewriteRecord(FunctionCode::QueryContracts, FieldOf(ContractCell::Code), "rb2705"); },
-         "查合约", IDC_CONTRACTS_QUERY, kContractTable, contracts, "查询合约时，应答无法读取（合约rb2705重复）。"},
+        {"a contract listed twice",
+         [&] { gateway.RewriteRecord(FunctionCode::QueryContracts, FieldOf(ContractCell::Code), "rb2705"); }, "查合约",
+         IDC_CONTRACTS_QUERY, kContractTable, contracts, "查询合约时，应答无法读取（合约rb2705重复）。"},
     };
     for (const auto& damaged : cases) {
         SCOPED_TRACE(damaged.damage);

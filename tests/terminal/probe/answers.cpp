@@ -264,7 +264,8 @@ std::map<std::string, Texts, std::less<>> theRowsAfterEveryList;
 
 Texts StoreRowAfterEveryList(const Texts& question) {
     const std::string& table = question.at(1);
-    if (!theRowsAfterEveryList.contains(table)) RegisterTableWatch(table, "_TerminalProbe", kProbeTableChangeCommand, 0);
+    if (!theRowsAfterEveryList.contains(table))
+        RegisterTableWatch(table, "_TerminalProbe", kProbeTableChangeCommand, 0);
     theRowsAfterEveryList[table] = question;
     return StoreRow(question);
 }
