@@ -40,10 +40,10 @@ bool IsKnownContract(std::string_view contract) {
     return FindContractRow(contract) || !GetCombinationExchange(contract).empty();
 }
 
+// A contract that the terminal does not know is no damage: see UnknownContract.
 std::optional<std::string> FaultOfContract(std::string_view contract) {
     if (contract.empty()) return "合约为空";
-    if (IsKnownContract(contract)) return std::nullopt;
-    return Format("合约“%s”未知", contract);
+    return std::nullopt;
 }
 
 std::optional<std::string> UnknownContract(std::string_view contract) {
@@ -236,6 +236,14 @@ std::optional<std::string> UnknownContractOfDeal(const RowBlock& deal) {
 
 std::optional<std::string> UnknownContractOfPosition(const RowBlock& position) {
     return UnknownContract(position[PositionCell::Contract]);
+}
+
+std::optional<std::string> UnknownContractOfConditionOrder(const RowBlock& order) {
+    return UnknownContract(order[ConditionCell::Contract]);
+}
+
+std::optional<std::string> UnknownContractOfProfitLossOrder(const RowBlock& order) {
+    return UnknownContract(order[ProfitLossCell::Contract]);
 }
 
 std::optional<std::string> FaultOfContractRow(const RowBlock& contract) {

@@ -33,7 +33,7 @@ std::optional<std::string> FaultOfTransferResult(const RowBlock& result);
 std::optional<std::string> FaultOfListedDeal(const RowBlock& deal);
 // A position has a contract, a side and counts of lots; a subtotal row only its counts.
 std::optional<std::string> FaultOfPositionRow(const RowBlock& position);
-// A listed condition or profit/loss order also has its side, its state, its lots and a known contract.
+// A listed condition or profit/loss order also has its side, its state, its lots and a contract.
 std::optional<std::string> FaultOfListedConditionOrder(const RowBlock& order);
 std::optional<std::string> FaultOfListedProfitLossOrder(const RowBlock& order);
 // What makes a row the only one of its kind in its list, worded for the trader: a list that holds one twice is damaged.
@@ -49,6 +49,8 @@ std::optional<std::string> KeyOfContractRow(const RowBlock& contract);
 // A contract of a list's row that the contract list lacks: no damage, the row is shown, but the trader is told.
 std::optional<std::string> UnknownContractOfDeal(const RowBlock& deal);
 std::optional<std::string> UnknownContractOfPosition(const RowBlock& position);
+std::optional<std::string> UnknownContractOfConditionOrder(const RowBlock& order);
+std::optional<std::string> UnknownContractOfProfitLossOrder(const RowBlock& order);
 
 // A contract as the contract list gives it: its code.
 std::optional<std::string> FaultOfContractRow(const RowBlock& contract);

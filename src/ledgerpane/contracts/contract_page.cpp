@@ -1,5 +1,6 @@
 #include "ledgerpane/contracts/contract_page.h"
 
+#include "bus/calls/frame_calls.h"
 #include "bus/calls/order_window_calls.h"
 #include "bus/calls/table_calls.h"
 #include "bus/cells/contract_cells.h"
@@ -80,8 +81,8 @@ void CQueryContractDlg::InitPage() {
 void CQueryContractDlg::Query() {
     if (!Handle()) return;
     std::string error;
-    // The contracts of the login are still shown.
-    if (!RefreshContractTable(error)) AppMessageBox(error);
+    // The contracts of the login are still shown, and can still be filtered: the hint bar says why they are not new.
+    if (!RefreshContractTable(error)) SetHintText(HintType::Error, error);
     error.clear();
 
     m_filter.ReadChoice();

@@ -8,6 +8,7 @@
 #include "bus/cells/profit_loss_cells.h"
 #include "bus/wire_line.h"
 #include "ledgerpane/deals/deal_grid.h"
+#include "ledgerpane/profit_loss/profit_loss_list.h"
 #include "resources/ledgerpane_conditions_ids.h"
 #include "resources/ledgerpane_contracts_ids.h"
 #include "tests/terminal/ledger/ledger_test.h"
@@ -177,10 +178,11 @@ TEST_F(DamagedLists, AListWhoseCountEndOrKeysDisagreeIsRefusedWhole) {
         std::string_view table;
         const GridControl& grid;
         std::string told;
+        bool toldInHintBar = false;  // so that the older contracts can still be filtered
     } cases[] = {
         {"a contract count of one for eight",
          [&] { gateway.RewriteReply(FunctionCode::QueryContracts, kRecordCountField, "1"); }, "查合约",
-         IDC_CONTRACTS_QUERY, kContractTable, contracts, "查询合约时，返回的记录多于记录数1，列表不完整。"},
+         IDC_CONTRACTS_QUERY, kContractTable, contracts, "查询合约时，返回的记录多于记录数1，列表不完整。", true},
         {"an order count of one for two",
          [&] { gateway.RewriteReply(FunctionCode::QueryOrders, kRecordCountField, "1"); }, "查委托", IDC_ORDERS_QUERY,
          kOrderTable, orders, "查询委托时，返回的记录多于记录数1，列表不完整。"},
@@ -192,7 +194,7 @@ TEST_F(DamagedLists, AListWhoseCountEndOrKeysDisagreeIsRefusedWhole) {
          IDC_ORDERS_QUERY, kOrderTable, orders, "查询委托时，应答无法读取（委托1002（交易所S）重复）。"},
         {"a contract listed twice",
          [&] { gateway.RewriteRecord(FunctionCode::QueryContracts, FieldOf(ContractCell::Code), "rb2705"); }, "查合约",
-         IDC_CONTRACTS_QUERY, kContractTable, contracts, "查询合约时，应答无法读取（合约rb2705重复）。"},
+         IDC_CONTRACTS_QUERY, kContractTable, contracts, "查询合约时，应答无法读取（合约rb2705重复）。", true},
     };
     for (const auto& damaged : cases) {
         SCOPED_TRACE(damaged.damage);
@@ -202,7 +204,11 @@ TEST_F(DamagedLists, AListWhoseCountEndOrKeysDisagreeIsRefusedWhole) {
         const std::vector<Row> stored = terminal.Table(damaged.table);
         damaged.spoil();
         ClickQuery(damaged.button);
-        terminal.Answer(damaged.told);
+        if (damaged.toldInHintBar) {
+            EXPECT_TRUE(terminal.WaitForHint(damaged.told));
+        } else {
+            terminal.Answer(damaged.told);
+        }
         terminal.Settle();
         EXPECT_EQ(Shown(damaged.grid), shown);
         EXPECT_EQ(terminal.Table(damaged.table).size(), stored.size());
@@ -224,6 +230,7 @@ TEST_F(DamagedLists, ARowOfAnUnknownContractIsShownAndTheContractNamed) {
     PlaceOrder("S|rb2705|0|0|0|2|3501|");
     PlaceOrder("D|m2705|0|0|0|3|3010|");
     gateway.AddPosition("cu2703", Side::Sell, 7, 0, 68000);
+    gateway.Ask(FunctionCode::PlaceProfitLossOrder, "-1|2950|3100|2|2||D||0|0|1||m|2705|||0|0|0|2||3000|");
     Start();
 
     const struct {
@@ -234,11 +241,14 @@ TEST_F(DamagedLists, ARowOfAnUnknownContractIsShownAndTheContractNamed) {
         int contractField;
         BusItem contractKey;
         std::string told;
+        std::string contract = "rb2705";  // of the first record
     } pages[] = {
         {"查成交", IDC_DEALS_GRID, IDC_DEALS_QUERY, FunctionCode::QueryDeals, FieldOf(DealCell::Contract),
          DealKey::Contract, "查询当日成交时，合约“rb2799”未知"},
         {"查持仓", IDC_POSITIONS_GRID, IDC_POSITIONS_QUERY, FunctionCode::QueryPositions,
          FieldOf(PositionCell::Contract), PositionKey::Contract, "查询持仓时，合约“rb2799”未知"},
+        {"查盈损单", IDC_PROFIT_LOSSES_GRID, IDC_PROFIT_LOSSES_QUERY, FunctionCode::QueryProfitLossOrders,
+         FieldOf(ProfitLossCell::Contract), ProfitLossKey::Contract, "查询盈损单时，合约“rb2799”未知", "m2705"},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.tab);
@@ -247,13 +257,13 @@ TEST_F(DamagedLists, ARowOfAnUnknownContractIsShownAndTheContractNamed) {
         terminal.WaitUntil("the page's list", [&] { return grid.RowCount() > 0 && !grid.Cell(0, 1).empty(); });
         terminal.Settle();
         const Texts contracts = grid.Column(page.contractKey);
-        ASSERT_THAT(contracts, Contains("rb2705"));
+        ASSERT_THAT(contracts, Contains(page.contract));
 
         gateway.RewriteRecord(page.list, page.contractField, "rb2799");
         ClickQuery(page.button);
         EXPECT_TRUE(terminal.WaitForHint(page.told));
         Texts expected = contracts;
-        std::ranges::replace(expected, std::string("rb2705"), std::string("rb2799"));
+        std::ranges::replace(expected, page.contract, std::string("rb2799"));
         WaitForColumn(grid, page.contractKey, expected);
         EXPECT_TRUE(terminal.WaitForLog(page.told));
         EXPECT_THAT(terminal.Boxes(), IsEmpty());
