@@ -21,11 +21,15 @@ bool IsMade() {
     return mainWindow->IsWindow();
 }
 
+// The window is made hidden, and what the trader cannot see must not take his keys: whatever its initialisation did
+// with the focus, the focus stays where it was, as it does when the window is shown again later.
 bool Make() {
     if (IsMade()) return true;
     if (!planned.parent || !::IsWindow(planned.parentHandle)) return false;
+    const HWND focus = ::GetFocus();
     if (!mainWindow->Create(mainTemplateId, planned.parent)) return false;
     if (planned.place) mainWindow->MoveWindow(*planned.place);
+    if (mainWindow->ContainsFocus() && !mainWindow->IsWindowVisible()) ::SetFocus(::IsWindow(focus) ? focus : nullptr);
     return true;
 }
 

@@ -15,6 +15,15 @@ constexpr UINT kTextFormat = DT_LEFT | DT_TOP | DT_NOPREFIX | DT_NOCLIP;
 constexpr UINT_PTR kPollTimer = 1;
 constexpr UINT kPollMs = 1;
 
+// A window that is disabled, or whose window is blocked by a box that belongs to it, takes no mouse: a tip over it
+// would stand in front of the box's buttons.
+bool TakesMouse(const CWnd& owner) {
+    for (WindowRef window(owner.Handle());; window = window.ParentWindow()) {
+        if (!window.IsWindowVisible() || !window.IsWindowEnabled()) return false;
+        if (!(window.GetStyle() & WS_CHILD)) return true;
+    }
+}
+
 }  // namespace
 
 CZTitleTip::CZTitleTip() : m_font(MakeLogFont(kFontFace, kFontHeight)) {}
@@ -83,7 +92,7 @@ void CZTitleTip::StopWatching() {
 
 void CZTitleTip::OnTimer(UINT_PTR) {
     const CPoint cursor = GetCursorPosition();
-    const bool resting = m_tipOwner && m_tipOwner->IsWindowVisible() && m_tipOwner->GetWindowRect().Contains(cursor) &&
+    const bool resting = m_tipOwner && TakesMouse(*m_tipOwner) && m_tipOwner->GetWindowRect().Contains(cursor) &&
                          cursor == m_lastCursor;
     if (!resting) return StopWatching();
     if (!m_shownThisRest && ::GetTickCount() - m_lastMoveTick >= m_delayMs) ShowAt(cursor.x, cursor.y);

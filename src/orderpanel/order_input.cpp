@@ -119,10 +119,13 @@ void CvxOrderInput::SelectContract(int index) {
     LoadTradingCodes(row.exchange);
 }
 
-// Nothing of the contract before stays beside one that is not listed: its trading codes and its depth are another's.
+// Nothing of the contract before stays beside one that is not listed: its trading codes, hedge flags, open/close
+// choices and depth are another's. The lists are those of a fresh start; a locked open/close keeps its choice.
 void CvxOrderInput::ForgetContract() {
     m_appliedContract = m_contractBox.GetWindowText();
     m_tradingCodeBox.ResetContent();
+    FillHedgeList();
+    HeldFields().openClose ? RefillOpenCloseKeepingChoice() : FillOpenCloseList("", "", 0);
     m_panel.OnContractChanged("", "");
 }
 

@@ -241,7 +241,7 @@ void CvxOrderPanel::OnQuotationUpdate(const QuoteRecord& quote) {
         // The label says that the price follows the market, so no earlier price may stay to be sent as the market's;
         // nor may one a few ticks from zero. The trader sets one by hand.
         CopyText(order.price, "");
-        SetHintText(HintType::Warning, ZeroPriceHintText(FieldText(order.buySell), m_traits.zeroPriceHint));
+        SetHintText(HintType::Warning, ZeroPriceHintText(FieldText(order.buySell)));
     }
     order.fieldMask = OrderField::Price;
     m_input.SetOrderInput(order);

@@ -19,7 +19,6 @@ struct OrderPanelTraits {
     // Where the replies to the panel's quantity queries go; the module hands them to ForwardQuantityReply.
     const char* module;
     std::uint16_t quantityReplyKind;
-    ZeroPriceHint zeroPriceHint = ZeroPriceHint::NamesOwnSide;
     std::string_view closableLabel = "可平/今";
     std::string_view afterAvailable;  // what follows the available quantity on its line
     // Also when the focus leaves the terminal, as the trader goes to another program: fills made meanwhile would

@@ -3,6 +3,7 @@
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/host_calls.h"
 #include "winkit/app.h"
+#include "winkit/window_ref.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string ProfitLossText(const WinLossParam& profitLoss) {
 }  // namespace
 
 int ShowOwnBox(std::string_view caption, std::string_view text, UINT type) {
-    return MessageBoxA(GetActiveWindow(), std::string(text).c_str(), std::string(caption).c_str(), type);
+    return MessageBoxA(GetActiveWindow(), std::string(text).c_str(), std::string(caption).c_str(), WithBoxIcon(type));
 }
 
 std::string OrderConfirmationText(const OrderTerms& order, const WinLossParam* profitLoss) {

@@ -161,7 +161,13 @@ LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+UINT WithBoxIcon(UINT type) {
+    if (type & MB_ICONMASK) return type;
+    return type | ((type & MB_TYPEMASK) == MB_OK ? MB_ICONINFORMATION : MB_ICONQUESTION);
+}
+
 int MessageBoxOver(WindowRef over, WindowRef owner, std::string_view text, std::string_view caption, UINT type) {
+    type = WithBoxIcon(type);
     const bool shown = over.IsWindowVisible() && !::IsIconic(over.Handle());
     const HHOOK hook =
         shown ? ::SetWindowsHookExA(WH_CALLWNDPROCRET, CentreBox, nullptr, ::GetCurrentThreadId()) : nullptr;

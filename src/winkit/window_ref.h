@@ -106,6 +106,9 @@ inline bool IsKeyDown(int key) {
 CRect GetWorkArea(CPoint point);
 // The rectangle, moved by the least amount that brings it into the work area of its monitor.
 CRect KeepOnScreen(const CRect& rect);
+// Every box has its icon, so that the trader tells a question from a notice at a glance: a box type without one gets
+// the question mark when the box offers a choice, and the information sign when it only tells.
+UINT WithBoxIcon(UINT type);
 // A system message box with that owner, which may be none. Windows would put it in the middle of the screen; it opens
 // in the middle of `over` instead while that window is shown, where the trader is looking.
 int MessageBoxOver(WindowRef over, WindowRef owner, std::string_view text, std::string_view caption, UINT type);

@@ -9,6 +9,13 @@
 #include "frame/hints/hint_history_dlg.h"
 #include "frame/shell/shell_open.h"
 #include "resources/frame_ids.h"
+#include "winkit/dc.h"
+
+namespace {
+
+constexpr char kHistoryTip[] = "双击鼠标左键显示全部信息";
+
+}  // namespace
 
 bool CHintBarChildDlg::OnInitDialog() {
     constexpr int kCharacterHeight = 12;
@@ -34,23 +41,42 @@ bool CHintBarChildDlg::OnInitDialog() {
 void CHintBarChildDlg::CreateToolTip() {
     constexpr LPARAM kDelayMs = 150;
     m_toolTip.CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASSA, "", WS_POPUP | TTS_ALWAYSTIP, {}, &m_line);
-    char text[] = "双击鼠标左键显示全部信息";
+    std::string text = kHistoryTip;
     TTTOOLINFOA tool{.cbSize = TTTOOLINFOA_V1_SIZE,
                      .uFlags = TTF_IDISHWND,
                      .hwnd = m_hWnd,
                      .uId = reinterpret_cast<UINT_PTR>(m_line.Handle()),
-                     .lpszText = text};
+                     .lpszText = text.data()};
     m_toolTip.SendMessage(TTM_ADDTOOLA, 0, &tool);
     m_toolTip.SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, kDelayMs);
+    // Lines break where the hint breaks them, and a long one wraps within the screen.
+    m_toolTip.SendMessage(TTM_SETMAXTIPWIDTH, 0, GetWorkArea(GetWindowRect().CenterPoint()).Width() * 2 / 3);
+}
+
+bool CHintBarChildDlg::IsCut() const {
+    const CClientDC dc(m_line);
+    const SelectedObject font(dc, m_font);
+    return dc.GetTextExtent(m_line.GetWindowText()).cx > m_line.GetClientRect().Width();
+}
+
+void CHintBarChildDlg::UpdateToolTip() {
+    std::string text = IsCut() ? m_wholeHint + "\n" + kHistoryTip : std::string(kHistoryTip);
+    TTTOOLINFOA tool{.cbSize = TTTOOLINFOA_V1_SIZE,
+                     .hwnd = m_hWnd,
+                     .uId = reinterpret_cast<UINT_PTR>(m_line.Handle()),
+                     .lpszText = text.data()};
+    m_toolTip.SendMessage(TTM_UPDATETIPTEXTA, 0, &tool);
 }
 
 void CHintBarChildDlg::ShowHint(std::string_view text) {
+    m_wholeHint.clear();
     if (text.empty()) return m_line.SetWindowText("");
     SYSTEMTIME now;
     GetLocalTime(&now);
-    std::string line = Format("%02d:%02d:%02d - %s", now.wHour, now.wMinute, now.wSecond, text);
-    std::ranges::replace_if(
-        line, [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
+    m_wholeHint = Format("%02d:%02d:%02d - %s", now.wHour, now.wMinute, now.wSecond, text);
+    std::erase(m_wholeHint, '\r');
+    std::string line = m_wholeHint;
+    std::ranges::replace(line, '\n', ' ');
     m_line.SetWindowText(line);
 }
 
@@ -63,6 +89,7 @@ void CHintBarChildDlg::RecalcLayout() {
 }
 
 bool CHintBarChildDlg::PreTranslateMessage(MSG& message) {
+    if (message.message == WM_MOUSEMOVE) UpdateToolTip();
     m_toolTip.SendMessage(TTM_RELAYEVENT, 0, &message);
     if (message.message != WM_LBUTTONDBLCLK) return CFramePane::PreTranslateMessage(message);
     CHintHistoryDlg(this).DoModal();

@@ -20,10 +20,15 @@ protected:
 
 private:
     void CreateToolTip();
+    // The line cuts a long hint short; the tip then shows it whole, with its own lines, so that no order number or
+    // count of pieces is lost from sight.
+    void UpdateToolTip();
+    bool IsCut() const;
 
     CFont m_font;
     CvxButton m_link;
     CxStatic m_line;
     CxButton m_disclaimer;
     CWnd m_toolTip;
+    std::string m_wholeHint;  // as shown, with the time, but with its line breaks
 };

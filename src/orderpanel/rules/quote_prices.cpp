@@ -3,9 +3,8 @@
 #include "bus/codes/trade_codes.h"
 #include "bus/contracts/prices.h"
 
-std::string_view ZeroPriceHintText(std::string_view buySell, ZeroPriceHint wording) {
-    const bool namesBuySide = (buySell == BuySell::kBuy) == (wording == ZeroPriceHint::NamesOwnSide);
-    return namesBuySide ? "买一价为0，请手工设置下单价格" : "卖一价为0，请手工设置下单价格";
+std::string_view ZeroPriceHintText(std::string_view buySell) {
+    return buySell == BuySell::kBuy ? "卖一价为0，请手工设置下单价格" : "买一价为0，请手工设置下单价格";
 }
 
 std::string AutomaticPrice(std::string_view buySell, double bid, double ask, int ticks, double tick) {

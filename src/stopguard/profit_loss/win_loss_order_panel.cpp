@@ -48,7 +48,6 @@ CWinLossOrderPanel::CWinLossOrderPanel(COrderWindowDlg& window)
                         {.window = OrderWindow::ProfitLoss,
                          .module = kStopguard,
                          .quantityReplyKind = kProfitLossQuantityReply,
-                         .zeroPriceHint = ZeroPriceHint::NamesMissingSide,
                          .afterAvailable = " "},
                         {IDD_WIN_LOSS_PANEL, IDC_SPECIAL_INPUT_GROUP, IDC_WIN_LOSS_SEND, IDC_SPECIAL_RESET}) {}
 

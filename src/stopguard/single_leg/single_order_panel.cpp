@@ -12,7 +12,7 @@
 CSingleOrderPanel::CSingleOrderPanel(COrderWindowDlg& window)
     : ExchangeOrderPanel(
           window,
-          {OrderWindow::SingleLeg, kStopguard, kSingleLegQuantityReply, ZeroPriceHint::NamesMissingSide, "可平"},
+          {OrderWindow::SingleLeg, kStopguard, kSingleLegQuantityReply, "可平"},
           {.dialog = IDD_SINGLE_PANEL,
            .inputGroup = IDC_SINGLE_GROUP,
            .send = IDC_SINGLE_SEND,

@@ -191,6 +191,10 @@ void Control::RightClick(CPoint point) const {
     Mouse(WM_RBUTTONUP, 0, point);
 }
 
+void Control::Hover(CPoint point) const {
+    if (WaitUntilUsable()) PointAt(point);
+}
+
 void Control::Drag(CPoint from, CPoint to) const {
     if (!WaitUntilUsable()) return;
     PointAt(from);

@@ -61,6 +61,8 @@ public:
     void RightClick() const { RightClick(Middle()); }
     void RightClick(CPoint point) const;
     void Drag(CPoint from, CPoint to) const;
+    // Moves the pointer there and leaves it to rest, as for a tip.
+    void Hover(CPoint point) const;
     void Focus() const;
     // Focuses an edit or a combo box and types over its text, without the Enter key.
     void Enter(std::string_view text) const;
@@ -125,6 +127,7 @@ public:
     void DoubleClickCell(int row, const BusItem& key) const { DoubleClick(PointOf(row, key)); }
     void RightClickCell(int row, const BusItem& key) const { RightClick(PointOf(row, key)); }
     void ClickTitle(const BusItem& key) const { Click(PointOf(-1, key)); }
+    void HoverCell(int row, const BusItem& key) const { Hover(PointOf(row, key)); }
 
     // For a list that may change at any moment; neither waits. The row is empty when there is no cursor, or it moved.
     std::optional<CPoint> FindPoint(int row, const BusItem& key) const;

@@ -1,5 +1,6 @@
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/profit_loss_cells.h"
+#include "resources/host_ids.h"
 #include "resources/skinvault_ids.h"
 #include "resources/tickets_ids.h"
 #include "tests/terminal/ledger/ledger_test.h"
@@ -49,6 +50,30 @@ TEST_F(OrderPage, FollowsFillsAndCancelsInEveryView) {
     terminal.PostBus(kLedgerpane, "__DelAllOrder");
     EXPECT_THAT(terminal.Answer("撤单确认"), HasSubstr("撤单委托号：\n\t1001\n\n"));
     WaitForColumn(orders, OrderKey::Status, {"部成部撤", "已经撤销", "全部成交"});
+}
+
+// Every box of the page has its icon: the question of a cancel-all and the notice that nothing is left to cancel too.
+TEST_F(OrderPage, EveryBoxHasItsIcon) {
+    const GridControl orders = StartWithThreeOrders();
+    const auto expectIcon = [&](std::string_view text, int answer) {
+        const Control box = terminal.WaitForBox(text);
+        constexpr int kSystemBoxIcon = 0x440;
+        const Control icon = box.Child(IDC_BOX_ICON) ? box.Child(IDC_BOX_ICON) : box.Child(kSystemBoxIcon);
+        EXPECT_TRUE(icon.IsVisible() && icon.Send(STM_GETICON)) << text;
+        box.Screenshot(Format("ledger_box_icon_%d", answer));
+        terminal.Answer(text, answer);
+    };
+    terminal.Find(IDC_ORDERS_CANCEL_ALL).Click();
+    expectIcon("确定撤单吗", IDCANCEL);
+    gateway.Fill("1001", 5);
+    gateway.Fill("1002", 1);
+    gateway.Fill("1003", 1);
+    terminal.Find(IDC_ORDERS_FINISHED).Click();
+    orders.WaitForRowCount(3);
+    orders.ClickCell(0, OrderKey::Number);
+    orders.ClickCell(1, OrderKey::Number, VK_CONTROL);
+    ChooseFromMenu(orders, 1, "撤单");
+    expectIcon("没有可撤的委托单", IDOK);
 }
 
 // A cancel whose reply cannot be read may have been carried out. Without the pushes only the query shows it.

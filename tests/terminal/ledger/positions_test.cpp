@@ -404,3 +404,28 @@ TEST_F(PositionPage, AFillPatchedInWhileTheHostListsThePositionsIsKept) {
     gateway.Release();
     WaitForColumn(positions, PositionKey::BuyLots, {"4", "4", ""});
 }
+
+// The grid's tip goes when a box opens over the resting pointer, so that it does not hide the box's buttons.
+TEST_F(PositionPage, TheGridsTipGivesWayToABox) {
+    gateway.AddPosition("rb2705", Side::Buy, 2, 0, 3500);
+    const GridControl positions = Open();
+    const auto tipIsShown = [&] {
+        const HWND tip = ::FindWindowA("ZTitleTip", nullptr);
+        for (HWND window = tip; window; window = ::FindWindowExA(nullptr, window, "ZTitleTip", nullptr)) {
+            DWORD process = 0;
+            ::GetWindowThreadProcessId(window, &process);
+            if (process == terminal.ProcessId() && ::IsWindowVisible(window)) return true;
+        }
+        return false;
+    };
+    positions.HoverCell(positions.WaitForRow(PositionKey::Contract, "rb2705"), PositionKey::Contract);
+    ASSERT_TRUE(terminal.WaitUntil("the grid's tip", tipIsShown));
+
+    terminal.Main().Post(WM_SYSCOMMAND, SC_CLOSE);
+    terminal.WaitForBox("退出网上交易系统？");
+    EXPECT_TRUE(terminal.WaitUntil("the tip to go", [&] { return !tipIsShown(); }));
+    terminal.Screenshot("ledger_tip_under_a_box");
+    terminal.Answer("退出网上交易系统？", IDNO);
+    terminal.Settle();
+    EXPECT_FALSE(tipIsShown());
+}

@@ -6,12 +6,14 @@
 #include "resources/bankbridge_ids.h"
 #include "resources/credrenew_ids.h"
 #include "resources/frame_ids.h"
+#include "resources/ledgerpane_ids.h"
 #include "resources/prefdesk_ids.h"
 #include "resources/settlesheet_ids.h"
 #include "resources/skinvault_ids.h"
 #include "resources/tally_ids.h"
 #include "resources/tickets_ids.h"
 #include "tests/terminal/driver/terminal.h"
+#include "winkit/common_controls.h"
 #include "winkit/dc.h"
 
 using testing::ElementsAre;
@@ -211,6 +213,29 @@ TEST_F(MainWindow, MakesAHiddenWindowOnlyWhenItIsFirstWanted) {
     terminal.Press(VK_ESCAPE);
 }
 
+// A window that is made hidden, for a page key that every module hears or for a command, leaves the keys where the
+// trader has them, as later keys and commands do.
+TEST_F(MainWindow, AWindowMadeHiddenLeavesTheFocusWhereItWas) {
+    const Control main = terminal.Start();
+    const auto expectFocusIn = [&](const Control& control, const char* after) {
+        terminal.Settle();
+        const Control focused = terminal.Focused();
+        EXPECT_TRUE(control.HasFocus()) << after << ": the focus is in " << focused.Id() << " " << focused.Text();
+        EXPECT_TRUE(focused.IsVisible()) << after;
+    };
+    terminal.Press('2', VK_MENU);
+    expectFocusIn(terminal.Find(IDC_DEALS_GRID), "the first page key");
+
+    const Control contract = main.Find(IDC_ORDER_CONTRACT);
+    contract.Focus();
+    main.Post(WM_COMMAND, ID_PRINT_STATEMENT);
+    terminal.Answer("请先查询结算单！");
+    expectFocusIn(contract, "the statement's print command");
+    terminal.Type("rb2705");
+    terminal.Settle();
+    EXPECT_EQ(contract.Text(), "rb2705");
+}
+
 }  // namespace
 
 // A pane that moves with the window is painted at its new place, without a click.
@@ -255,4 +280,30 @@ TEST_F(MainWindow, TheHintHistoryShowsADeclinedOrderLegibly) {
     EXPECT_THAT(lines, testing::Each(testing::Not(HasSubstr("\t"))));
     history.Screenshot("hint_history_declined");
     history.Close();
+}
+
+// A result too long for the hint bar is cut there, but its tip shows it whole, line by line, numbers and all.
+TEST_F(MainWindow, TheHintBarsTipShowsALongResultWhole) {
+    const Control main = terminal.Start();
+    const std::string result =
+        "批量委托共4笔，已发出4笔：rb2705 买入 开仓 3450 每笔2手，委托单号=1001、1002、1003，"
+        "价格与数量均按设置拆分，请核对委托列表中的每一笔委托\n第4笔：委托单号=1234567";
+    terminal.Bus(kFrameWindow, "_SetHintText", {HintType::OrderResult, result});
+    const Control hint = main.Find(IDC_HINT_LINE);
+    ASSERT_TRUE(terminal.WaitUntil("the hint bar to show the result",
+                                   [&] { return hint.Text().find("1234567") != std::string::npos; }));
+
+    const auto tipText = [&] {
+        for (HWND tip = ::FindWindowExA(nullptr, nullptr, TOOLTIPS_CLASSA, nullptr); tip;
+             tip = ::FindWindowExA(nullptr, tip, TOOLTIPS_CLASSA, nullptr)) {
+            DWORD process = 0;
+            ::GetWindowThreadProcessId(tip, &process);
+            if (process == terminal.ProcessId() && ::IsWindowVisible(tip)) return Control(&terminal, tip).Text();
+        }
+        return std::string();
+    };
+    hint.Hover({40, hint.Rect().Height() / 2});
+    ASSERT_TRUE(terminal.WaitUntil("the hint's tip", [&] { return !tipText().empty(); }));
+    EXPECT_THAT(tipText(), HasSubstr("请核对委托列表中的每一笔委托\n第4笔：委托单号=1234567\n双击鼠标左键显示全部信息"));
+    terminal.Screenshot("hint_bar_long_result");
 }

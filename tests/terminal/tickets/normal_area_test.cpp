@@ -2,10 +2,13 @@
 #include "frame/main_window/command_line_order.h"
 #include "ledgerpane/orders/order_grid.h"
 #include "requests/reply.h"
+#include "resources/frame_ids.h"
 #include "resources/ledgerpane_ids.h"
 #include "tests/terminal/tickets/ticket_fixture.h"
 
 using NormalArea = TicketTest;
+using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 TEST_F(NormalArea, TheKeyboardAloneEntersAnOrderInTheConfiguredFieldOrder) {
@@ -205,14 +208,24 @@ TEST_F(NormalArea, PolledQuotesMoveOnlyAPriceThatFollowsThem) {
     Field(IDC_ORDER_PRICE_LABEL).Click();
     moveMarket(3530);
     EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3531");
-    // No ask: the price that followed the last one must not stay to be sent as the market's.
+    // No ask: the price that followed the last one must not stay to be sent as the market's. The hint names the side
+    // that is missing, the one that the order follows.
     gateway.SetQuote("rb2705", 3533, 3532, 0);
     Field(IDC_DEPTH_LAST).WaitForText("3533");
-    terminal.WaitForHint("买一价为0，请手工设置下单价格");
+    terminal.WaitForHint("卖一价为0，请手工设置下单价格");
+    EXPECT_THAT(terminal.Hints(), Not(HasSubstr("买一价为0")));
     EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "");
+    terminal.Main().Find(IDC_HINT_LINE).Screenshot("normal_area_no_ask_hint");
     moveMarket(3530);
     EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3531");
     Field(IDC_ORDER_BUY_SELL).Choose("卖出");
+    EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3529");
+    gateway.SetQuote("rb2705", 3531, 0, 3532);
+    Field(IDC_DEPTH_LAST).WaitForText("3531");
+    terminal.WaitForHint("买一价为0，请手工设置下单价格");
+    EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "");
+    terminal.Main().Find(IDC_HINT_LINE).Screenshot("normal_area_no_bid_hint");
+    moveMarket(3530);
     EXPECT_EQ(Field(IDC_ORDER_PRICE).Text(), "3529");
     Field(IDC_ORDER_PRICE).Enter("3600");
     moveMarket(3540);
@@ -289,15 +302,23 @@ TEST_F(NormalArea, TakesThePickedContractWithItsQuoteAndItsLotsAlone) {
     EXPECT_TRUE(Shows("au2706 卖出 投机 开仓 480.40x"));
 }
 
-// A contract that is not listed keeps nothing of the one before it beside it: no trading code and no depth.
+// A contract that is not listed keeps nothing of the one before it beside it: no trading code, no depth, and the hedge
+// and open/close lists of a fresh start.
 TEST_F(NormalArea, AnUnknownContractShowsNoCodeNorDepthOfTheOneBefore) {
     window = terminal.Start();
-    gateway.SetQuote("rb2705", 3480, 3479, 3481);
-    EnterOrder("rb2705", "3480", "1");
-    Field(IDC_DEPTH_ASK1).WaitForText("3481");
+    const Texts freshHedges = Field(IDC_ORDER_HEDGE).Entries();
+    const Texts freshOpenCloses = Field(IDC_ORDER_OPEN_CLOSE).Entries();
+    gateway.SetQuote("IF2703", 3900.6, 3900.4, 3900.8);
+    EnterOrder("IF2703", "3900.6", "1");
+    Field(IDC_DEPTH_ASK1).WaitForText("3900.8");
+    Fill(OrderField::Hedge | OrderField::OpenClose, {"", "", "1", "2"});
+    EXPECT_EQ(Shown(), "IF2703 买入 套利 平仓 3900.6x1");
     EnterOrder("xx9999", "3480", "1");
     EXPECT_EQ(Field(IDC_ORDER_TRADING_CODE).Text(), "");
     EXPECT_EQ(Field(IDC_DEPTH_ASK1).Text(), "－");
+    EXPECT_EQ(Shown(), "xx9999 买入 投机 开仓 3480x1");
+    EXPECT_EQ(Field(IDC_ORDER_HEDGE).Entries(), freshHedges);
+    EXPECT_EQ(Field(IDC_ORDER_OPEN_CLOSE).Entries(), freshOpenCloses);
     window.Screenshot("normal_area_unknown_contract");
     Field(IDC_PLAIN_ORDER).Click();
     terminal.Answer("合约不合法!");
