@@ -34,6 +34,17 @@ protected:
         for (const Row& row : grid.Rows()) rows.push_back(row.cells);
         return rows;
     }
+
+    // The refusal is told in a box, or in the hint bar, and the page has handled the reply.
+    void QueryAndAwaitRefusal(int button, const std::string& told, bool toldInHintBar) {
+        ClickQuery(button);
+        if (toldInHintBar) {
+            EXPECT_TRUE(terminal.WaitForHint(told));
+        } else {
+            terminal.Answer(told);
+        }
+        terminal.Settle();
+    }
 };
 
 TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
@@ -141,13 +152,7 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
         for (const Damage& damage : page.damages) {
             SCOPED_TRACE(damage.what);
             damage.spoil();
-            ClickQuery(page.button);
-            if (page.toldInHintBar) {
-                EXPECT_TRUE(terminal.WaitForHint(damage.told));
-            } else {
-                terminal.Answer(damage.told);
-            }
-            terminal.Settle();
+            QueryAndAwaitRefusal(page.button, damage.told, page.toldInHintBar);
             EXPECT_EQ(Shown(grid), shown);
             EXPECT_EQ(figures(), totals);
             EXPECT_TRUE(terminal.WaitForLog(damage.told));
@@ -203,13 +208,7 @@ TEST_F(DamagedLists, AListWhoseCountEndOrKeysDisagreeIsRefusedWhole) {
         const std::vector<Texts> shown = Shown(damaged.grid);
         const std::vector<Row> stored = terminal.Table(damaged.table);
         damaged.spoil();
-        ClickQuery(damaged.button);
-        if (damaged.toldInHintBar) {
-            EXPECT_TRUE(terminal.WaitForHint(damaged.told));
-        } else {
-            terminal.Answer(damaged.told);
-        }
-        terminal.Settle();
+        QueryAndAwaitRefusal(damaged.button, damaged.told, damaged.toldInHintBar);
         EXPECT_EQ(Shown(damaged.grid), shown);
         EXPECT_EQ(terminal.Table(damaged.table).size(), stored.size());
         EXPECT_EQ(ReadFileContents(contractFile), savedContracts);
