@@ -35,6 +35,14 @@ protected:
         return rows;
     }
 
+    GridControl OpenWithItsList(const char* tab, int gridId) {
+        ClickTab(tab);
+        const GridControl grid = terminal.Grid(gridId);
+        terminal.WaitUntil("the page's list", [&] { return grid.RowCount() > 0 && !grid.Cell(0, 1).empty(); });
+        terminal.Settle();
+        return grid;
+    }
+
     // The refusal is told in a box, or in the hint bar, and the page has handled the reply.
     void QueryAndAwaitRefusal(int button, const std::string& told, bool toldInHintBar) {
         ClickQuery(button);
@@ -137,10 +145,7 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.tab);
-        ClickTab(page.tab);
-        const GridControl grid = terminal.Grid(page.grid);
-        terminal.WaitUntil("the page's list", [&] { return grid.RowCount() > 0 && !grid.Cell(0, 1).empty(); });
-        terminal.Settle();
+        const GridControl grid = OpenWithItsList(page.tab, page.grid);
         const std::vector<Texts> shown = Shown(grid);
         const auto figures = [&] {
             Texts texts;
@@ -251,10 +256,7 @@ TEST_F(DamagedLists, ARowOfAnUnknownContractIsShownAndTheContractNamed) {
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.tab);
-        ClickTab(page.tab);
-        const GridControl grid = terminal.Grid(page.grid);
-        terminal.WaitUntil("the page's list", [&] { return grid.RowCount() > 0 && !grid.Cell(0, 1).empty(); });
-        terminal.Settle();
+        const GridControl grid = OpenWithItsList(page.tab, page.grid);
         const Texts contracts = grid.Column(page.contractKey);
         ASSERT_THAT(contracts, Contains(page.contract));
 
