@@ -1,5 +1,6 @@
 # The everyday commands. CMake does the building; see docs/conventions.md.
-# WIDTH=x86 makes `soak`, `run` and `bench` use the 32-bit build; `test` always runs both widths.
+# WIDTH=x86 makes `soak`, `run` and `bench` use the 32-bit build; `test` always runs both widths. QUICK=1 runs each
+# benchmark in few rounds and holds no ratio to its limit, which shows that every one runs.
 JOBS ?= $(shell nproc)
 SEEDS ?= 1-1000
 WIDTH ?= x64
@@ -29,7 +30,7 @@ run: $(WIDTH)
 	@scripts/run build/$(WIDTH)
 
 bench: $(RELEASE)
-	@scripts/bench build/$(RELEASE)
+	@scripts/bench build/$(RELEASE) $(if $(QUICK),--quick)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

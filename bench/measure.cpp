@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -19,6 +20,19 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
+bool IsQuickRun() {
+    static const bool quick = [] {
+        const char* quick = std::getenv("QUORVANE_BENCH_QUICK");
+        return quick && std::string_view(quick) == "1";
+    }();
+    return quick;
+}
+
+int RunSize(int usual) {
+    constexpr int kQuickShare = 10;
+    return IsQuickRun() ? std::max(1, usual / kQuickShare) : usual;
+}
+
 double Seconds(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -26,6 +40,7 @@ double Seconds(const Work& work) {
 }
 
 double MedianRatio(int rounds, const std::function<double()>& subject, const std::function<double()>& baseline) {
+    if (IsQuickRun()) rounds = std::min(rounds, kQuickRounds);
     std::vector<double> subjects, baselines;
     for (int round = 0; round < rounds; ++round) {
         subjects.push_back(subject());
@@ -40,6 +55,10 @@ double TimeRatio(int rounds, const Work& subject, const Work& baseline) {
 }
 
 void ReportRatio(std::string_view name, double ratio, double limit) {
+    if (IsQuickRun()) {
+        std::cout << Format("%s %.2f %.1f (a quick run: not held to its limit)", name, ratio, limit) << std::endl;
+        return;
+    }
     std::cout << Format("%s %.2f %.1f", name, ratio, limit) << std::endl;
     EXPECT_LE(ratio, limit) << name;
 }

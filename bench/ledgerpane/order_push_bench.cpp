@@ -1,6 +1,7 @@
 #include "bench/measure.h"
 #include "bus/bus_names.h"
 #include "bus/cells/order_cells.h"
+#include "bus/codes/trade_codes.h"
 #include "bus/records/global_tables.h"
 #include "ledgerpane/orders/order_grid.h"
 #include "resources/ledgerpane_ids.h"
@@ -37,11 +38,23 @@ TEST(AccountWindow, AnOrderUpdateCostsTheSameInALongList) {
     const CvxGrid* const grid = FindOrderGrid(parent);
     ASSERT_TRUE(grid);
 
-    const RowChain order =
-        RowOf(kOrderCellCount, {{OrderCell::Contract, "rb2705"}, {OrderCell::Status, "p"}, {OrderCell::Price, "3500"}});
+    // A whole order, as the gateway pushes it: the account window refuses a row that lacks a field that it needs, and
+    // queries the lists again.
+    using enum OrderCell;
+    const RowChain order = RowOf(kOrderCellCount, {{Exchange, "S"},
+                                                   {Seat, "S001"},
+                                                   {OrderingSeat, "S001"},
+                                                   {TradingCode, "81000001"},
+                                                   {Contract, "rb2705"},
+                                                   {Status, "p"},
+                                                   {BuySell, ::BuySell::kBuy},
+                                                   {OpenClose, ::OpenClose::kOpen},
+                                                   {Hedge, ::Hedge::kSpeculation},
+                                                   {Quantity, "5"},
+                                                   {Price, "3500"}});
     const auto push = [&](int number, int dealtLots) {
-        order->Set(OrderCell::Number, number);
-        order->Set(OrderCell::DealtQuantity, dealtLots);
+        order->Set(Number, number);
+        order->Set(DealtQuantity, dealtLots);
         ModifyOrderRecord(*order);
         bus.ForgetCalls();
     };

@@ -70,26 +70,28 @@ private:
 }  // namespace
 
 TEST(WholeTerminal, MemoryGrowth) {
-    constexpr int kRequests = 20'000;
+    const int requestCount = RunSize(20'000);
     Terminal terminal;
+    terminal.RefuseBoxes();
     terminal.gateway.EnterSampleData();
     terminal.Start();
 
     Traffic traffic(terminal);
-    traffic.RunUpTo(kRequests / 10);
+    traffic.RunUpTo(requestCount / 10);
     const double early = RestingMegabytes(terminal);
-    traffic.RunUpTo(kRequests);
+    traffic.RunUpTo(requestCount);
     ReportRatio("memory_growth", RestingMegabytes(terminal) / early, 1.1);
 }
 
 // The orders come as pushes, of which the host keeps a copy, and once more as a queried list.
 TEST(WholeTerminal, MemoryWithManyOrders) {
-    constexpr int kOrders = 10'000;
+    const int orderCount = RunSize(10'000);
     Terminal terminal;
+    terminal.RefuseBoxes();
     terminal.gateway.SetBalance(1e9);
     terminal.Start();
     terminal.Bus(kLedgerpane, "_SelectMenuItem", {kPlainticket, PageKind::Orders});
-    for (int order = 0; order < kOrders; ++order)
+    for (int order = 0; order < orderCount; ++order)
         terminal.gateway.Ask(FunctionCode::SendOrder, "S|rb2705|0|0|0|1|3450|");
     terminal.WaitForPushes();
     terminal.gateway.ForgetReceived();
@@ -97,6 +99,6 @@ TEST(WholeTerminal, MemoryWithManyOrders) {
     terminal.WaitForHint("已重新查询");
 
     const double megabytes = RestingMegabytes(terminal);
-    EXPECT_EQ(terminal.Grid(IDC_ORDERS_GRID).RowCountOfLargeGrid(), kOrders);
+    EXPECT_EQ(terminal.Grid(IDC_ORDERS_GRID).RowCountOfLargeGrid(), orderCount);
     ReportRatio("resting_megabytes", megabytes, 250.0);
 }

@@ -1,17 +1,23 @@
 #include "bench/measure.h"
 #include "resources/host_ids.h"
+#include "tests/support/boxes.h"
 #include "tests/terminal/driver/probe_link.h"
 #include "tests/terminal/driver/terminal.h"
 
 namespace {
 
-// The driver's own waits look too seldom for a measurement.
+// The driver's own waits look too seldom for a measurement. A box ends the wait at once, and fails the benchmark.
 HWND WaitForWindow(DWORD process, const std::function<bool(HWND)>& matches) {
     for (const ULONGLONG deadline = ::GetTickCount64() + kPatienceMs; ::GetTickCount64() < deadline; ::Sleep(1)) {
         for (HWND window = nullptr; (window = ::FindWindowExA(nullptr, window, WC_DIALOG, nullptr));) {
             DWORD owner = 0;
             ::GetWindowThreadProcessId(window, &owner);
-            if (owner != process || !::IsWindowVisible(window) || !matches(window)) continue;
+            if (owner != process || !::IsWindowVisible(window)) continue;
+            if (const HWND label = SystemBoxLabel(window)) {
+                ADD_FAILURE() << "a box that the benchmark did not expect: \"" << BoxText(window, label) << "\"";
+                return nullptr;
+            }
+            if (!matches(window)) continue;
             ::SendMessageA(window, WM_NULL, 0, 0);  // answered once its thread looks for messages
             return window;
         }
@@ -58,6 +64,7 @@ double StartTerminal(Terminal& terminal) {
 TEST(WholeTerminal, StartUp) {
     constexpr int kRounds = 11;
     Terminal terminal;
+    terminal.RefuseBoxes();
     ReportRatio("start_up",
                 MedianRatio(
                     kRounds, [&] { return StartTerminal(terminal); }, StartEmptyDialog),

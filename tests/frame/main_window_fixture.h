@@ -107,6 +107,7 @@ private:
 
         const char* m_title;
         std::function<void(const WindowRef&)> m_steps;
+        ExpectedBoxes m_answeredHere;
     };
 
     static WindowRef Below(const WindowRef& parent, int id) {

@@ -397,6 +397,7 @@ TEST_F(MainWindowTest, SlidesANoticeOutAndBack) {
 }
 
 TEST_F(MainWindowTest, PassesWaitingRepliesOnWhileASystemBoxIsOpen) {
+    const ExpectedBoxes closedByTheTest;
     Run([&] {
         Later([&] { window.PostMessage(kRepliesWaitingMessage); });
         app.onReplies = [&] { PostMessageA(FindWindowA(nullptr, "box"), WM_CLOSE, 0, 0); };

@@ -62,6 +62,7 @@ private:
 
     std::string m_path;
     bool m_named = false;
+    ExpectedBoxes m_answeredHere;
 };
 
 }  // namespace

@@ -242,6 +242,7 @@ TEST_F(Service, ASenderThatLingersInItsResultStallsNoOtherTask) {
 }
 
 TEST_F(Service, TheTraderAnswersInABoxOfTheServicesOwn) {
+    const ExpectedBoxes question;
     SetOrderConfigParam({.confirmOrders = 1});
     ASSERT_TRUE(SendLinkedProfitLossOrder(kSender, Buy(kOpen, 2, "3500"), kLevels));
     ASSERT_TRUE(RunUntil([] { return IsWindowVisible(Question()); }));
@@ -256,6 +257,7 @@ TEST_F(Service, TheTraderAnswersInABoxOfTheServicesOwn) {
 }
 
 TEST_F(Service, TerminateClosesAnOpenQuestion) {
+    const ExpectedBoxes question;
     SetOrderConfigParam({.confirmOrders = 1});
     ASSERT_TRUE(SendLinkedOrder(kSender, Buy(kOpen, 1, "3450")));
     ASSERT_TRUE(RunUntil([] { return IsWindowVisible(Question()); }));

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/boxes.h"
 #include "winkit/app.h"
 #include "winkit/resources.h"
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     SetUnhandledExceptionFilter(ReportCrash);
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+    WatchForUnexpectedBoxes(Abandon);
     const ResourceLibrary resources("Resources.dll");
     TestApp app;
     return RUN_ALL_TESTS();

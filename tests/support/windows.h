@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/boxes.h"
 #include "winkit/app.h"
 #include "winkit/wnd.h"
 
@@ -67,5 +68,6 @@ public:
 private:
     void OnTimer(UINT_PTR id) override;
 
+    ExpectedBoxes m_expected;
     HWND m_answered = nullptr;
 };

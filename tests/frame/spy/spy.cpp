@@ -19,8 +19,9 @@ struct Identity {
 
 void InitBusModule() {
     char path[MAX_PATH] = {};
-    GetModuleFileNameA(GetOwnModule(), path, sizeof path);
-    const std::string_view file = std::string_view(path).substr(std::string_view(path).rfind('\\') + 1);
+    const DWORD length = GetModuleFileNameA(GetOwnModule(), path, sizeof path);
+    const std::string folderAndFile(path, length);
+    const std::string file = folderAndFile.substr(folderAndFile.rfind('\\') + 1);
     theIdentity.busName = file.substr(0, file.find('.'));
     RegisterBusModule(theIdentity.busName.c_str());
 }

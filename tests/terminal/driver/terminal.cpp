@@ -131,6 +131,12 @@ bool Terminal::WaitUntil(std::string_view what, const std::function<bool()>& con
     const ULONGLONG deadline = ::GetTickCount64() + kPatienceMs;
     for (;;) {
         const bool isLastTry = m_failed || ::GetTickCount64() > deadline || (!m_endSeen && !IsRunning());
+        if (m_refusesBoxes && m_boxWaits == 0 && !m_failed) {
+            if (const Texts boxes = Boxes(); !boxes.empty()) {
+                Fail(Format("met a box that it did not expect: \"%s\"", boxes[0]));
+                return false;
+            }
+        }
         if (condition()) return true;
         if (isLastTry) break;
         if (m_choresRunning == 0) DoChore();

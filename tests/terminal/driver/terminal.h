@@ -67,6 +67,9 @@ public:
 
     // Asks again and again. `what` completes "waited in vain for ...".
     bool WaitUntil(std::string_view what, const std::function<bool()>& condition);
+    // For a run that expects no box but those that it waits for, such as a benchmark's: from now on any other wait that
+    // meets a box fails at once, and names it.
+    void RefuseBoxes() { m_refusesBoxes = true; }
     // For a test in which boxes may open at any time: every wait runs `chore` between two tries, but not the waits of
     // the chore itself, except one for an answered box to close.
     void WhileWaiting(std::function<void()> chore) { m_chore = std::move(chore); }
@@ -176,6 +179,8 @@ private:
     std::vector<HWND> m_answeredBoxes;  // that have not closed yet, the latest last
     bool m_endSeen = true;
     bool m_failed = false;
+    bool m_refusesBoxes = false;
+    int m_boxWaits = 0;  // under way: a wait for a box, or for an answered one to close
     int m_pushMarks = 0;
 };
 

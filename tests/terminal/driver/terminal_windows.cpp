@@ -1,5 +1,6 @@
 // The terminal's windows, boxes, menus and keyboard.
 #include "resources/host_ids.h"
+#include "tests/support/boxes.h"
 #include "tests/terminal/driver/probe_link.h"
 #include "tests/terminal/driver/terminal.h"
 
@@ -7,13 +8,8 @@ namespace {
 
 // The label that holds a box's text; null for any other window.
 HWND TextOfBox(HWND window) {
-    constexpr int kSystemBoxText = 0xFFFF;
-    constexpr int kWineBoxIcon = 0x440;
-    constexpr int kWineBoxText = 100;
     if (const HWND label = ::GetDlgItem(window, IDC_BOX_TEXT)) return label;
-    if (!::GetDlgItem(window, kWineBoxIcon)) return nullptr;
-    const HWND label = ::GetDlgItem(window, kSystemBoxText);
-    return label ? label : ::GetDlgItem(window, kWineBoxText);
+    return SystemBoxLabel(window);
 }
 
 int TwinOf(int button) {
@@ -115,9 +111,10 @@ Control Terminal::WaitForBox(std::string_view text, std::string* shown) {
         if (shown) *shown = boxText;
         return label && window.IsEnabled() && (window.Text() + ": " + boxText).find(text) != std::string::npos;
     };
-    if (!WaitUntil(Format("a box with \"%s\"", text), [&] { return std::ranges::any_of(Windows(), isWanted); }))
-        return {};
-    return box;
+    ++m_boxWaits;
+    const bool found = WaitUntil(Format("a box with \"%s\"", text), [&] { return std::ranges::any_of(Windows(), isWanted); });
+    --m_boxWaits;
+    return found ? box : Control();
 }
 
 std::string Terminal::Answer(std::string_view text, int button) {
@@ -139,11 +136,13 @@ void Terminal::Answer(const Control& box, int button) {
     // Its loop ends only after the loops of the boxes that have opened inside it. The chore, which may be the caller,
     // answers those, but never this one again.
     m_answeredBoxes.push_back(box.Handle());
+    ++m_boxWaits;
     WaitUntil(Format("the answered box \"%s\" to close", box.Text()), [&] {
         if (!box.IsVisible()) return true;
         if (m_choresRunning > 0) DoChore();  // else the wait itself runs it
         return !box.IsVisible();
     });
+    --m_boxWaits;
     std::erase(m_answeredBoxes, box.Handle());
     if (isHostsBox) Settle();
 }
