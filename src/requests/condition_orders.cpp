@@ -112,7 +112,8 @@ int QueryConditionOrders(const ReplyTarget& target, std::string& error, RequestR
 
 bool ReceiveQueryConditionOrders(RequestRecord& record, std::string& error) {
     // Unlike the other lists, an empty one replaces the table whatever message comes with it.
-    return ReadListRows(record, ListLayout(kConditionCellCount), error, FaultOfListedConditionOrder) &&
+    return ReadListRows(record, ListLayout(kConditionCellCount), error,
+                        {FaultOfListedConditionOrder, KeyOfConditionRow, UnknownContractOfConditionOrder}) &&
            ReceiveTableQuery(kConditionOrderTable, kFirstListField, kConditionCellCount, record, error);
 }
 

@@ -97,7 +97,8 @@ int QueryPreOrders(const ReplyTarget& target, std::string& error, RequestRoute r
 }
 
 bool ReceiveQueryPreOrders(RequestRecord& record, std::string& error) {
-    return RefillTable(record, kPreOrderTable, kPreOrderCellCount, error);
+    return RefillTable(record, kPreOrderTable, kPreOrderCellCount, error, OnEmptyList::ClearTable,
+                       {nullptr, KeyOfPreOrderRow});
 }
 
 int PlacePreOrder(const ReplyTarget& target, const OrderTerms& order, std::string& error, RequestRoute route) {

@@ -42,7 +42,7 @@ int QueryProfitLossOrders(const ReplyTarget& target, std::string& error, Request
 
 bool ReceiveQueryProfitLossOrders(RequestRecord& record, std::string& error) {
     return RefillTable(record, kProfitLossOrderTable, kProfitLossCellCount, error, OnEmptyList::ClearTable,
-                       FaultOfListedProfitLossOrder);
+                       {FaultOfListedProfitLossOrder, KeyOfProfitLossRow, UnknownContractOfProfitLossOrder});
 }
 
 int PlaceProfitLossOrder(const ReplyTarget& target, const GuardedPosition& position, const ProfitLossLevels& levels,

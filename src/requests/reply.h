@@ -84,18 +84,33 @@ std::string SentField(const RequestRecord& record, int field);
 // The data lines of the first reply, but no more than its status line announces.
 std::vector<std::string_view> ReplyDataLines(const RequestRecord& record);
 
-// CheckReply, then the rows of a list, taken whole or not at all: its record count must be a number and all its lines
-// must have come, and each row must pass `fault`. Otherwise `error` names the request and what is wrong, and the log
-// has it too.
+// What a row names that no other row of its list may name, worded for the trader; none for a row that names nothing,
+// such as a subtotal.
+using RowKey = std::optional<std::string> (*)(const RowBlock& row);
+
+// What each row of a list must pass. `unknownContract` gives a contract that the terminal does not know: no damage, so
+// the row is taken, and the trader is told of it.
+struct ListChecks {
+    ListChecks(RowFault fault = nullptr, RowKey key = nullptr, RowFault unknownContract = nullptr)
+        : fault(fault), key(key), unknownContract(unknownContract) {}
+
+    RowFault fault;
+    RowKey key;
+    RowFault unknownContract;
+};
+
+// CheckReply, then the rows of a list, taken whole or not at all: its record count must be a number, all its lines
+// must have come and no more, each row must pass `checks.fault`, and no key may come twice. Otherwise `error` names the
+// request and what is wrong, and the log has it too.
 std::optional<RowChain> ReadListRows(RequestRecord& record, const RowLayout& layout, std::string& error,
-                                     RowFault fault = nullptr);
+                                     const ListChecks& checks = {});
 
 // Replaces a global table by the list in the reply, read as ReadListRows reads it; a list that cannot be read leaves
 // the table alone. An empty list that comes with a message leaves the table alone too: that is a success, with the
 // message in `error`.
 enum class OnEmptyList { ClearTable, KeepTable };
 bool RefillTable(RequestRecord& record, std::string_view table, int cellCount, std::string& error,
-                 OnEmptyList onEmptyList = OnEmptyList::ClearTable, RowFault fault = nullptr);
+                 OnEmptyList onEmptyList = OnEmptyList::ClearTable, const ListChecks& checks = {});
 
 // One text for each answered command of a record, in order. `describe` gets the reader at that command's reply, and
 // the line as it was sent. Fails with `noResults` when there is nothing to describe.

@@ -206,15 +206,19 @@ bool CConnectionSlot::RunCommand(RequestRecord& record, const RequestLineBlock& 
 
 bool CConnectionSlot::FetchRecords(RequestRecord& record, const RequestLineBlock& command, std::string statusLine) {
     int count = GetReplyRecordCount(statusLine);
+    // A count that is no count as it stands fails the list in its reader, whatever its end.
+    const bool countIsReadable = GetLineField(statusLine, kRecordCountField) == std::to_string(count) && count >= 0 &&
+                                 count <= kMaxRecordsPerReply;
     // None are fetched, but the count stays as it came: read as 0, it would pass for an empty list.
-    if (count < 0 || count > kMaxRecordsPerReply) count = 0;
+    if (!countIsReadable) count = 0;
     ResultSet* result = AddResult(record, statusLine, count);
     if (!result) return false;
     result->multiRecord = true;
 
     const std::string nextRecordRequest =
         Format("R|%s|%d|%d|", GetLocalMacAddress(), GetLineRequestNo(command.Line()), FunctionCode::NextRecord);
-    for (std::string line; result->DataLineCount() < count; result->Append(FitReplyLine(line))) {
+    std::string line;
+    for (; result->DataLineCount() < count; result->Append(FitReplyLine(line))) {
         if (!Exchange(record, nextRecordRequest, line)) return false;
         // Fewer records than the count: the list is not whole, and the refusal is no record.
         if (IsRefusedRecord(line)) {
@@ -224,7 +228,14 @@ bool CConnectionSlot::FetchRecords(RequestRecord& record, const RequestLineBlock
             return false;
         }
     }
-    return true;
+    // The server ends a list by refusing the fetch after its last record. A record there means that the count is too
+    // low, and a list taken as far as the count goes would pass for the whole; no answer leaves the end unknown.
+    if (!countIsReadable) return true;
+    if (!Exchange(record, nextRecordRequest, line)) return false;
+    if (IsRefusedRecord(line)) return true;
+    FailRequest(record, LogType::Failure,
+                Format("%s时，返回的记录多于记录数%d，列表不完整。", FieldText(record.name), count));
+    return false;
 }
 
 // Fails the request when no reply comes.
