@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "bus/outcome.h"
@@ -92,7 +93,11 @@ using RowKey = std::optional<std::string> (*)(const RowBlock& row);
 // the row is taken, and the trader is told of it.
 struct ListChecks {
     ListChecks(RowFault fault = nullptr, RowKey key = nullptr, RowFault unknownContract = nullptr)
-        : fault(fault), key(key), unknownContract(unknownContract) {}
+        : fault(std::move(fault)), key(std::move(key)), unknownContract(std::move(unknownContract)) {}
+    // A row check alone, such as a plain function: ReadListRows(record, layout, error, FaultOfFundsLine).
+    template <class Check>
+        requires std::is_constructible_v<RowFault, Check>
+    ListChecks(Check fault) : ListChecks(RowFault(std::move(fault))) {}
 
     RowFault fault;
     RowKey key;
