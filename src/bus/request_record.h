@@ -36,6 +36,7 @@ struct RequestRecord {
     char replyModule[64];  // where a finished asynchronous record is delivered
     char replyCommand[64];
     std::uint16_t replyKind;  // the sender's own code for what it asked
+    bool neverLeft;           // failed before its first line went out: nothing of it reached the server
     union {
         RequestLineBlock* nextCommand;  // while queued
         ResultSet* currentResult;       // while a ReplyReader is attached
@@ -52,8 +53,10 @@ static_assert(!kIs32Bit ||
               (offsetof(RequestRecord, replyModule) == 1060 && offsetof(RequestRecord, replyKind) == 1188));
 static_assert(!kIs32Bit || (offsetof(RequestRecord, continuation) == 1204 && offsetof(RequestRecord, context) == 1272));
 static_assert(!kIs32Bit || sizeof(RequestRecord) == 1528);
+static_assert(offsetof(RequestRecord, neverLeft) == offsetof(RequestRecord, replyKind) + 2);  // in the padding
 
-// The failure text of a request whose connection was closed before its first line went out.
+// The failure text of a request whose connection was closed before its first line went out. It is for the trader:
+// whether the request left is told by RequestRecord::neverLeft.
 inline constexpr char kNotConnected[] = "还没有建立连接！";
 
 // Frees the record with its commands and results; false for null.

@@ -9,6 +9,12 @@
 #include "ledgerpane/page_list.h"
 #include "resources/ledgerpane_ids.h"
 
+namespace {
+
+constexpr UINT_PTR kRequeryTimer = 1;
+
+}  // namespace
+
 CQueryMainDlg::CQueryMainDlg() {
     // The pages come first, so that a page has taken note of a command before the window makes it query.
     m_pages = MakePages(*this);
@@ -56,11 +62,28 @@ void CQueryMainDlg::OnRefusedRow(TableWatch watch, const RowBlock& row, const st
     const std::string hint = RefusedRowHint(watch, row, fault);
     WriteErrorLog(LogType::Error, hint);
     SetHintText(HintType::Error, hint);
-    for (const PageKind kind : PagesToQueryAfterRefusal(watch)) {
+    m_refusalRequery.Ask(PagesToQueryAfterRefusal(watch), hint);
+    // The rest of the burst is still to come: the lists are asked for once it has been taken.
+    if (Handle()) SetTimer(kRequeryTimer, 0);
+}
+
+void CQueryMainDlg::OnTimer(UINT_PTR id) {
+    if (id != kRequeryTimer) return CxDialog::OnTimer(id);
+    KillTimer(kRequeryTimer);
+    RequeryRefusedLists();
+}
+
+void CQueryMainDlg::RequeryRefusedLists() {
+    const auto now = RefusalRequery::Clock::now();
+    for (const PageKind kind : m_refusalRequery.TakeDue(now)) {
         const auto page = std::ranges::find(m_pages, kind, &CQueryPage::Kind);
         if (page == m_pages.end()) continue;
         MakePage(**page);
         if ((*page)->Handle()) (*page)->Query();
+    }
+    if (const std::optional<RefusalRequery::Clock::time_point> next = m_refusalRequery.NextDue(now)) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - now);
+        SetTimer(kRequeryTimer, static_cast<UINT>(std::max<std::int64_t>(wait.count(), 1)));
     }
 }
 

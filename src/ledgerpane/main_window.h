@@ -6,6 +6,7 @@
 
 #include "controls/tab_ctrl.h"
 #include "ledgerpane/page/query_page.h"
+#include "ledgerpane/page/refusal_requery.h"
 
 // The account window: a tab for each page that the trader is granted. It decides when a page has to query, and hands
 // every bus call to the pages that have asked for it.
@@ -42,11 +43,14 @@ protected:
     void OnCancel() override {}
     void OnSize(UINT type, int width, int height) override;
     bool OnNotify(NMHDR& header, LRESULT& result) override;
+    void OnTimer(UINT_PTR id) override;
 
 private:
     void AddWindowRoutes();
     void AddPageRoutes();
     void OnRefusedRow(TableWatch watch, const RowBlock& row, const std::string& fault);
+    // Queries the pages that are due and waits for the next.
+    void RequeryRefusedLists();
     void CreateIn(CWnd* parent);
     void Show();
     void ChooseTab(int index);
@@ -62,4 +66,5 @@ private:
     std::set<CQueryPage*> m_waiting;      // for their first use, with a tab but no window yet
     std::set<PageKind> m_marked{PageKind::Deals, PageKind::Positions, PageKind::Funds};
     bool m_shownBefore = false;
+    RefusalRequery m_refusalRequery;
 };

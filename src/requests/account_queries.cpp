@@ -60,7 +60,8 @@ int QueryPositions(const ReplyTarget& target, const PositionQuery& query, std::s
 }
 
 bool ReceiveQueryPositions(RequestRecord& record, std::string& error) {
-    return RefillTable(record, kPositionTable, kPositionCellCount, error, OnEmptyList::ClearTable, FaultOfPositionRow);
+    return RefillTable(record, kPositionTable, kPositionCellCount, error, OnEmptyList::ClearTable,
+                       {FaultOfPositionRow, KeyOfPositionRow, UnknownContractOfPosition});
 }
 
 OwnedRequest QueryPositionsSync(const PositionQuery& query, std::string& error, RequestRoute route) {
@@ -75,8 +76,9 @@ int QueryOrders(const ReplyTarget& target, std::string& error, RequestRoute rout
 }
 
 bool ReceiveQueryOrders(RequestRecord& record, std::string& error) {
-    // One damaged row would stand beside the order's own.
-    return RefillTable(record, kOrderTable, kOrderCellCount, error, OnEmptyList::ClearTable, FaultOfOrderRow);
+    // One damaged row would stand beside the order's own, as would a second row of one order.
+    return RefillTable(record, kOrderTable, kOrderCellCount, error, OnEmptyList::ClearTable,
+                       {FaultOfOrderRow, KeyOfOrderRow});
 }
 
 int QueryDeals(const ReplyTarget& target, std::string& error, RequestRoute route) {
@@ -87,7 +89,8 @@ int QueryDeals(const ReplyTarget& target, std::string& error, RequestRoute route
 }
 
 bool ReceiveQueryDeals(RequestRecord& record, std::string& error) {
-    return RefillTable(record, kDealTable, kDealCellCount, error, OnEmptyList::ClearTable, FaultOfListedDeal);
+    return RefillTable(record, kDealTable, kDealCellCount, error, OnEmptyList::ClearTable,
+                       {FaultOfListedDeal, KeyOfDealRow, UnknownContractOfDeal});
 }
 
 int QueryHistoryDeals(const ReplyTarget& target, const DateRange& days, const Filters<3>& filters, std::string& error,
@@ -99,7 +102,7 @@ int QueryHistoryDeals(const ReplyTarget& target, const DateRange& days, const Fi
 
 bool ReceiveQueryHistoryDeals(RequestRecord& record, std::string& error) {
     return RefillTable(record, kHistoryDealTable, kHistoryDealCellCount, error, OnEmptyList::KeepTable,
-                       FaultOfListedDeal);
+                       {FaultOfListedDeal, KeyOfDealRow, UnknownContractOfDeal});
 }
 
 int QueryDepositsWithdrawals(const ReplyTarget& target, const DateRange& days, const Filters<2>& filters,

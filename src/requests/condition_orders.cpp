@@ -112,7 +112,8 @@ int QueryConditionOrders(const ReplyTarget& target, std::string& error, RequestR
 
 bool ReceiveQueryConditionOrders(RequestRecord& record, std::string& error) {
     // Unlike the other lists, an empty one replaces the table whatever message comes with it.
-    return ReadListRows(record, ListLayout(kConditionCellCount), error, FaultOfListedConditionOrder) &&
+    return ReadListRows(record, ListLayout(kConditionCellCount), error,
+                        {FaultOfListedConditionOrder, KeyOfConditionRow, UnknownContractOfConditionOrder}) &&
            ReceiveTableQuery(kConditionOrderTable, kFirstListField, kConditionCellCount, record, error);
 }
 
@@ -165,21 +166,21 @@ int DropConditionOrder(const ReplyTarget& target, std::string_view number, std::
         .Post(error);
 }
 
-std::optional<std::string> ReceiveDropConditionOrder(RequestRecord& record, std::string& error) {
-    const RowChain reply = ReadReplyRow(record, RecordLayout(1, kChangeUndecodable), error);
-    if (!reply) {
+SendResult<std::string> ReceiveDropConditionOrder(RequestRecord& record, std::string& error) {
+    SendResult<std::string> dropped = ReadDeletedNumber(record, error);
+    if (!dropped.IsSent()) {
         SetHintText(HintType::Error, error);
-        return std::nullopt;
+        return dropped;
     }
 
-    const std::string number((*reply)[ConditionCell::Number]);
+    const std::string& number = dropped.value;
     if (const RowChain row = GetTableRecord(kConditionOrderTable, {{ConditionCell::Number, number}})) {
         row->Set(ConditionCell::State, kDeletedState);
         // For a deleted condition order the global data takes the key's value after its column.
         SendBus(kGlobalData, "_ModifyTableRecord", {kConditionOrderTable, row.First(), ConditionCell::Number, number});
     }
     SetHintText(HintType::OrderResult, Format("删除条件单指令已发出！条件单号：%s", number));
-    return number;
+    return dropped;
 }
 
 bool AnswerConditionConfirm(const ConditionAnswer& answer, std::string& error, RequestRoute route) {

@@ -50,8 +50,9 @@ SendResult<RowChain> ReceiveSetConditionOrderState(RequestRecord& record, std::s
 
 int DropConditionOrder(const ReplyTarget& target, std::string_view number, std::string& error,
                        RequestRoute route = kUrgentRequest);
-// Marks the order as deleted in the table, if it is there, and returns its number.
-std::optional<std::string> ReceiveDropConditionOrder(RequestRecord& record, std::string& error);
+// Marks the order as deleted in the table, if it is there, and returns its number with Sent. A reply that is lost or
+// names no readable number is unknown, and changes no row: the order may be deleted all the same.
+SendResult<std::string> ReceiveDropConditionOrder(RequestRecord& record, std::string& error);
 
 // The trader's answer to a question of the server about a condition order; the terminal passes it on unread.
 struct ConditionAnswer {

@@ -63,18 +63,35 @@ int LotsLimit(const OrderTerms& order, const OrderOptions& options, const OrderC
     return entry ? MaxLotsPerOrder(*entry, options.priceType, order.price) : 0;
 }
 
+int TotalLots(const std::vector<OrderPiece>& pieces) {
+    int lots = 0;
+    for (const OrderPiece& piece : pieces) lots += piece.lots;
+    return lots;
+}
+
 int PostPieces(const ReplyTarget& target, const OrderTerms& order, const OrderOptions& options,
                const OrderConfigParam& settings, RequestRoute route, std::string& error) {
     const int maxLots = LotsLimit(order, options, settings);
-    int requestNo = 0;
-    for (const OrderPiece& piece : PiecesByOpenClose(order, settings, error)) {
+    const std::vector<OrderPiece> pieces = PiecesByOpenClose(order, settings, error);
+    const int lots = TotalLots(pieces);
+    int requestNo = 0, lotsPosted = 0;
+    for (const OrderPiece& piece : pieces) {
         OrderTerms part = order;
         part.openClose = piece.openClose;
-        for (const int lots : SplitLots(piece.lots, maxLots)) {
-            part.quantity = std::to_string(lots);
+        for (const int pieceLots : SplitLots(piece.lots, maxLots)) {
+            part.quantity = std::to_string(pieceLots);
             Request request = OrderRequest(kAsyncOrderName, part, options, route, target);
-            requestNo = PostOrder(request, error);
+            if (lotsPosted == 0) {
+                requestNo = PostOrder(request, error);
+            } else if ((requestNo = request.Post(error)) == 0) {
+                // The pieces before it work at the exchange: a box that named only the failure would read as the
+                // whole order's, and the trader would send them again.
+                error = Format("委托分批发出：已发出%d手，%d手没有发出（%s）", lotsPosted, lots - lotsPosted, error);
+                ShowOwnBox("提示", error);
+                NotifyOrderFinish(false);
+            }
             if (requestNo == 0) return 0;
+            lotsPosted += pieceLots;
         }
     }
     return requestNo;

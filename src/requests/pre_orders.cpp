@@ -25,11 +25,6 @@ Request DeleteRequest(std::string_view name, std::span<const std::string> number
     return request;
 }
 
-std::string DescribeDelete(const ReplyReader& reader, std::string_view sentLine) {
-    std::string refusal;
-    if (reader.HasFailed(refusal)) return refusal;
-    return Format("删除预埋单成功!预埋单号：%s", GetLineField(sentLine, kFirstItemField));
-}
 
 enum class Pricing { Added, NoPrice, UnknownPreOrder };
 
@@ -102,7 +97,8 @@ int QueryPreOrders(const ReplyTarget& target, std::string& error, RequestRoute r
 }
 
 bool ReceiveQueryPreOrders(RequestRecord& record, std::string& error) {
-    return RefillTable(record, kPreOrderTable, kPreOrderCellCount, error);
+    return RefillTable(record, kPreOrderTable, kPreOrderCellCount, error, OnEmptyList::ClearTable,
+                       {nullptr, KeyOfPreOrderRow});
 }
 
 int PlacePreOrder(const ReplyTarget& target, const OrderTerms& order, std::string& error, RequestRoute route) {
@@ -141,9 +137,9 @@ int DeletePreOrder(const ReplyTarget& target, std::string_view number, std::stri
     return DeleteRequest("删除预埋单", std::array{std::string(number)}, route, target).Post(error);
 }
 
-std::optional<std::string> ReceiveDeletePreOrder(RequestRecord& record, std::string& error) {
-    if (!CheckReply(record, error)) return std::nullopt;
-    return SentField(record, kFirstItemField);
+SendResult<std::string> ReceiveDeletePreOrder(RequestRecord& record, std::string& error) {
+    if (!CheckReply(record, error)) return {OutcomeOfFailure(record, kCheckDeleted, error)};
+    return SentWith(SentField(record, kFirstItemField));
 }
 
 int DeletePreOrders(const ReplyTarget& target, std::span<const std::string> numbers, std::string& error,
@@ -151,9 +147,22 @@ int DeletePreOrders(const ReplyTarget& target, std::span<const std::string> numb
     return DeleteRequest("删除多条预埋单", numbers, route, target).Post(error);
 }
 
-RowChain ReceiveDeletePreOrders(RequestRecord& record, std::string& error) {
-    const auto texts = DescribeOutcomes(record, DescribeDelete, "删除多笔预埋单没有返回结果！", error);
-    return texts ? OutcomeRow(*texts, "异步接收删除多笔预埋单时申请内存出错！", error) : RowChain();
+SendResult<RowChain> ReceiveDeletePreOrders(RequestRecord& record, std::string& error) {
+    bool toCheck = false;
+    const auto describe = [&](const ReplyReader& reader, std::string_view sentLine) {
+        std::string refusal;
+        if (!reader.HasFailed(refusal)) {
+            return Format("删除预埋单成功!预埋单号：%s", GetLineField(sentLine, kFirstItemField));
+        }
+        // Only a "no" is a refusal; a status that cannot be read may belong to a delete that was made.
+        if (IsRefusal(reader.StatusLine())) return refusal;
+        toCheck = true;
+        return Format("预埋单：%s，删除的应答无法读取，%s", GetLineField(sentLine, kFirstItemField), kCheckDeleted);
+    };
+    const auto texts = DescribeOutcomes(record, describe, "删除多笔预埋单没有返回结果！", error);
+    if (!texts) return {OutcomeOfFailure(record, kCheckDeleted, error)};
+    RowChain outcomes = OutcomeRow(*texts, "异步接收删除多笔预埋单时申请内存出错！", error);
+    return {toCheck ? Outcome::Unknown : Outcome::Sent, std::move(outcomes)};
 }
 
 int SendPreOrder(const ReplyTarget& target, const PreOrderToSend& preOrder, std::string& error, RequestRoute route) {

@@ -22,14 +22,16 @@ bool ReceiveModifyPreOrder(RequestRecord& record, std::string& error);
 
 int DeletePreOrder(const ReplyTarget& target, std::string_view number, std::string& error,
                    RequestRoute route = kUrgentRequest);
-// The number of the deleted pre-order.
-std::optional<std::string> ReceiveDeletePreOrder(RequestRecord& record, std::string& error);
+// The number of the deleted pre-order with Sent. A reply that is lost or cannot be read is unknown: the pre-order may
+// be deleted all the same, and `error` ends with the words to check.
+SendResult<std::string> ReceiveDeletePreOrder(RequestRecord& record, std::string& error);
 
 // One command for each number; a refusal does not stop the others. An empty list has no request number, so gives 0.
 int DeletePreOrders(const ReplyTarget& target, std::span<const std::string> numbers, std::string& error,
                     RequestRoute route = kUrgentRequest);
-// One row with a cell for each pre-order (`used` of them): its success or its refusal, in words.
-RowChain ReceiveDeletePreOrders(RequestRecord& record, std::string& error);
+// One row with a cell for each pre-order (`used` of them): its success, its refusal or the words to check it, with
+// Unknown when any is to be checked. A reply that is lost altogether is unknown for them all, with no row.
+SendResult<RowChain> ReceiveDeletePreOrders(RequestRecord& record, std::string& error);
 
 struct PreOrderToSend {
     ItemText number;

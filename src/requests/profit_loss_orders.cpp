@@ -42,7 +42,7 @@ int QueryProfitLossOrders(const ReplyTarget& target, std::string& error, Request
 
 bool ReceiveQueryProfitLossOrders(RequestRecord& record, std::string& error) {
     return RefillTable(record, kProfitLossOrderTable, kProfitLossCellCount, error, OnEmptyList::ClearTable,
-                       FaultOfListedProfitLossOrder);
+                       {FaultOfListedProfitLossOrder, KeyOfProfitLossRow, UnknownContractOfProfitLossOrder});
 }
 
 int PlaceProfitLossOrder(const ReplyTarget& target, const GuardedPosition& position, const ProfitLossLevels& levels,
@@ -85,7 +85,6 @@ int DeleteProfitLossOrder(const ReplyTarget& target, std::string_view number, st
         .Post(error);
 }
 
-std::optional<std::string> ReceiveDeleteProfitLossOrder(RequestRecord& record, std::string& error) {
-    if (!CheckReply(record, error)) return std::nullopt;
-    return ReplyField(record, kFirstRecordField);
+SendResult<std::string> ReceiveDeleteProfitLossOrder(RequestRecord& record, std::string& error) {
+    return ReadDeletedNumber(record, error);
 }

@@ -51,5 +51,6 @@ SendResult<RowChain> ReceiveModifyProfitLossOrder(RequestRecord& record, std::st
 
 int DeleteProfitLossOrder(const ReplyTarget& target, std::string_view number, std::string_view openOrderNumber,
                           std::string& error, RequestRoute route = kRoutineRequest);
-// The number of the deleted order. No table changes.
-std::optional<std::string> ReceiveDeleteProfitLossOrder(RequestRecord& record, std::string& error);
+// The number of the deleted order with Sent. No table changes. A reply that is lost or names no readable number is
+// unknown: the order may be deleted all the same, and `error` ends with the words to check.
+SendResult<std::string> ReceiveDeleteProfitLossOrder(RequestRecord& record, std::string& error);

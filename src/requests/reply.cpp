@@ -1,10 +1,12 @@
 #include "requests/reply.h"
 
 #include <algorithm>
+#include <set>
 
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/table_calls.h"
 #include "bus/wire_line.h"
+#include "requests/row_checks.h"
 
 namespace {
 
@@ -18,6 +20,17 @@ std::optional<RowChain> DecodeRows(const RequestRecord& record, const ReplyReade
     if (reader.GetRows(layout.firstField, layout.cellCount, rows)) return rows;
     error = layout.undecodable.empty() ? Format("接收%s异常错误！", FieldText(record.name)) : layout.undecodable;
     return std::nullopt;
+}
+
+// Their rows are listed all the same; what rests on the contract's own figures, such as a sum of money, cannot count
+// them.
+void TellUnknownContracts(const RequestRecord& record, const std::vector<std::string>& contracts) {
+    std::string named;
+    for (const std::string& contract : contracts) named += Format("%s“%s”", named.empty() ? "" : "、", contract);
+    const std::string text =
+        Format("%s时，合约%s未知：其记录照常列出，但不计入金额和盈亏。", FieldText(record.name), named);
+    WriteErrorLog(LogType::Error, text);
+    SetHintText(HintType::Error, text);
 }
 
 }  // namespace
@@ -48,8 +61,7 @@ bool IsRefusal(std::string_view statusLine) {
 }
 
 bool LeftUnsent(const RequestRecord& record) {
-    if (record.state == RequestState::Built) return true;
-    return record.failed && !record.results && FieldText(record.errorText) == kNotConnected;
+    return record.state == RequestState::Built || record.neverLeft;
 }
 
 Outcome OutcomeOfFailure(const RequestRecord& record, std::string_view check, std::string& error) {
@@ -81,6 +93,12 @@ SendResult<RowChain> ReadSentRow(RequestRecord& record, const RowLayout& layout,
         }
     }
     return SentWith(std::move(row));
+}
+
+SendResult<std::string> ReadDeletedNumber(RequestRecord& record, std::string& error) {
+    const SendResult<RowChain> reply = ReadSentRow(record, RecordLayout(1), kCheckDeleted, error, FaultOfDeletedNumber);
+    if (!reply.IsSent()) return {reply.outcome};
+    return SentWith(std::string(reply.value->Text(0)));
 }
 
 std::optional<RowChain> ReadReplyRows(RequestRecord& record, const RowLayout& layout, std::string& error) {
@@ -121,7 +139,7 @@ std::vector<std::string_view> ReplyDataLines(const RequestRecord& record) {
 }
 
 std::optional<RowChain> ReadListRows(RequestRecord& record, const RowLayout& layout, std::string& error,
-                                     RowFault fault) {
+                                     const ListChecks& checks) {
     if (!CheckReply(record, error)) return std::nullopt;
     const auto fail = [&](std::string text) -> std::optional<RowChain> {
         error = std::move(text);
@@ -134,18 +152,26 @@ std::optional<RowChain> ReadListRows(RequestRecord& record, const RowLayout& lay
         return fail(Format("%s时，返回的记录数无法识别：%s", FieldText(record.name), count));
     }
     std::optional<RowChain> rows = ReadReplyRows(record, layout, error);
-    if (!rows || !fault) return rows;
+    if (!rows) return rows;
+    std::set<std::string> keys;
+    std::vector<std::string> unknownContracts;
     for (const RowBlock& row : *rows) {
-        if (const std::optional<std::string> wrong = fault(row)) {
-            return fail(Format("%s时，应答无法读取（%s）。", FieldText(record.name), *wrong));
+        std::optional<std::string> wrong = checks.fault ? checks.fault(row) : std::nullopt;
+        const std::optional<std::string> key = checks.key ? checks.key(row) : std::nullopt;
+        if (!wrong && key && !keys.insert(*key).second) wrong = Format("%s重复", *key);
+        if (wrong) return fail(Format("%s时，应答无法读取（%s）。", FieldText(record.name), *wrong));
+        const std::optional<std::string> unknown = checks.unknownContract ? checks.unknownContract(row) : std::nullopt;
+        if (unknown && std::ranges::find(unknownContracts, *unknown) == unknownContracts.end()) {
+            unknownContracts.push_back(*unknown);
         }
     }
+    if (!unknownContracts.empty()) TellUnknownContracts(record, unknownContracts);
     return rows;
 }
 
 bool RefillTable(RequestRecord& record, std::string_view table, int cellCount, std::string& error,
-                 OnEmptyList onEmptyList, RowFault fault) {
-    if (!ReadListRows(record, ListLayout(cellCount), error, fault)) return false;
+                 OnEmptyList onEmptyList, const ListChecks& checks) {
+    if (!ReadListRows(record, ListLayout(cellCount), error, checks)) return false;
     if (ReplyField(record, kRecordCountField) != "0") {
         return ReceiveTableQuery(table, kFirstListField, cellCount, record, error);
     }

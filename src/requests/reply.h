@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "bus/outcome.h"
@@ -42,8 +43,10 @@ bool IsRefusal(std::string_view statusLine);
 inline constexpr std::string_view kCheckSent = "请查询确认是否已经发出！";
 inline constexpr std::string_view kCheckCancelled = "请查询确认是否已经撤单！";
 inline constexpr std::string_view kCheckTransferred = "请查询确认是否已经转帐！";
+inline constexpr std::string_view kCheckDeleted = "请查询确认是否已经删除！";
 
-// Whether the record failed before its first line went out: never queued, or its connection closed first.
+// Whether the record failed before its first line went out: never queued, or its connection closed first. Only the
+// communication module can tell (RequestRecord::neverLeft); no failure text says it.
 bool LeftUnsent(const RequestRecord& record);
 // The outcome of a request that did not end in a readable success: refused when the gateway said no or nothing left,
 // otherwise unknown, and then `check` is added to `error`.
@@ -60,6 +63,9 @@ using RowArrangement = void (*)(RowBlock& row);
 // is unknown, as is one that never came: the order may be working all the same. Unknown adds `check` to `error`.
 SendResult<RowChain> ReadSentRow(RequestRecord& record, const RowLayout& layout, std::string_view check,
                                  std::string& error, RowFault fault = nullptr, RowArrangement arrange = nullptr);
+
+// The number that the reply to a delete names, read as ReadSentRow reads a row (FaultOfDeletedNumber).
+SendResult<std::string> ReadDeletedNumber(RequestRecord& record, std::string& error);
 
 // CheckReply, then the rows of the first reply:
 //     ReadReplyRows(*record, ListLayout(kExchangeCellCount), error)
@@ -79,18 +85,37 @@ std::string SentField(const RequestRecord& record, int field);
 // The data lines of the first reply, but no more than its status line announces.
 std::vector<std::string_view> ReplyDataLines(const RequestRecord& record);
 
-// CheckReply, then the rows of a list, taken whole or not at all: its record count must be a number and all its lines
-// must have come, and each row must pass `fault`. Otherwise `error` names the request and what is wrong, and the log
-// has it too.
+// What a row names that no other row of its list may name, worded for the trader; none for a row that names nothing,
+// such as a subtotal.
+using RowKey = std::optional<std::string> (*)(const RowBlock& row);
+
+// What each row of a list must pass. `unknownContract` gives a contract that the terminal does not know: no damage, so
+// the row is taken, and the trader is told of it.
+struct ListChecks {
+    ListChecks(RowFault fault = nullptr, RowKey key = nullptr, RowFault unknownContract = nullptr)
+        : fault(std::move(fault)), key(std::move(key)), unknownContract(std::move(unknownContract)) {}
+    // A row check alone, such as a plain function: ReadListRows(record, layout, error, FaultOfFundsLine).
+    template <class Check>
+        requires std::is_constructible_v<RowFault, Check>
+    ListChecks(Check fault) : ListChecks(RowFault(std::move(fault))) {}
+
+    RowFault fault;
+    RowKey key;
+    RowFault unknownContract;
+};
+
+// CheckReply, then the rows of a list, taken whole or not at all: its record count must be a number, all its lines
+// must have come and no more, each row must pass `checks.fault`, and no key may come twice. Otherwise `error` names the
+// request and what is wrong, and the log has it too.
 std::optional<RowChain> ReadListRows(RequestRecord& record, const RowLayout& layout, std::string& error,
-                                     RowFault fault = nullptr);
+                                     const ListChecks& checks = {});
 
 // Replaces a global table by the list in the reply, read as ReadListRows reads it; a list that cannot be read leaves
 // the table alone. An empty list that comes with a message leaves the table alone too: that is a success, with the
 // message in `error`.
 enum class OnEmptyList { ClearTable, KeepTable };
 bool RefillTable(RequestRecord& record, std::string_view table, int cellCount, std::string& error,
-                 OnEmptyList onEmptyList = OnEmptyList::ClearTable, RowFault fault = nullptr);
+                 OnEmptyList onEmptyList = OnEmptyList::ClearTable, const ListChecks& checks = {});
 
 // One text for each answered command of a record, in order. `describe` gets the reader at that command's reply, and
 // the line as it was sent. Fails with `noResults` when there is nothing to describe.

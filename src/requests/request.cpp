@@ -92,9 +92,9 @@ std::optional<RowChain> Request::CallForRows(const RowLayout& layout, std::strin
     return record ? ReadReplyRows(*record, layout, error) : std::nullopt;
 }
 
-std::optional<RowChain> Request::CallForList(const RowLayout& layout, std::string& error, RowFault fault) {
+std::optional<RowChain> Request::CallForList(const RowLayout& layout, std::string& error, const ListChecks& checks) {
     const OwnedRequest record = Call(error);
-    return record ? ReadListRows(*record, layout, error, fault) : std::nullopt;
+    return record ? ReadListRows(*record, layout, error, checks) : std::nullopt;
 }
 
 RowChain Request::CallForRow(const RowLayout& layout, std::string& error) {

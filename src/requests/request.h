@@ -66,7 +66,7 @@ public:
     OwnedRequest CallChecked(std::string& error);
     std::optional<RowChain> CallForRows(const RowLayout& layout, std::string& error);
     // Read as ReadListRows reads them.
-    std::optional<RowChain> CallForList(const RowLayout& layout, std::string& error, RowFault fault = nullptr);
+    std::optional<RowChain> CallForList(const RowLayout& layout, std::string& error, const ListChecks& checks = {});
     RowChain CallForRow(const RowLayout& layout, std::string& error);
 
 private:

@@ -6,9 +6,11 @@
 #include "bus/cells/bank_cells.h"
 #include "bus/cells/combination_cells.h"
 #include "bus/cells/condition_cells.h"
+#include "bus/cells/contract_cells.h"
 #include "bus/cells/deal_cells.h"
 #include "bus/cells/order_cells.h"
 #include "bus/cells/position_cells.h"
+#include "bus/cells/pre_order_cells.h"
 #include "bus/cells/profit_loss_cells.h"
 #include "bus/codes/trade_codes.h"
 #include "bus/contracts/contract_lookup.h"
@@ -35,10 +37,19 @@ bool IsLots(std::string_view text) {
     return IsDigits(text) && text.size() <= kMaxDigits;
 }
 
+bool IsKnownContract(std::string_view contract) {
+    return FindContractRow(contract) || !GetCombinationExchange(contract).empty();
+}
+
+// A contract that the terminal does not know is no damage: see UnknownContract.
 std::optional<std::string> FaultOfContract(std::string_view contract) {
     if (contract.empty()) return "合约为空";
-    if (FindContractRow(contract) || !GetCombinationExchange(contract).empty()) return std::nullopt;
-    return Format("合约“%s”未知", QuotedField(contract));
+    return std::nullopt;
+}
+
+std::optional<std::string> UnknownContract(std::string_view contract) {
+    if (contract.empty() || IsKnownContract(contract)) return std::nullopt;
+    return std::string(contract);
 }
 
 std::optional<std::string> FirstEmpty(const RowBlock& row, std::initializer_list<std::pair<int, const char*>> cells) {
@@ -46,6 +57,14 @@ std::optional<std::string> FirstEmpty(const RowBlock& row, std::initializer_list
         if (row.Text(cell).empty()) return Format("%s为空", name);
     }
     return std::nullopt;
+}
+
+bool IsDealTotal(const RowBlock& deal) {
+    return deal[DealCell::ExchangeName] == "合计";
+}
+
+bool IsPositionSubtotal(const RowBlock& position) {
+    return position[PositionCell::Contract].empty() && position[PositionCell::TradingCode].empty();
 }
 
 template <class Cell>
@@ -134,6 +153,13 @@ std::optional<std::string> FaultOfCombinationPositionRow(const RowBlock& positio
                    Named(BuyMargin, "买保证金"), Named(SellMargin, "卖保证金")});
 }
 
+std::optional<std::string> FaultOfDeletedNumber(const RowBlock& reply) {
+    constexpr int kNumberCell = 0;
+    const std::string_view number = reply.Text(kNumberCell);
+    if (!IsDigits(number)) return Format("删除的单号“%s”不是数字", number);
+    return std::nullopt;
+}
+
 std::optional<std::string> FaultOfTransferResult(const RowBlock& result) {
     using enum TransferResultCell;
     const std::string_view account = result[Account];
@@ -155,9 +181,8 @@ std::optional<std::string> FaultOfCancelReply(const RowBlock& reply, std::string
 }
 
 std::optional<std::string> FaultOfListedDeal(const RowBlock& deal) {
-    if (deal[DealCell::ExchangeName] == "合计") return std::nullopt;
-    if (auto fault = FaultOfDealRow(deal)) return fault;
-    return FaultOfContract(deal[DealCell::Contract]);
+    if (IsDealTotal(deal)) return std::nullopt;
+    return FaultOfDealRow(deal);
 }
 
 std::optional<std::string> FaultOfPositionRow(const RowBlock& position) {
@@ -175,13 +200,15 @@ std::optional<std::string> FaultOfPositionRow(const RowBlock& position) {
                        Named(HoldAverage, "持仓均价"), Named(LastPrice, "最新价")})) {
         return fault;
     }
-    const bool isSubtotal = position[Contract].empty() && position[TradingCode].empty();
-    if (isSubtotal) return std::nullopt;
-    if (auto empty = FirstEmpty(position, {Named(Exchange, "交易所"), Named(TradingCode, "交易编码")})) return empty;
+    if (IsPositionSubtotal(position)) return std::nullopt;
+    if (auto empty = FirstEmpty(position,
+                                {Named(Exchange, "交易所"), Named(TradingCode, "交易编码"), Named(Contract, "合约")})) {
+        return empty;
+    }
     if (position[Direction] != BuySell::kBuy && position[Direction] != BuySell::kSell) {
         return Format("买卖“%s”无效", QuotedField(position[Direction]));
     }
-    return FaultOfContract(position[Contract]);
+    return std::nullopt;
 }
 
 std::optional<std::string> FaultOfListedConditionOrder(const RowBlock& order) {
@@ -225,5 +252,59 @@ std::optional<std::string> FaultOfBookedWithdrawal(const RowBlock& booking) {
     using enum BookedWithdrawalCell;
     if (booking[SerialNumber].empty()) return "流水号为空";
     if (!IsPositiveNumber(booking[Amount])) return Format("出金金额“%s”无效", QuotedField(booking[Amount]));
+    return std::nullopt;
+}
+
+std::optional<std::string> KeyOfOrderRow(const RowBlock& order) {
+    return Format("委托%s（交易所%s）", order[OrderCell::Number], order[OrderCell::Exchange]);
+}
+
+std::optional<std::string> KeyOfDealRow(const RowBlock& deal) {
+    if (IsDealTotal(deal)) return std::nullopt;
+    return Format("成交%s（交易所%s）", deal[DealCell::Number], deal[DealCell::Exchange]);
+}
+
+std::optional<std::string> KeyOfPositionRow(const RowBlock& position) {
+    using enum PositionCell;
+    if (IsPositionSubtotal(position)) return std::nullopt;
+    return Format("持仓%s（交易所%s，席位%s，交易编码%s，买卖%s，投保%s）", position[Contract], position[Exchange],
+                  position[Seat], position[TradingCode], position[Direction], position[Hedge]);
+}
+
+std::optional<std::string> KeyOfConditionRow(const RowBlock& order) {
+    return Format("条件单%s", order[ConditionCell::Number]);
+}
+
+std::optional<std::string> KeyOfProfitLossRow(const RowBlock& order) {
+    return Format("盈损单%s", order[ProfitLossCell::Number]);
+}
+
+std::optional<std::string> KeyOfPreOrderRow(const RowBlock& order) {
+    return Format("预埋单%s", order[PreOrderCell::Number]);
+}
+
+std::optional<std::string> KeyOfContractRow(const RowBlock& contract) {
+    return Format("合约%s", contract[ContractCell::Code]);
+}
+
+std::optional<std::string> UnknownContractOfDeal(const RowBlock& deal) {
+    return IsDealTotal(deal) ? std::nullopt : UnknownContract(deal[DealCell::Contract]);
+}
+
+std::optional<std::string> UnknownContractOfPosition(const RowBlock& position) {
+    return UnknownContract(position[PositionCell::Contract]);
+}
+
+std::optional<std::string> UnknownContractOfConditionOrder(const RowBlock& order) {
+    return UnknownContract(order[ConditionCell::Contract]);
+}
+
+std::optional<std::string> UnknownContractOfProfitLossOrder(const RowBlock& order) {
+    return UnknownContract(order[ProfitLossCell::Contract]);
+}
+
+std::optional<std::string> FaultOfContractRow(const RowBlock& contract) {
+    using enum ContractCell;
+    if (auto empty = FirstEmpty(contract, {Named(Exchange, "交易所"), Named(Code, "合约代码")})) return empty;
     return std::nullopt;
 }

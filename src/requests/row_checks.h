@@ -23,6 +23,8 @@ std::optional<std::string> FaultOfDealRow(const RowBlock& deal);
 // The same for the orders that rest on the server: a profit/loss order and a condition order.
 std::optional<std::string> FaultOfProfitLossRow(const RowBlock& order);
 std::optional<std::string> FaultOfConditionRow(const RowBlock& order);
+// What a delete brings back: the number of the order that it deleted.
+std::optional<std::string> FaultOfDeletedNumber(const RowBlock& reply);
 // A combination order as a send, a list or a push brings it: its number, and its counts and prices as numbers.
 std::optional<std::string> FaultOfCombinationOrderRow(const RowBlock& order);
 // A combination position, or a subtotal: its counts, prices and margins as numbers.
@@ -34,14 +36,33 @@ std::optional<std::string> FaultOfCancelledNumber(std::string_view replied, std:
 // A cancel's yes: that number, the order's exchange and seat, and its new status.
 std::optional<std::string> FaultOfCancelReply(const RowBlock& reply, std::string_view cancelledNumber);
 
-// The rows of the lists that the queries bring, each in its table's layout. A listed deal is also on a contract that the
-// terminal knows, or the page could not sum it; a total row is no deal and passes.
+// The rows of the lists that the queries bring, each in its table's layout. A total row is no deal and passes. A
+// contract that the contract list lacks is no damage: see UnknownContractOfDeal.
 std::optional<std::string> FaultOfListedDeal(const RowBlock& deal);
-// A position has a known contract, a side and counts of lots; a subtotal row only its counts.
+// A position has a contract, a side and counts of lots; a subtotal row only its counts.
 std::optional<std::string> FaultOfPositionRow(const RowBlock& position);
-// A listed condition or profit/loss order also has its side, its state, its lots and a known contract.
+// A listed condition or profit/loss order also has its side, its state, its lots and a contract.
 std::optional<std::string> FaultOfListedConditionOrder(const RowBlock& order);
 std::optional<std::string> FaultOfListedProfitLossOrder(const RowBlock& order);
+// What makes a row the only one of its kind in its list, worded for the trader: a list that holds one twice is damaged.
+// None for a row that names nothing, such as a subtotal.
+std::optional<std::string> KeyOfOrderRow(const RowBlock& order);
+std::optional<std::string> KeyOfDealRow(const RowBlock& deal);
+std::optional<std::string> KeyOfPositionRow(const RowBlock& position);
+std::optional<std::string> KeyOfConditionRow(const RowBlock& order);
+std::optional<std::string> KeyOfProfitLossRow(const RowBlock& order);
+std::optional<std::string> KeyOfPreOrderRow(const RowBlock& order);
+std::optional<std::string> KeyOfContractRow(const RowBlock& contract);
+
+// A contract of a list's row that the contract list lacks: no damage, the row is shown, but the trader is told.
+std::optional<std::string> UnknownContractOfDeal(const RowBlock& deal);
+std::optional<std::string> UnknownContractOfPosition(const RowBlock& position);
+std::optional<std::string> UnknownContractOfConditionOrder(const RowBlock& order);
+std::optional<std::string> UnknownContractOfProfitLossOrder(const RowBlock& order);
+
+// A contract as the contract list gives it: its code.
+std::optional<std::string> FaultOfContractRow(const RowBlock& contract);
+
 // A transfer record and a booked withdrawal: a serial number and an amount above zero.
 std::optional<std::string> FaultOfTransferRecord(const RowBlock& record);
 std::optional<std::string> FaultOfBookedWithdrawal(const RowBlock& booking);

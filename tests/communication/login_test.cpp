@@ -51,7 +51,7 @@ TEST_F(Logins, LocalModeOpensBothConnections) {
     EXPECT_EQ(State(0), LinkState::Up);
     EXPECT_EQ(State(1), LinkState::Up);
     EXPECT_EQ(ConnectedPort(1), gateway.Port());
-    EXPECT_EQ(Conversation(gateway), "5001 5451 0 5001 ");
+    EXPECT_EQ(Conversation(gateway), "5001 5451 0 0 5001 ");
     const std::string address = GetLocalIPAddress();
     EXPECT_THAT(gateway.Received(Login),
                 ElementsAre(EndsWith("|5001||0001|10001|trade123|" + address + "|1|1||20091204|1.0.test.1|||||||1|"),
@@ -195,7 +195,7 @@ TEST_F(Logins, LocalPingWritesItsResultsIntoTheImage) {
 
 TEST_F(PortalLogins, TheTradeCentreIsAskedForOnceAndThenRemembered) {
     LogIn();
-    EXPECT_EQ(Conversation(gateway), "9000 9099 5001 5129 9000 5001 5451 0 5001 ");
+    EXPECT_EQ(Conversation(gateway), "9000 9099 5001 5129 9000 5001 5451 0 0 5001 ");
     EXPECT_EQ(gateway.Received()[4], Format("R|9000|10001|127.0.0.1:%d|0|0,1,|01||1.0.test.1|", gateway.Port()));
     const std::string stored = ReadFileContents(kSwitchListPath).value();
     EXPECT_THAT(stored, SizeIs(752));
@@ -203,7 +203,7 @@ TEST_F(PortalLogins, TheTradeCentreIsAskedForOnceAndThenRemembered) {
 
     gateway.ForgetReceived();
     LogIn();
-    EXPECT_EQ(Conversation(gateway), "9000 9099 5001 5451 0 5001 ");
+    EXPECT_EQ(Conversation(gateway), "9000 9099 5001 5451 0 0 5001 ");
 
     UpdateSwitchListOwner("07", "another");
     gateway.ForgetReceived();
@@ -228,7 +228,7 @@ TEST_F(PortalLogins, AnyOtherPortalFailureFallsBackToTheFastestLocalGateway) {
          {"忙", "查询门户参失败：Decode_ZelkData Failure", "查询门户参失败：FD_CLOSE", "查询门户参数超时"}) {
         gateway.ForgetReceived();
         EXPECT_EQ(TradeLogin(), "ok");
-        EXPECT_EQ(Conversation(gateway), "9000 5001 5001 5451 0 ");
+        EXPECT_EQ(Conversation(gateway), "9000 5001 5001 5451 0 0 ");
         EXPECT_THAT(LogText(bus), HasSubstr(logged));
     }
 }
@@ -309,7 +309,7 @@ TEST_F(PortalLogins, AReloginRenewsBothConnections) {
     LogIn();
     gateway.ForgetReceived();
     EXPECT_EQ(Outcome("_NotifyForQHJYZX"), "ok");
-    EXPECT_EQ(Conversation(gateway), "9000 9099 5001 5451 0 5001 ");
+    EXPECT_EQ(Conversation(gateway), "9000 9099 5001 5451 0 0 5001 ");
     EXPECT_THAT(gateway.Received(Login).front(), HasSubstr("|10001|trade123|"));
     EXPECT_THAT(gateway.Received(Login).front(), HasSubstr("|1.0.practice.1|"));
 

@@ -18,6 +18,7 @@ struct RequestsBase : testing::Test, LoggedIn {
         bus.On("_Test", "_Reply", [this](const BusCall& call) {
             const RequestRecord& record = *call.Pointer<RequestRecord>(0);
             outcomes.push_back(Format("%d:%s", record.replyKind, record.failed ? record.errorText : Statuses(record)));
+            if (record.neverLeft) neverLeft.push_back(record.replyKind);
             return 1;
         });
     }
@@ -55,6 +56,7 @@ struct RequestsBase : testing::Test, LoggedIn {
     static std::string Do(const OwnedRequest& record) { return Outcome("_DoFunction", {record.get()}); }
 
     std::vector<std::string> outcomes;
+    std::vector<int> neverLeft;  // the reply kinds of the records whose first line never went out
 };
 
 struct Requests : RequestsBase {
@@ -213,6 +215,8 @@ TEST_F(Requests, WhatIsQueuedAtADisconnectFailsAndIsNotSentAfterTheNextLogin) {
     Settle();
     EXPECT_THAT(outcomes, ElementsAre(StartsWith("0:优先级"), "1:还没有建立连接！"));
     EXPECT_THAT(gateway.Received(SendOrder), IsEmpty());
+    // Only the record itself says that nothing of it left: the query did, the order did not.
+    EXPECT_THAT(neverLeft, ElementsAre(1));
 }
 
 TEST_F(Requests, CallersOnOtherThreadsAlwaysReturnAndGetTheirOwnReplies) {

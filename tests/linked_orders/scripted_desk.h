@@ -52,6 +52,7 @@ public:
     Lines orders;    // "<open/close>x<lots>"
     Lines questions;
     Lines log;
+    int listQueries = 0;  // after an outcome that the desk itself did not see
     std::vector<LinkedOrderResult> results;
     TaskList tasks{*this};
 
@@ -82,6 +83,7 @@ private:
         return saysYes;
     }
     void WriteLog(std::string_view text) override { log.emplace_back(text); }
+    void QueryListsToCheck() override { ++listQueries; }
     void PostTaskResult(const LinkedOrderSender&, LinkedOrderResult result) override { results.push_back(result); }
 
     // As the request layer answers: a request that may have left and got no answer adds the words to check.

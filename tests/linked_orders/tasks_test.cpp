@@ -75,11 +75,54 @@ TEST_F(Tasks, ACloseIsCutDownAndConfirmedOnceWithItsPiecesMerged) {
     EXPECT_EQ(results.at(0).lines.at(0), "平仓总手数大于可平仓总手数，调整平仓总手数：10 -> 8");
 }
 
-TEST_F(Tasks, ARefusedPieceEndsAnOpeningOrder) {
+// The pieces that went out work at the exchange: the order is not refused, and the first line, which the hint bar
+// shows, says what went out and what did not.
+TEST_F(Tasks, ARefusedPieceEndsAnOpeningOrderAndTheFirstLineSaysWhatWentOut) {
     refusedRequest = 1;
     Submit(CloseTask(Buy(kOpen, 6), {.maxLots = 2}));
-    EXPECT_EQ(results.at(0).lines, (Lines{"委托单发送成功(买入|开仓|2|3500):委托单号=1001",
-                                          "委托单发送失败(买入|开仓|2|3500|):委托单号=资金不足"}));
+    EXPECT_EQ(orders, (Lines{"0x2", "0x2"}));
+    const LinkedOrderResult& result = results.at(0);
+    EXPECT_EQ(result.lines, (Lines{"委托分批发出：已发出2手(委托号：1001)，4手没有发出。",
+                                   "委托单发送成功(买入|开仓|2|3500):委托单号=1001",
+                                   "委托单发送失败(买入|开仓|2|3500|):委托单号=资金不足"}));
+    EXPECT_EQ(result.outcome, Outcome::Sent);
+    EXPECT_TRUE(result.HintText().starts_with(result.lines.front()));
+}
+
+// The outcome of an order in pieces is taken from every piece: refused only when every piece was, unknown when any
+// piece was. A change of price that went out in part never asks to order again.
+TEST(ChangePriceTask, InPiecesItsOutcomeIsTakenFromEveryPiece) {
+    const struct {
+        int failing;  // the request that is refused, or whose answer is lost; the cancel is the first
+        Outcome failure;
+        Outcome outcome;
+        std::string first, last;
+    } cases[] = {
+        {2, Outcome::Refused, Outcome::Sent, "委托分批发出：已发出2手(委托号：1001)，1手没有发出。",
+         "原委托单900已撤单，新价格的委托只发出2手，另1手没有发出。"},
+        {2, Outcome::Unknown, Outcome::Unknown,
+         "委托分批发出：已发出2手(委托号：1001)，1手是否发出未知，请查询确认是否已经发出！",
+         "原委托单900已撤单，新价格的委托(买入开仓，3手，3510元)发送结果未知：请查询确认是否已经发出！"},
+        {1, Outcome::Refused, Outcome::Refused, "撤销委托单：席位代码=S001, 下单席位=S901, 委托单号=900",
+         "原委托单900已撤单，新价格的委托被拒绝：资金不足，请重新下单！"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.last);
+        Desk desk;
+        (test.failure == Outcome::Unknown ? desk.requestsUntilCut : desk.refusedRequest) = test.failing;
+        desk.Submit(ChangePrice(3, 2));
+        desk.Push(900, "d");
+        ASSERT_EQ(desk.results.size(), 1u);
+        const LinkedOrderResult& result = desk.results[0];
+        EXPECT_EQ(desk.orders, test.failing == 1 ? Lines{"0x2"} : (Lines{"0x2", "0x1"}));
+        EXPECT_EQ(result.outcome, test.outcome);
+        EXPECT_EQ(result.MayBeOut(), test.outcome != Outcome::Refused);
+        EXPECT_EQ(result.lines.front(), test.first);
+        EXPECT_EQ(result.lines.back(), test.last);
+        if (test.failing == 2) {
+            EXPECT_EQ(result.Text().find("请重新下单"), std::string::npos) << result.Text();
+        }
+    }
 }
 
 TEST_F(Tasks, ACloseWaitsForEveryCancelAndThenAsksAfresh) {
@@ -337,7 +380,7 @@ TEST(AnyTask, StopsAtAnUnknownOutcomeAndSaysWhatToCheck) {
          [](Desk& desk) { desk.Submit(CloseTask(Desk::Buy(kOpen, 6), {.maxLots = 2})); },
          1,
          {"order 0x2", "order 0x2"},
-         "-委托单发送失败(买入|开仓|2|3500|):委托单号=资金不足",
+         "+委托单发送失败(买入|开仓|2|3500|):委托单号=资金不足",
          {"order 0x2", "order 0x2"},
          "-委托单发送结果未知(买入|开仓|2|3500):请查询确认是否已经发出！"},
         {"open-trigger order",
@@ -445,7 +488,10 @@ TEST_F(Tasks, APushIsOfferedInTurnAndAnExceptionEndsOnlyItsTask) {
     Submit(Reverse(5, 5));
     Submit(ChangePrice(2));
     Submit(CloseTask(Buy(kOpen, 1, "throw"), {}));
-    EXPECT_EQ(Summary(), "-关联下单发生异常错误：thrown");
+    // It was thrown while the order was on its way, which may have left.
+    EXPECT_EQ(Summary(), "-关联下单发生异常错误：thrown，请查询确认是否已经发出！");
+    EXPECT_EQ(results.at(0).outcome, Outcome::Unknown);
+    EXPECT_EQ(listQueries, 1);
     Push(900, "d");
     EXPECT_EQ(log, (Lines{"关联下单处理委托状态变化(委托号：900，席位号：S001，委托状态：d)", "关联下单处理反手下单",
                           "关联下单处理改价下单"}));

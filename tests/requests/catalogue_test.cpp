@@ -60,7 +60,8 @@ struct Entry {
     std::string check = {};
 };
 
-const std::string kSent(kCheckSent), kCancelled(kCheckCancelled), kTransferred(kCheckTransferred);
+const std::string kSent(kCheckSent), kCancelled(kCheckCancelled), kTransferred(kCheckTransferred),
+    kDeleted(kCheckDeleted);
 
 class Catalogue : public ScriptedServerTest {
 protected:
@@ -131,9 +132,10 @@ std::vector<Entry> Catalogue::Entries() {
          SEND(PlacePreOrder(t, czceClose, error)), ReceivePlacePreOrder},
         {"修改预埋单", "post 2", {"5460|L|21|Z|Z001|code|SR705|1|1|1|5|6000||"},
          SEND(ModifyPreOrder(t, "21", czceClose, error)), ReceiveModifyPreOrder},
-        {"删除预埋单", "post 2", {"5466|L|21|"}, SEND(DeletePreOrder(t, "21", error)), ReceiveDeletePreOrder},
+        {"删除预埋单", "post 2", {"5466|L|21|"}, SEND(DeletePreOrder(t, "21", error)), ReceiveDeletePreOrder,
+         Named, kDeleted},
         {"删除多条预埋单", "post 2", {"5466|L|21|", "5466|L|22|"},
-         SEND(DeletePreOrders(t, numbers, error)), ReceiveDeletePreOrders, HandedOn},
+         SEND(DeletePreOrders(t, numbers, error)), ReceiveDeletePreOrders, HandedOnAsUnknown, kDeleted},
         {"发送预埋单", "post 2", {"5467|L|21|100|3|"}, SEND(SendPreOrder(t, preOrders[0], error)), ReceiveSendPreOrder,
          Named, kSent},
         {"发送全部预埋单", "post 2", {"5467|L|21|100|3|", "5467|L|22|200|4|"},
@@ -148,7 +150,7 @@ std::vector<Entry> Catalogue::Entries() {
         {"修改盈损单", "post 2", {"5475|L|41|loss|profit|method|offset|base|trig|count|trail||"},
          SEND(ModifyProfitLossOrder(t, "41", levels, error)), ReceiveModifyProfitLossOrder, Named, kSent},
         {"删除盈损单", "post 1", {"5476|L|41|-1|||"},
-         SEND(DeleteProfitLossOrder(t, "41", "-1", error)), ReceiveDeleteProfitLossOrder},
+         SEND(DeleteProfitLossOrder(t, "41", "-1", error)), ReceiveDeleteProfitLossOrder, Named, kDeleted},
 
         {"查询条件单", "post 1", {"*5478|L|||"}, SEND(QueryConditionOrders(t, error)), ReceiveQueryConditionOrders},
         {"异步发送条件单", "post 2", {"5477|L|cu2703|S|S001|code|0|0|1|5|68000|watch|le|ge|0|-1|-1|0||0|count||||2|"},
@@ -158,7 +160,8 @@ std::vector<Entry> Catalogue::Entries() {
         {"异步修改条件单状态", "post 2", {"5481|L|31|0|"},
          SEND(SetConditionOrderState(t, "31", ConditionSwitch::Pause, error)), ReceiveSetConditionOrderState, Named,
          kSent},
-        {"异步删除条件单", "post 2", {"5480|L|31|"}, SEND(DropConditionOrder(t, "31", error)), ReceiveDropConditionOrder},
+        {"异步删除条件单", "post 2", {"5480|L|31|"}, SEND(DropConditionOrder(t, "31", error)),
+         ReceiveDropConditionOrder, Named, kDeleted},
         {"条件单确认相应", "call 2", {"5482|L|31|a|b|"}, SEND(AnswerConditionConfirm({"31", "a", "b"}, error))},
         {"条件单选择相应", "call 2", {"5483|L|31|a|b|"}, SEND(AnswerConditionChoice({"31", "a", "b"}, error))},
 

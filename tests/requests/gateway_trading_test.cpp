@@ -223,8 +223,8 @@ TEST_F(GatewayTrading, PreOrdersArePlacedChangedSentAndDeleted) {
     OrderTerms changed = kRestingBuy;
     changed.price = "3400";
     EXPECT_TRUE(Await(ModifyPreOrder(kTarget, "2004", changed, error), ReceiveModifyPreOrder)) << error;
-    EXPECT_EQ(Await(DeletePreOrder(kTarget, "2005", error), ReceiveDeletePreOrder), "2005");
-    EXPECT_EQ(Outcomes(Await(DeletePreOrders(kTarget, Texts{"2006"}, error), ReceiveDeletePreOrders)),
+    EXPECT_EQ(Await(DeletePreOrder(kTarget, "2005", error), ReceiveDeletePreOrder).value, "2005");
+    EXPECT_EQ(Outcomes(Await(DeletePreOrders(kTarget, Texts{"2006"}, error), ReceiveDeletePreOrders).value),
               Texts{"删除预埋单成功!预埋单号：2006"});
     EXPECT_TRUE(Await(QueryPreOrders(kTarget, error), ReceiveQueryPreOrders));
     EXPECT_EQ(Table(kPreOrderTable, {PreOrderCell::Number, PreOrderCell::Sent, PreOrderCell::Price}),
@@ -253,6 +253,83 @@ TEST_F(GatewayTrading, ASentPreOrderOrCombinationWhoseNumberIsNoneIsToBeChecked)
     EXPECT_EQ(gateway.Ask(FunctionCode::QueryCombinationOrders).size(), 1u);
 }
 
+// A delete moves money too: a stop that is gone no longer guards, and one that is not may fire. Only a "no" is a
+// refusal; a delete whose reply cannot be read may have been made, and the books say it was.
+TEST_F(GatewayTrading, ADeleteWhoseReplyCannotBeReadIsToBeChecked) {
+    const struct {
+        const char* damage;
+        std::function<void(PracticeGateway&, FunctionCode)> spoil;
+        bool namesTheOrder;  // the reply of a pre-order's delete names nothing
+    } damages[] = {
+        {"cut after its number", [](PracticeGateway& g, FunctionCode f) { g.ShortenReply(f, kRequestNoField); }, false},
+        {"an unknown status", [](PracticeGateway& g, FunctionCode f) { g.RewriteReply(f, kStatusField, "?"); }, false},
+        {"a number that is none",
+         [](PracticeGateway& g, FunctionCode f) { g.RewriteReply(f, kFirstRecordField, "1O0Z"); }, true},
+    };
+    gateway.AddPosition("rb2705", PracticeGateway::Side::Buy, 2, 0, 3500);
+    const GuardedPosition position{"S", "rb2705", "rb", "2705", "S001", "81000001", "0", "0", "2", "", "3500"};
+    const ProfitLossLevels levels{"3400", "3600", "1", "2", "0", "0", "1", ""};
+    const ConditionTrigger trigger{.watchedPrice = "0", .lessOrEqualPrice = "3440", .count = "1"};
+    int deleted = 0;
+    for (const auto& [damage, spoil, namesTheOrder] : damages) {
+        const SendResult<RowChain> stop =
+            Await(PlaceProfitLossOrder(kTarget, position, levels, error), ReceivePlaceProfitLossOrder);
+        const SendResult<RowChain> condition =
+            Await(SendConditionOrder(kTarget, kRestingBuy, trigger, error), ReceiveSendConditionOrder);
+        const RowChain preOrder = Await(PlacePreOrder(kTarget, kRestingBuy, error), ReceivePlacePreOrder);
+        ASSERT_TRUE(stop.IsSent() && condition.IsSent() && preOrder) << error;
+
+        spoil(gateway, FunctionCode::DeleteProfitLossOrder);
+        const std::string stopNumber((*stop.value)[ProfitLossCell::Number]);
+        EXPECT_EQ(Await(DeleteProfitLossOrder(kTarget, stopNumber, "-1", error), ReceiveDeleteProfitLossOrder).outcome,
+                  Outcome::Unknown)
+            << damage;
+        EXPECT_TRUE(error.ends_with("请查询确认是否已经删除！")) << damage << ": " << error;
+
+        spoil(gateway, FunctionCode::DropConditionOrder);
+        const std::string conditionNumber((*condition.value)[ConditionCell::Number]);
+        EXPECT_EQ(Await(DropConditionOrder(kTarget, conditionNumber, error), ReceiveDropConditionOrder).outcome,
+                  Outcome::Unknown)
+            << damage;
+        EXPECT_TRUE(error.ends_with("请查询确认是否已经删除！")) << damage << ": " << error;
+        EXPECT_EQ(Table(kConditionOrderTable, {ConditionCell::Number, ConditionCell::State}).back(),
+                  conditionNumber + " 1")
+            << "no row is changed on the strength of an unreadable reply: " << damage;
+
+        const std::string preOrderNumber((*preOrder)[PreOrderCell::Number]);
+        if (!namesTheOrder) {
+            spoil(gateway, FunctionCode::DeletePreOrder);
+            EXPECT_EQ(Await(DeletePreOrder(kTarget, preOrderNumber, error), ReceiveDeletePreOrder).outcome,
+                      Outcome::Unknown)
+                << damage;
+            EXPECT_TRUE(error.ends_with("请查询确认是否已经删除！")) << damage << ": " << error;
+        }
+        ++deleted;
+        EXPECT_EQ(std::ranges::count(gateway.Ask(FunctionCode::QueryProfitLossOrders), "d",
+                                     [](const GatewayRow& row) { return row[ProfitLossCell::State]; }),
+                  deleted)
+            << damage;
+    }
+
+    // Several pre-orders in one request: each is told apart, and the one that cannot be read is to be checked.
+    const RowChain first = Await(PlacePreOrder(kTarget, kRestingBuy, error), ReceivePlacePreOrder);
+    const RowChain second = Await(PlacePreOrder(kTarget, kRestingBuy, error), ReceivePlacePreOrder);
+    ASSERT_TRUE(first && second) << error;
+    const Texts both{std::string((*first)[PreOrderCell::Number]), std::string((*second)[PreOrderCell::Number])};
+    gateway.SpoilReply(FunctionCode::DeletePreOrder, PracticeGateway::Fault::Pass);
+    gateway.RewriteReply(FunctionCode::DeletePreOrder, kStatusField, "?");
+    const SendResult<RowChain> several = Await(DeletePreOrders(kTarget, both, error), ReceiveDeletePreOrders);
+    EXPECT_EQ(several.outcome, Outcome::Unknown);
+    EXPECT_EQ(Outcomes(several.value),
+              (Texts{"删除预埋单成功!预埋单号：" + both[0],
+                     "预埋单：" + both[1] + "，删除的应答无法读取，请查询确认是否已经删除！"}));
+
+    // A refusal stays one.
+    gateway.Refuse(FunctionCode::DeletePreOrder, "预埋单不存在");
+    EXPECT_EQ(Await(DeletePreOrder(kTarget, "9999", error), ReceiveDeletePreOrder).outcome, Outcome::Refused);
+    EXPECT_THAT(error, testing::Not(testing::HasSubstr("请查询")));
+}
+
 TEST_F(GatewayTrading, ProfitLossOrdersGuardAPositionOrAnOrder) {
     using enum ProfitLossCell;
     const auto stored = [] {
@@ -269,10 +346,11 @@ TEST_F(GatewayTrading, ProfitLossOrdersGuardAPositionOrAnOrder) {
     EXPECT_EQ(stored(), Texts{"4001 -1 rb2705 3410 3600"});
 
     ASSERT_TRUE(Send(kRestingBuy));
-    EXPECT_EQ(Describe(PlaceProfitLossOrderSync({"1001", "S", "S901", "rb2705"}, levels, error).value,
-                       {Number, OpenOrderNumber}),
-              Texts{"4002 1001"});
-    EXPECT_EQ(Await(DeleteProfitLossOrder(kTarget, "4001", "-1", error), ReceiveDeleteProfitLossOrder), "4001");
+    EXPECT_EQ(
+        Describe(PlaceProfitLossOrderSync({"1001", "S", "S901", "rb2705"}, levels, error).value,
+                 {Number, OpenOrderNumber}),
+        Texts{"4002 1001"});
+    EXPECT_EQ(Await(DeleteProfitLossOrder(kTarget, "4001", "-1", error), ReceiveDeleteProfitLossOrder).value, "4001");
     EXPECT_TRUE(Await(QueryProfitLossOrders(kTarget, error), ReceiveQueryProfitLossOrders));
     EXPECT_EQ(Table(kProfitLossOrderTable, {Number, State}), (Texts{"4001 d", "4002 0"}));
 }
@@ -294,7 +372,7 @@ TEST_F(GatewayTrading, AConditionOrderIsPlacedChangedPausedAndDropped) {
             .IsSent());
     EXPECT_EQ(stored(), Texts{"3001 0 3430 2"});
     EXPECT_TRUE(AnswerConditionConfirm({"3001"}, error) && AnswerConditionChoice({"3001"}, error)) << error;
-    EXPECT_EQ(Await(DropConditionOrder(kTarget, "3001", error), ReceiveDropConditionOrder), "3001");
+    EXPECT_EQ(Await(DropConditionOrder(kTarget, "3001", error), ReceiveDropConditionOrder).value, "3001");
     EXPECT_EQ(stored(), Texts{"3001 d 3430 2"});
 }
 

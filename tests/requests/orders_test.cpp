@@ -6,9 +6,11 @@
 #include "bus/calls/shortcut_calls.h"
 #include "bus/cells/order_cells.h"
 #include "bus/cells/quote_cells.h"
+#include "bus/request_command.h"
 #include "bus/wire_line.h"
 #include "requests/cancels.h"
 #include "requests/pre_orders.h"
+#include "requests/reply.h"
 #include "tests/requests/scripted_server.h"
 #include "tests/support/table_rows.h"
 
@@ -98,14 +100,21 @@ TEST_F(Orders, ALargeOrderIsSplitByTheMaximumOfItsPriceType) {
     }
 }
 
-TEST_F(Orders, APieceThatIsNotAcceptedEndsTheOrderAndIsShown) {
+// The pieces before it work at the exchange, so the box says what went out as well as what did not.
+TEST_F(Orders, APieceThatIsNotAcceptedEndsTheOrderAndIsShownWithWhatWentOut) {
     LimitLots(2, 0);
     SetOrderConfigParam({.splitQuantity = true});
-    acceptedRequests = 1;
-    EXPECT_EQ(SendOrder(kTarget, order, {}, error), 0);
-    EXPECT_EQ(SentOrders(), Texts{"0:2@68000/"});
-    EXPECT_EQ(boxes.texts, Texts{"网络连接中断！"});
-    EXPECT_EQ(orderFinishes, std::vector{0});
+    for (const int accepted : {0, 1}) {
+        sent.clear();
+        boxes.texts.clear();
+        orderFinishes.clear();
+        acceptedRequests = accepted;
+        EXPECT_EQ(SendOrder(kTarget, order, {}, error), 0);
+        EXPECT_EQ(SentOrders(), accepted ? Texts{"0:2@68000/"} : Texts{});
+        const char* told = accepted ? "委托分批发出：已发出2手，3手没有发出（网络连接中断！）" : "网络连接中断！";
+        EXPECT_EQ(boxes.texts, Texts{told});
+        EXPECT_EQ(orderFinishes, std::vector{0});
+    }
 }
 
 TEST_F(Orders, AMarketOrderGoesOutAtTheLimitPriceWhereTheExchangeTakesNone) {
@@ -221,6 +230,37 @@ TEST_F(Orders, AnyClosingCodeFindsAllClosingOrdersOfThatSide) {
                {{Number, "4"}, {Exchange, "S"}, {Contract, "cu"}, {BuySell, "0"}, {OpenClose, "2"}}});
     EXPECT_EQ(ColumnOf(FindOrderRows("S", "cu", "0", "2"), Number), (Texts{"1", "4"}));
     EXPECT_EQ(ColumnOf(FindOrderRows("S", "cu", "0", "0"), Number), Texts{"2"});
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a request left is for the communication module to say, in the record; a failure text is for the trader, and
+// may change, or come from the link after the line went out.
+TEST_F(Orders, OnlyTheRecordTellsARequestThatNeverLeft) {
+    const struct {
+        bool neverLeft;
+        const char* text;
+        Outcome outcome;
+    } cases[] = {
+        {true, kNotConnected, Outcome::Refused},
+        {true, "网络连接中断！", Outcome::Refused},
+        {false, kNotConnected, Outcome::Unknown},
+        {false, "网络连接中断！", Outcome::Unknown},
+    };
+    for (const auto& [neverLeft, text, outcome] : cases) {
+        RequestCommand command;
+        ASSERT_TRUE(command.Create(kTradeConnection, 2));
+        const OwnedRequest record = command.Detach();
+        record->state = RequestState::Sending;
+        record->failed = true;
+        record->neverLeft = neverLeft;
+        CopyText(record->errorText, text);
+        std::string error = text;
+        EXPECT_EQ(OutcomeOfFailure(*record, kCheckSent, error), outcome) << text << neverLeft;
+        EXPECT_EQ(error.ends_with(kCheckSent), outcome == Outcome::Unknown) << error;
+    }
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(SpecialOrders, AConditionThatAlreadyHoldsIsSentAgainOnlyOnYes) {
 TEST_F(SpecialOrders, DroppingAConditionOrderThatTheTableLacksStillSucceeds) {
     script = {{"Y|31|"}};
     DropConditionOrder(kTarget, "31", error);
-    EXPECT_EQ(ReceiveDropConditionOrder(NextReply(), error), "31");
+    EXPECT_EQ(ReceiveDropConditionOrder(NextReply(), error).value, "31");
     EXPECT_EQ(Hints(), (std::vector<Items>{{"6", "删除条件单指令已发出！条件单号：31"}}));
     EXPECT_EQ(TableWrites(), 0u);
 }

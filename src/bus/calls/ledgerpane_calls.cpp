@@ -13,6 +13,7 @@ std::string_view NamesOf(ListsToCheck lists) {
         case ListsToCheck::ProfitLoss: return "盈损单、委托、成交和持仓";
         case ListsToCheck::Conditions: return "条件单、委托、成交和持仓";
         case ListsToCheck::Combinations: return "组合委托、委托、成交和持仓";
+        case ListsToCheck::PreOrders: return "预埋单、委托、成交和持仓";
         case ListsToCheck::Trading: break;
     }
     return "委托、成交和持仓";

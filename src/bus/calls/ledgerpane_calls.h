@@ -16,8 +16,8 @@ inline constexpr char kQueryCombinationPositionsCommand[] = "_LedgerpaneCombineP
 inline constexpr char kQueryCombinationContractsCommand[] = "_LedgerpaneCombineContract";
 
 // The lists that show whether a request of unknown outcome arrived: the orders, deals and positions always, and the
-// list of the resting or combination orders where one of those was sent.
-enum class ListsToCheck { Trading, ProfitLoss, Conditions, Combinations };
+// list of the resting, combination or pre-orders where one of those was sent or deleted.
+enum class ListsToCheck { Trading, ProfitLoss, Conditions, Combinations, PreOrders };
 // Its one item is the ListsToCheck. The pages query at once, whether they are shown or not.
 inline constexpr char kQueryListsToCheckCommand[] = "_LedgerpaneQueryToCheck";
 

@@ -156,7 +156,7 @@ void CConnectionSlot::AbortRunningHead() {
     m_cancel.Set();
 }
 
-bool CConnectionSlot::SendAndReceive(std::string_view line, std::string& reply) {
+bool CConnectionSlot::SendAndReceive(std::string_view line, std::string& reply, bool* neverLeft) {
     const std::lock_guard sending(m_sendLock);
     std::unique_lock lock(m_lock);
     const int number = m_number;
@@ -166,6 +166,7 @@ bool CConnectionSlot::SendAndReceive(std::string_view line, std::string& reply) 
     lock.unlock();
     if (number == kClosed) {
         reply = kNotConnected;
+        if (neverLeft) *neverLeft = true;
         return false;
     }
 
@@ -205,15 +206,19 @@ bool CConnectionSlot::RunCommand(RequestRecord& record, const RequestLineBlock& 
 
 bool CConnectionSlot::FetchRecords(RequestRecord& record, const RequestLineBlock& command, std::string statusLine) {
     int count = GetReplyRecordCount(statusLine);
+    // A count that is no count as it stands fails the list in its reader, whatever its end.
+    const bool countIsReadable = GetLineField(statusLine, kRecordCountField) == std::to_string(count) && count >= 0 &&
+                                 count <= kMaxRecordsPerReply;
     // None are fetched, but the count stays as it came: read as 0, it would pass for an empty list.
-    if (count < 0 || count > kMaxRecordsPerReply) count = 0;
+    if (!countIsReadable) count = 0;
     ResultSet* result = AddResult(record, statusLine, count);
     if (!result) return false;
     result->multiRecord = true;
 
     const std::string nextRecordRequest =
         Format("R|%s|%d|%d|", GetLocalMacAddress(), GetLineRequestNo(command.Line()), FunctionCode::NextRecord);
-    for (std::string line; result->DataLineCount() < count; result->Append(FitReplyLine(line))) {
+    std::string line;
+    for (; result->DataLineCount() < count; result->Append(FitReplyLine(line))) {
         if (!Exchange(record, nextRecordRequest, line)) return false;
         // Fewer records than the count: the list is not whole, and the refusal is no record.
         if (IsRefusedRecord(line)) {
@@ -223,12 +228,22 @@ bool CConnectionSlot::FetchRecords(RequestRecord& record, const RequestLineBlock
             return false;
         }
     }
-    return true;
+    // The server ends a list by refusing the fetch after its last record. A record there means that the count is too
+    // low, and a list taken as far as the count goes would pass for the whole; no answer leaves the end unknown.
+    if (!countIsReadable) return true;
+    if (!Exchange(record, nextRecordRequest, line)) return false;
+    if (IsRefusedRecord(line)) return true;
+    FailRequest(record, LogType::Failure,
+                Format("%s时，返回的记录多于记录数%d，列表不完整。", FieldText(record.name), count));
+    return false;
 }
 
 // Fails the request when no reply comes.
 bool CConnectionSlot::Exchange(RequestRecord& record, std::string_view line, std::string& reply) {
-    if (SendAndReceive(line, reply)) return true;
+    bool neverLeft = false;
+    if (SendAndReceive(line, reply, &neverLeft)) return true;
+    // Only the first line counts: once one has left, the request may have been carried out in part.
+    record.neverLeft = neverLeft && record.commandsDone == 0 && !record.results;
 
     std::unique_lock lock(m_lock);
     const bool aborted = record.aborted;

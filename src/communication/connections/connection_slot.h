@@ -30,8 +30,9 @@ public:
     bool DoFunction(RequestRecord& record, std::string& error);
     bool SADoFunction(RequestRecord& record, std::string& error);
 
-    // One exchange, beside the queue. `reply` is the reply line, or the reason of a failure.
-    bool SendAndReceive(std::string_view line, std::string& reply);
+    // One exchange, beside the queue. `reply` is the reply line, or the reason of a failure. `neverLeft`, when given,
+    // tells a failure before the line was handed to the link from one after it.
+    bool SendAndReceive(std::string_view line, std::string& reply, bool* neverLeft = nullptr);
 
 private:
     static constexpr int kClosed = -1;

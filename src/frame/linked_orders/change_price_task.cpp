@@ -57,11 +57,17 @@ ChangePriceTask::State ChangePriceTask::SendChangedOrder(OrderOperations& operat
             return State::Failed;
         }
     }
-    const SendResult<OrderRef> sent = operations.SendOrder(m_replacement, m_maxLots);
-    // The trader must not take the old order for still working, nor order again while the new one may be.
+    const PiecesSent sent = operations.SendOrder(m_replacement, m_maxLots);
+    // The trader must not take the old order for still working, nor order again while any of the new one may be.
     switch (sent.outcome) {
         case Outcome::Sent:
-            operations.AppendTaskMessage(Format("改价单发送成功：%s(委托号 = %s)", Describe(terms), sent.value.number));
+            if (!sent.IsWhole()) {
+                operations.AppendTaskMessage(Format("原委托单%s已撤单，新价格的委托只发出%d手，另%d手没有发出。",
+                                                    Old().order.number, sent.LotsSent(), sent.lotsNotSent));
+                return State::Done;
+            }
+            operations.AppendTaskMessage(
+                Format("改价单发送成功：%s(委托号 = %s)", Describe(terms), sent.Last().number));
             return State::Done;
         case Outcome::Refused:
             NoteFailure(terms, operations);

@@ -38,7 +38,7 @@ CloseTask::State CloseTask::SendOpeningOrder(OrderOperations& operations) {
         const std::string currency = operations.Desk().CurrencyName(m_order.terms.contract);
         if (!operations.Confirm(OpeningOrderQuestion(m_order.terms, currency))) return State::Failed;
     }
-    return operations.SendOrder(m_order, m_rules.maxLots).IsSent() ? State::Done : State::Failed;
+    return operations.SendOrder(m_order, m_rules.maxLots).outcome == Outcome::Sent ? State::Done : State::Failed;
 }
 
 // A refused cancel does not stop it: the order may just have filled, and its push or the time-out will tell. A cancel
@@ -118,13 +118,15 @@ bool CloseTask::ConfirmCloseOrders(const CloseOrderList& orders, OrderOperations
     return operations.Confirm(question);
 }
 
+// A close that went out in part ends a plain order as sent; a reverse opens only after a whole one.
 bool CloseTask::SendCloseOrders(const CloseOrderList& orders, OrderOperations& operations) {
+    std::vector<LinkedOrder> pieces;
     for (const LinkedOrder& order : orders) {
         for (const int lots : SplitLots(ToInt(order.terms.quantity), m_rules.maxLots)) {
-            const SendResult<OrderRef> sent = operations.SendOrder(WithLots(order, lots));
-            if (!sent.IsSent()) return false;
-            m_sent.push_back({sent.value, lots});
+            pieces.push_back(WithLots(order, lots));
         }
     }
-    return true;
+    const PiecesSent sent = operations.SendPieces(pieces, OrderOperations::PieceLines::AsOrders);
+    m_sent = sent.sent;
+    return m_openingLeg ? sent.IsWhole() : sent.outcome == Outcome::Sent;
 }

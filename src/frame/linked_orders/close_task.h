@@ -14,11 +14,6 @@ struct CloseRules {
     bool confirms = false;
 };
 
-struct SentPiece {
-    OrderRef order;
-    int lots = 0;
-};
-
 // A plain order, and the closing leg of a reverse. An opening order goes out at once; a close first clears the way and
 // is then split by what is closable.
 //

@@ -143,6 +143,10 @@ void LiveDesk::WriteLog(std::string_view text) {
     WriteErrorLog(LogType::Operation, text);
 }
 
+void LiveDesk::QueryListsToCheck() {
+    QueryListsAfter(Outcome::Unknown, ListsToCheck::ProfitLoss);
+}
+
 void LiveDesk::PostTaskResult(const LinkedOrderSender& sender, LinkedOrderResult result) {
     m_actions.Post(TellSender{sender, std::move(result)});
 }

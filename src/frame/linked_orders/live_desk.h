@@ -26,6 +26,7 @@ public:
     std::string CurrencyName(std::string_view contract) override;
     bool Confirm(const std::string& question) override;
     void WriteLog(std::string_view text) override;
+    void QueryListsToCheck() override;
     void PostTaskResult(const LinkedOrderSender& sender, LinkedOrderResult result) override;
 
 private:

@@ -35,5 +35,7 @@ public:
     // True when the trader answers Yes.
     virtual bool Confirm(const std::string& question) = 0;
     virtual void WriteLog(std::string_view text) = 0;
+    // After a task that may have moved money and cannot say how: the account window is to list what arrived.
+    virtual void QueryListsToCheck() = 0;
     virtual void PostTaskResult(const LinkedOrderSender& sender, LinkedOrderResult result) = 0;
 };

@@ -37,23 +37,62 @@ LinkedOrder WithLots(LinkedOrder order, int lots) {
     return order;
 }
 
-SendResult<OrderRef> OrderOperations::SendOrder(const LinkedOrder& order, int maxLots) {
-    if (maxLots <= 0) return SendPiece(order, false);
+int PiecesSent::LotsSent() const {
+    int lots = 0;
+    for (const SentPiece& piece : sent) lots += piece.lots;
+    return lots;
+}
 
+PiecesSent OrderOperations::SendOrder(const LinkedOrder& order, int maxLots) {
     const int lots = ToInt(order.terms.quantity);
+    if (maxLots <= 0) {
+        const SendResult<OrderRef> sent = SendPiece(order, false);
+        if (sent.IsSent()) return {Outcome::Sent, {{sent.value, lots}}};
+        return {sent.outcome, {}, lots};
+    }
     if (lots <= 0) {
         NoteNoLots(order.terms);
-        return {Outcome::Refused};
+        return {};
     }
-    SendResult<OrderRef> sent;
-    for (const int pieceLots : SplitLots(lots, maxLots)) {
-        sent = SendPiece(WithLots(order, pieceLots), true);
-        if (!sent.IsSent()) break;
+    std::vector<LinkedOrder> pieces;
+    for (const int pieceLots : SplitLots(lots, maxLots)) pieces.push_back(WithLots(order, pieceLots));
+    return SendPieces(pieces);
+}
+
+PiecesSent OrderOperations::SendPieces(std::span<const LinkedOrder> pieces, PieceLines lines) {
+    PiecesSent result{Outcome::Sent};
+    for (const LinkedOrder& piece : pieces) {
+        const int lots = ToInt(piece.terms.quantity);
+        if (result.lotsNotSent > 0) {
+            result.lotsNotSent += lots;
+            continue;
+        }
+        const SendResult<OrderRef> sent = SendPiece(piece, lines == PieceLines::AsPieces);
+        if (sent.IsSent()) {
+            result.sent.push_back({sent.value, lots});
+            continue;
+        }
+        result.lotsNotSent = lots;
+        if (sent.IsUnknown() || result.sent.empty()) result.outcome = sent.outcome;
     }
-    return sent;
+    if (!result.sent.empty() && result.lotsNotSent > 0) NotePartOut(result);
+    return result;
+}
+
+// First, so that the one line of the hint bar says it: a trader who took the order for refused and sent it again
+// would double the lots that work.
+void OrderOperations::NotePartOut(const PiecesSent& pieces) {
+    std::string numbers;
+    for (const SentPiece& piece : pieces.sent) numbers += (numbers.empty() ? "" : "、") + piece.order.number;
+    const std::string notSent = pieces.outcome == Outcome::Unknown
+                                    ? Format("%d手是否发出未知，%s", pieces.lotsNotSent, kCheckSent)
+                                    : Format("%d手没有发出。", pieces.lotsNotSent);
+    m_lines.insert(m_lines.begin(), Format("委托分批发出：已发出%d手(委托号：%s)，%s", pieces.LotsSent(), numbers,
+                                           notSent));
 }
 
 SendResult<OrderRef> OrderOperations::SendPiece(const LinkedOrder& order, bool isPiece) {
+    m_startedAnyMover = true;
     std::string error;
     SendResult<OrderRef> sent = m_desk.SendOrder(order, error);
     Note(sent.outcome);
@@ -65,6 +104,7 @@ SendResult<OrderRef> OrderOperations::SendPiece(const LinkedOrder& order, bool i
 
 Outcome OrderOperations::SendCancel(const OrderRef& order) {
     NoteEvent("撤销委托单", order);
+    m_startedAnyMover = true;
     std::string error;
     const Outcome outcome = m_desk.CancelOrder(order, error);
     m_metUnknown = m_metUnknown || outcome == Outcome::Unknown;
@@ -74,6 +114,7 @@ Outcome OrderOperations::SendCancel(const OrderRef& order) {
 
 Outcome OrderOperations::PlaceProfitLossOrder(const OrderTerms& terms, const OrderRef& opened,
                                               const ProfitLossLevels& levels) {
+    m_startedAnyMover = true;
     std::string error;
     const SendResult<std::string> placed = m_desk.PlaceProfitLossOrder({.number = opened.number,
                                                                         .exchange = terms.exchange,

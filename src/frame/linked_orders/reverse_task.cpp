@@ -50,7 +50,11 @@ ReverseTask::State ReverseTask::SendReverseOpen(OrderOperations& operations) {
     const int beyondClose = LotsToOpen() - std::max(m_close.Lots(), 0);
     const bool allAtOnce = m_openMode == ReverseOpenMode::AllAtOnce || m_close.Lots() <= 0 ||
                            (rules.oneKey == OneKeyMode::Reverse && beyondClose > 0);
-    if (allAtOnce) return operations.SendOrder(m_opening, rules.maxLots).IsSent() ? State::Done : State::Failed;
+    if (allAtOnce) {
+        const PiecesSent opened = operations.SendOrder(m_opening, rules.maxLots);
+        m_openedLots = opened.LotsSent();
+        return opened.outcome == Outcome::Sent ? State::Done : State::Failed;
+    }
 
     if (beyondClose > 0 && !Open(beyondClose, rules.maxLots, operations)) return State::Failed;
     for (const SentPiece& piece : m_close.SentPieces()) m_pieces.push_back({piece});
@@ -75,10 +79,11 @@ bool ReverseTask::MatchReversePush(const OrderPushRecord& push, OrderOperations&
     return true;
 }
 
+// More follows on the fills only after an opening that went out whole.
 bool ReverseTask::Open(int lots, int maxLots, OrderOperations& operations) {
-    if (!operations.SendOrder(WithLots(m_opening, lots), maxLots).IsSent()) return false;
-    m_openedLots += lots;
-    return true;
+    const PiecesSent opened = operations.SendOrder(WithLots(m_opening, lots), maxLots);
+    m_openedLots += opened.LotsSent();
+    return opened.IsWhole();
 }
 
 ReverseTask::State ReverseTask::StateAfterFills(OrderOperations& operations) const {

@@ -2,18 +2,24 @@
 
 #include <algorithm>
 
-// After an exception nobody knows how far the task got, so it must not run again.
+#include "requests/reply.h"
+
+// After an exception nobody knows how far the task got, so it must not run again. Once a request that can move money
+// was on its way, nobody knows whether it left either: the task is of unknown outcome, never refused.
 void TaskList::Entry::Run(auto step) {
     try {
         step();
     } catch (const std::exception& exception) {
         aborted = true;
-        operations.AppendTaskMessage(Format("关联下单发生异常错误：%s", exception.what()));
+        const bool inDoubt = operations.StartedAnyMover();
+        operations.AppendTaskMessage(Format("关联下单发生异常错误：%s%s", exception.what(),
+                                            inDoubt ? Format("，%s", kCheckSent) : std::string()));
+        if (inDoubt) operations.Desk().QueryListsToCheck();
     }
 }
 
 Outcome TaskList::Entry::ResultOutcome() const {
-    if (operations.MetUnknown()) return Outcome::Unknown;
+    if (operations.MetUnknown() || (aborted && operations.StartedAnyMover())) return Outcome::Unknown;
     return !aborted && task->Progress() == TaskProgress::Done ? Outcome::Sent : Outcome::Refused;
 }
 

@@ -16,6 +16,6 @@ bool WinLossTask::SendBothOrders(OrderOperations& operations) const {
     const OrderTerms& terms = m_opening.terms;
     if (m_confirms && !operations.Confirm(ProfitLossQuestion(terms, m_levels))) return false;
     // An opening order of unknown outcome gets no guard: it would name an order that may not be.
-    const SendResult<OrderRef> opened = operations.SendOrder(m_opening);
-    return opened.IsSent() && operations.PlaceProfitLossOrder(terms, opened.value, m_levels) == Outcome::Sent;
+    const PiecesSent opened = operations.SendOrder(m_opening);
+    return opened.IsWhole() && operations.PlaceProfitLossOrder(terms, opened.Last(), m_levels) == Outcome::Sent;
 }

@@ -1,5 +1,6 @@
 #include "ledgerpane/contracts/contract_page.h"
 
+#include "bus/calls/frame_calls.h"
 #include "bus/calls/order_window_calls.h"
 #include "bus/calls/table_calls.h"
 #include "bus/cells/contract_cells.h"
@@ -9,6 +10,7 @@
 #include "ledgerpane/contracts/fee_rate_dialog.h"
 #include "ledgerpane/page/order_window.h"
 #include "requests/reference_queries.h"
+#include "requests/row_checks.h"
 #include "resources/ledgerpane_contracts_ids.h"
 #include "winkit/app.h"
 
@@ -29,13 +31,16 @@ constexpr std::pair<ContractKey, ContractCell> kTextColumns[] = {
     {ContractKey::PriceTick, ContractCell::PriceTick},
 };
 
-// After a failure or an empty answer the contracts of the login stay.
-void RefreshContractTable() {
-    std::string error;
+// After a failure or an empty answer the contracts of the login stay, and so does their file: a part of the list would
+// leave every later query of a missing contract failing. False, with the reason, when the list could not be taken.
+bool RefreshContractTable(std::string& error) {
     const OwnedRequest record = QueryContracts(error);
-    if (!record) return;
-    const std::optional<RowChain> rows = ReadReplyRows(*record, ListLayout(kContractCellCount), error);
-    if (rows && *rows && ReplaceTableRecords(kContractTable, *rows, error)) DumpContractTable(*record->results);
+    if (!record) return false;
+    const std::optional<RowChain> rows =
+        ReadListRows(*record, ListLayout(kContractCellCount), error, {FaultOfContractRow, KeyOfContractRow});
+    if (!rows) return false;
+    if (*rows && ReplaceTableRecords(kContractTable, *rows, error)) DumpContractTable(*record->results);
+    return true;
 }
 
 void PrepareBuyOrder(const std::string& contract) {
@@ -75,9 +80,11 @@ void CQueryContractDlg::InitPage() {
 
 void CQueryContractDlg::Query() {
     if (!Handle()) return;
-    RefreshContractTable();
-
     std::string error;
+    // The contracts of the login are still shown, and can still be filtered: the hint bar says why they are not new.
+    if (!RefreshContractTable(error)) SetHintText(HintType::Error, error);
+    error.clear();
+
     m_filter.ReadChoice();
     m_grid.BeginRefill();
     for (const RowBlock& contract : GetContractInfo({}, {}, {}, &error)) {

@@ -68,11 +68,14 @@ bool PageRoutes::DispatchReply(RequestRecord* record) const {
 void PageRoutes::DispatchTableChange(const BusCall& call) const {
     TableEvent event{static_cast<TableChange>(call.Int(ChangeItem::Change))};
     const auto watch = static_cast<TableWatch>(call.Int(ChangeItem::Watch));
+    if (event.change == TableChange::Cleared && watch == TableWatch::Orders) m_listedOrders.Clear();
     if (event.change == TableChange::Inserted || event.change == TableChange::Updated) {
         event.row = call.Pointer<RowBlock>(ChangeItem::Row);
         event.index = call.Int(ChangeItem::Index);
         if (!event.row) return;
-        if (const std::optional<std::string> fault = FaultOfWatchedRow(watch, *event.row)) {
+        std::optional<std::string> fault = FaultOfWatchedRow(watch, *event.row);
+        if (!fault && watch == TableWatch::Orders) fault = m_listedOrders.Take(*event.row, event.index);
+        if (fault) {
             if (m_refusedRow) m_refusedRow(watch, *event.row, *fault);
             return;
         }

@@ -8,6 +8,7 @@
 #include "bus/request_record.h"
 #include "ledgerpane/page/reply_kind.h"
 #include "ledgerpane/page/table_watch.h"
+#include "ledgerpane/page/watched_rows.h"
 
 // Who takes which bus command, reply and table change. All handlers are added before the first call is dispatched, and
 // run on the host's thread; those of one command or table run in the order in which they were added.
@@ -47,6 +48,8 @@ private:
     std::map<ReplyKind, CheckedReplyHandler> m_replies;
     std::multimap<TableWatch, TableHandler> m_watchers;
     RefusedRowHandler m_refusedRow;
+    // What the pages were shown of the order table: a table change is a change of what they show, not of the routes.
+    mutable ListedOrders m_listedOrders;
     std::function<void()> m_prepare;
 };
 

@@ -6,6 +6,17 @@
 #include "bus/cells/profit_loss_cells.h"
 #include "requests/row_checks.h"
 
+std::optional<std::string> ListedOrders::Take(const RowBlock& order, int index) {
+    using enum OrderCell;
+    const std::pair<std::string, std::string> key{order[Exchange], order[Number]};
+    const auto listed = m_listed.find(key);
+    if (listed != m_listed.end() && listed->second.index != index && listed->second.seat != order[OrderingSeat]) {
+        return Format("委托%s已有下单席位为%s的记录", order[Number], listed->second.seat);
+    }
+    m_listed[key] = {std::string(order[OrderingSeat]), index};
+    return std::nullopt;
+}
+
 std::optional<std::string> FaultOfWatchedRow(TableWatch watch, const RowBlock& row) {
     switch (watch) {
         case TableWatch::Orders: return FaultOfOrderRow(row);

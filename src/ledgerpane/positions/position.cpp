@@ -56,7 +56,12 @@ double ProfitLoss(const Position& position, double average) {
     return RoundToDecimals(PriceGain(position, average) * position.lots * position.multiplier, kExactDecimals);
 }
 
+bool HasFigures(const Position& position) {
+    return !IsZeroPrice(position.lastPrice) && position.multiplier > 0;
+}
+
 std::optional<double> LiquidationPrice(const Position& position, double availableFunds) {
+    if (position.lots <= 0 || position.multiplier <= 0) return std::nullopt;
     const double room = availableFunds / position.lots / position.multiplier;
     const double price = position.IsLong() ? position.openAverage - room : position.openAverage + room;
     if (RoundToDecimals(price, 2) <= 0) return std::nullopt;

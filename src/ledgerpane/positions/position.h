@@ -46,6 +46,8 @@ bool HasLots(const RowBlock& row);
 // What the last price has gained over an average, for one unit and for the whole position.
 double PriceGain(const Position& position, double average);
 double ProfitLoss(const Position& position, double average);
+// Whether its gains and profits can be worked out: it has a last price, and its contract is known, with its size.
+bool HasFigures(const Position& position);
 
 // The price at which the position would have used up the available funds. It needs lots and a multiplier. None when
 // no price above zero would: a long position whose funds outlast a fall to nothing cannot be wiped out.

@@ -107,7 +107,7 @@ void CPositionGrid::ShowDirection(int row, const Position& position) {
 }
 
 void CPositionGrid::ShowFigures(int row, const Position& position) {
-    if (IsZeroPrice(position.lastPrice)) {
+    if (!HasFigures(position)) {
         for (const PositionKey key : kPricedColumns) {
             SetCellText(row, key, "-");
             SetCellColors(row, key, kGridColor);
@@ -138,7 +138,7 @@ void CPositionGrid::UpdateSubtotal(bool longSide) {
         if (position.IsLong() != longSide) continue;
         lots += position.lots;
         todayLots += position.todayLots;
-        if (IsZeroPrice(position.lastPrice)) continue;
+        if (!HasFigures(position)) continue;
         holdProfit += ProfitLoss(position, position.holdAverage);
         openProfit += ProfitLoss(position, position.openAverage);
     }

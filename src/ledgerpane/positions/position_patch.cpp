@@ -60,7 +60,8 @@ PatchResult PatchPosition(const PendingPositionChange& change, std::string_view 
         SetHintText(HintType::Error, error);
         return PatchResult::Failed;
     }
-    std::optional<RowChain> fresh = ReadListRows(*reply, ListLayout(kPositionCellCount), error, FaultOfPositionRow);
+    std::optional<RowChain> fresh = ReadListRows(*reply, ListLayout(kPositionCellCount), error,
+                                                 {FaultOfPositionRow, KeyOfPositionRow, UnknownContractOfPosition});
     if (!fresh) {
         SetHintText(HintType::Error, error);
         return PatchResult::Failed;

@@ -27,6 +27,7 @@ constexpr char kCheckSomeFirst[] = "请选中一条或多条预埋单!";
 }  // namespace
 
 CQueryPreOrderDlg::CQueryPreOrderDlg(CQueryMainDlg& window) : CQueryPage(window, PageKind::PreOrders) {
+    QueryToCheck(ListsToCheck::PreOrders);
     OnBusCommand(kQueryPreOrdersCommand, [this] { Query(); });
     Watch(TableWatch::PreOrders, [this](const TableEvent& event) {
         m_grid.OnTableChange(event);

@@ -48,10 +48,21 @@ void OnModifyReply(RequestRecord& record) {
     }
 }
 
+// The pre-order list shows whether a delete of unknown outcome was made; QueryListsToCheck has it queried.
+void TellDeleteToCheck(std::string_view text) {
+    const std::string told = std::string(text) + QueryListsToCheck(ListsToCheck::PreOrders);
+    SetHintText(HintType::OrderResult, told);
+    AppMessageBox(told, kSuccessBox);
+}
+
 void OnDeleteReply(RequestRecord& record) {
     std::string error;
-    if (const std::optional<std::string> number = ReceiveDeletePreOrder(record, error)) {
-        SetHintText(HintType::OrderResult, "删除预埋单成功!预埋单号：" + *number);
+    const SendResult<std::string> deleted = ReceiveDeletePreOrder(record, error);
+    if (deleted.IsUnknown()) {
+        return TellDeleteToCheck(Format("删除预埋单%s：%s", SentField(record, kFirstItemField), error));
+    }
+    if (deleted.IsSent()) {
+        SetHintText(HintType::OrderResult, "删除预埋单成功!预埋单号：" + deleted.value);
     } else {
         AppMessageBox(error);
     }
@@ -60,10 +71,14 @@ void OnDeleteReply(RequestRecord& record) {
 
 void OnDeleteSeveralReply(RequestRecord& record) {
     std::string error;
-    if (const RowChain outcomes = ReceiveDeletePreOrders(record, error)) {
-        for (int cell = 0; cell < outcomes->used; ++cell) SetHintText(HintType::OrderResult, outcomes->Text(cell));
-    } else {
-        AppMessageBox(error);
+    const SendResult<RowChain> deleted = ReceiveDeletePreOrders(record, error);
+    const RowChain& outcomes = deleted.value;
+    std::string report;
+    for (int cell = 0; outcomes && cell < outcomes->used; ++cell) report.append(outcomes->Text(cell)).append("\n");
+    if (deleted.IsUnknown()) return TellDeleteToCheck(outcomes ? report : error);
+    if (!outcomes) AppMessageBox(error);
+    for (int cell = 0; outcomes && cell < outcomes->used; ++cell) {
+        SetHintText(HintType::OrderResult, outcomes->Text(cell));
     }
     SendToLedgerpane(kQueryPreOrdersCommand);
 }

@@ -5,6 +5,8 @@
 #include "bus/cells/profit_loss_cells.h"
 #include "ledgerpane/profit_loss/profit_loss_row.h"
 #include "ledgerpane/profit_loss/stop_setting_dialog.h"
+#include "requests/reply.h"
+#include "requests/request.h"
 #include "resources/ledgerpane_conditions_ids.h"
 #include "winkit/app.h"
 
@@ -95,11 +97,19 @@ void CQueryProfitLossDlg::OnDelete() {
 
 void CQueryProfitLossDlg::OnDeleteReply(RequestRecord& record) {
     std::string error;
-    const std::optional<std::string> number = ReceiveDeleteProfitLossOrder(record, error);
-    if (!number) {
+    const SendResult<std::string> deleted = ReceiveDeleteProfitLossOrder(record, error);
+    if (deleted.IsUnknown()) {
+        // The query that follows shows whether the order is gone.
+        const std::string told = Format("删除盈损单%s：%s%s", SentField(record, kFirstItemField), error,
+                                        QueryListsToCheck(ListsToCheck::ProfitLoss));
+        SetHintText(HintType::CancelResult, told);
+        AppMessageBox(told, kSuccessBox);
+        return;
+    }
+    if (!deleted.IsSent()) {
         AppMessageBox(error);
         return;
     }
-    SetHintText(HintType::CancelResult, "删除盈损单成功!盈损单号：" + *number);
+    SetHintText(HintType::CancelResult, "删除盈损单成功!盈损单号：" + deleted.value);
     Query();
 }

@@ -19,7 +19,8 @@ std::string NumberAfter(std::string_view text, std::string_view tag) {
 std::string Estimate(const RowBlock& profitLoss, Cell levelCell, int spreadSign, int multiplier) {
     const double level = RoundPrice(profitLoss.Double(levelCell));
     const int lots = profitLoss.Int(Cell::Quantity);
-    if (IsZeroPrice(level) || lots <= 0 || !IsProfitLossInForce(profitLoss)) return {};
+    // Without the contract's size, as for a contract that the contract list lacks, there is no sum to give.
+    if (IsZeroPrice(level) || lots <= 0 || multiplier <= 0 || !IsProfitLossInForce(profitLoss)) return {};
 
     const bool filled = !TrimText(profitLoss[Cell::BasePrice]).empty();
     const bool isSpread = HasSpreadLevels(profitLoss);

@@ -6,6 +6,7 @@
 #include "bus/calls/ledgerpane_calls.h"
 #include "bus/cells/profit_loss_cells.h"
 #include "bus/contracts/contract_lookup.h"
+#include "requests/reply.h"
 #include "winkit/app.h"
 
 namespace {
@@ -66,16 +67,27 @@ void StopOrderRequests::Modify(const OrderTerms& position, const StopOrder& orde
 }
 
 void StopOrderRequests::OnDeleteReply(RequestRecord& record) {
-    const auto replacement = m_replacements.extract(std::string(FieldText(record.context)));
+    const std::string number(FieldText(record.context));
+    const auto replacement = m_replacements.extract(number);
     std::string text;
-    const std::optional<std::string> number = ReceiveDeleteProfitLossOrder(record, text);
-    if (number) {
-        text = Format("删除止盈止损单成功！止盈止损单号：%s", *number);
+    const SendResult<std::string> deleted = ReceiveDeleteProfitLossOrder(record, text);
+    if (deleted.IsSent()) {
+        text = Format("删除止盈止损单成功！止盈止损单号：%s", deleted.value);
         SetHintText(HintType::OrderResult, text);
         // Before the box: the position is unguarded until then.
         if (replacement) FinishModify(replacement.mapped());
     }
-    AppMessageBox(text, number ? kSuccessBox : kFailureBox);
+    if (deleted.IsUnknown()) {
+        // The new stop rests on the old one being gone: both could fire. It waits for the trader, who learns from the
+        // list whether the old one is still there.
+        SetAwaitsCheck(true);
+        text = replacement ? Format("止盈止损单%s的修改没有完成：删除原单的应答无法读取，新的止盈止损单没有下。%s",
+                                    number, kCheckDeleted)
+                           : Format("删除止盈止损单%s：%s", number, text);
+        text += QueryListsToCheck(ListsToCheck::ProfitLoss);
+        SetHintText(HintType::OrderResult, text);
+    }
+    AppMessageBox(text, deleted.IsRefused() ? kFailureBox : kSuccessBox);
 }
 
 void StopOrderRequests::OnPlaceReply(RequestRecord& record) {

@@ -252,10 +252,12 @@ Texts Terminal::FilesContaining(std::string_view text) const {
     return files;
 }
 
-bool Terminal::StoreRow(std::string_view table, const Texts& cells, std::initializer_list<int> keyCells) {
+bool Terminal::StoreRow(std::string_view table, const Texts& cells, std::initializer_list<int> keyCells,
+                        Storing storing) {
     Texts arguments{std::string(table), Pack(cells)};
     for (const int cell : keyCells) arguments.push_back(std::to_string(cell));
-    const Texts answer = Ask(ProbeCommand::StoreRow, arguments);
+    const Texts answer =
+        Ask(storing == Storing::Once ? ProbeCommand::StoreRow : ProbeCommand::StoreRowAfterEveryList, arguments);
     return !answer.empty() && answer[0] == "1";
 }
 

@@ -144,7 +144,9 @@ public:
     void ChangeOrderSettings(const std::function<void(OrderConfigParam&)>& change);
     std::vector<Row> Table(std::string_view name) { return UnpackRows(Ask(ProbeCommand::Table, {std::string(name)})); }
     // Stores a row as a broker's host stores a push, unchecked, under the key of those cells.
-    bool StoreRow(std::string_view table, const Texts& cells, std::initializer_list<int> keyCells);
+    enum class Storing { Once, AfterEveryList };
+    bool StoreRow(std::string_view table, const Texts& cells, std::initializer_list<int> keyCells,
+                  Storing storing = Storing::Once);
 
     // The day's hint history and the log files, each as one text. The waits are for a part of that.
     std::string Hints();

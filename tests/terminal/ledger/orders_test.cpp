@@ -438,3 +438,31 @@ TEST_F(OrderPage, ARowThatAHostStoresUncheckedIsRefusedNamedAndQueriedAgain) {
         EXPECT_EQ(orders.Cell(0, OrderKey::Number), "1001") << damage;
     }
 }
+
+// A host that puts a damaged row back after every list would have the lists queried without end. The refusals of one
+// burst ask once, and the pause grows while the same damage returns: the third query comes 2 + 4 seconds after the
+// first at the soonest, however quickly the host stores the row again.
+TEST_F(OrderPage, TheListsAreAskedForAgainOncePerBurstAndLessOftenWhileTheSameDamageReturns) {
+    PlaceOrder("S|rb2705|0|0|0|5|3450|");
+    Start();
+    const GridControl orders = terminal.Grid(IDC_ORDERS_GRID);
+    orders.WaitForRowCount(1);
+    terminal.Settle();
+    GatewayRow damaged = gateway.Orders().at(0);
+    damaged.cells.at(static_cast<std::size_t>(OrderCell::Exchange)).clear();
+
+    gateway.ForgetReceived();
+    const auto stored = std::chrono::steady_clock::now();
+    ASSERT_TRUE(terminal.StoreRow(kOrderTable, damaged.cells,
+                                  {static_cast<int>(OrderCell::Number), static_cast<int>(OrderCell::Exchange),
+                                   static_cast<int>(OrderCell::OrderingSeat)},
+                                  Terminal::Storing::AfterEveryList));
+    EXPECT_TRUE(terminal.WaitForHint("委托1001的记录无法读取（交易所为空），正在重新查询委托、成交和持仓。"));
+    EXPECT_THAT(terminal.WaitForRequests(FunctionCode::QueryOrders, 3), SizeIs(3));
+    const auto took = std::chrono::steady_clock::now() - stored;
+    EXPECT_GE(took, std::chrono::seconds(6));
+    EXPECT_LE(gateway.Received(FunctionCode::QueryDeals).size(), gateway.Received(FunctionCode::QueryOrders).size());
+    // Between two queries the page shows the order alone.
+    orders.WaitForRowCount(1);
+    EXPECT_EQ(orders.Cell(0, OrderKey::Number), "1001");
+}

@@ -22,46 +22,18 @@
 #include "resources/quotation_ids.h"
 #include "resources/stopguard_ids.h"
 #include "resources/tickets_ids.h"
-#include "tests/terminal/driver/trader_test.h"
+#include "tests/terminal/outcomes/outcome_test.h"
 
-using testing::HasSubstr;
-using testing::Not;
 using Fault = PracticeGateway::Fault;
 using Side = PracticeGateway::Side;
 
 namespace {
-
-// The link gives up on a reply after this long.
-constexpr int kReplyTimeoutMs = 1000;
-
-enum class Damage { Lost, CutAfterItsNumber, UnknownStatus, NumberThatIsNone, NumberTooLongForACell };
-
-// Another order's number, then blanks past the end of a cell: a line fitted by shortening its longest field, and then
-// trimmed, would read it as that number.
-const std::string kNumberTooLongForACell = "1009" + std::string(1100, ' ');
-
-std::string NameOf(Damage damage) {
-    switch (damage) {
-        case Damage::Lost: return "Lost";
-        case Damage::CutAfterItsNumber: return "CutAfterItsNumber";
-        case Damage::UnknownStatus: return "UnknownStatus";
-        case Damage::NumberThatIsNone: return "NumberThatIsNone";
-        case Damage::NumberTooLongForACell: return "NumberTooLongForACell";
-    }
-    return "";
-}
 
 // The requests that move money or place what will. Each must arrive as often as the trader asked, and no more.
 constexpr FunctionCode kMovers[] = {
     FunctionCode::SendOrder,          FunctionCode::CancelOrder,           FunctionCode::PlaceProfitLossOrder,
     FunctionCode::SendConditionOrder, FunctionCode::SendCombinationOrder,  FunctionCode::SendPreOrder,
     FunctionCode::BankTransfer,       FunctionCode::CancelCombinationOrder};
-
-// The words that ask the trader to look the order up.
-constexpr char kWordsToCheck[] = "请查询";
-
-// Words that call an order refused, failed or not done, or ask for it again.
-constexpr const char* kWordsOfFailure[] = {"失败", "未成功", "被拒绝", "请重新下单", "委托错误提示信息"};
 
 class Outcomes;
 
@@ -85,21 +57,8 @@ struct Sender {
     bool (Outcomes::*shows)() = nullptr;
 };
 
-class Outcomes : public TraderTest, public testing::WithParamInterface<std::tuple<Sender, Damage>> {
+class Outcomes : public OutcomeTest, public testing::WithParamInterface<std::tuple<Sender, Damage>> {
 protected:
-    Outcomes() {
-        terminal.Ini("OrderSettings.ini", "Sending").SetInt("ConfirmOrders", 0);
-        IniFile(terminal.Path("Config\\Hostshell.ini"), "Links").SetInt("Timeout", kReplyTimeoutMs);
-        // Every box is answered, as a trader who agrees would, and what it said is kept.
-        terminal.WhileWaiting([this] {
-            for (const auto& [box, text] : terminal.UnansweredBoxes()) {
-                if (!box.IsVisible() || text.find("退出网上交易系统") != text.npos) continue;
-                m_told += text + '\n';
-                terminal.Answer(box, IDYES);
-            }
-        });
-    }
-
     const Sender& TheSender() const { return std::get<0>(GetParam()); }
 
     void Spoil(FunctionCode function, Damage damage) {
@@ -111,13 +70,6 @@ protected:
             case Damage::NumberTooLongForACell:
                 return gateway.RewriteReply(function, TheSender().numberField, kNumberTooLongForACell);
         }
-    }
-
-    // What the terminal has sent since the books were seeded, by function code.
-    std::vector<FunctionCode> Sent() {
-        std::vector<FunctionCode> functions;
-        for (const std::string& line : gateway.Received()) functions.push_back(FunctionCode{GetLineFunctionCode(line)});
-        return functions;
     }
 
     bool ListsWhatTheBooksHold() {
@@ -404,16 +356,9 @@ public:
 
     // The damage meets the sender's request, and nothing before it.
     void SpoilTheNextReply() {
-        gateway.ForgetReceived();
+        ForgetTheStart();
         Spoil(TheSender().damaged, std::get<1>(GetParam()));
-        m_hintsBefore = terminal.Hints().size();
     }
-
-protected:
-    std::string Told() { return m_told + terminal.Hints().substr(std::min(m_hintsBefore, terminal.Hints().size())); }
-
-    std::string m_told;
-    std::size_t m_hintsBefore = 0;
 };
 
 // A cancel of an order in the order table: the reply names the order after the account, and the list shows the
@@ -506,11 +451,8 @@ TEST_P(Outcomes, AnOrderOfUnknownOutcomeIsNamedQueriedAndNeverSentAgain) {
     const Sender& sender = TheSender();
     (this->*sender.send)();
 
-    EXPECT_TRUE(terminal.WaitUntil("the list to be queried after the order", [&] {
-        const std::vector<FunctionCode> sent = Sent();
-        const auto order = std::ranges::find(sent, sender.damaged);
-        return order != sent.end() && std::find(order, sent.end(), sender.list) != sent.end();
-    }));
+    EXPECT_TRUE(terminal.WaitUntil("the list to be queried after the order",
+                                   [&] { return WasQueriedAfter(sender.damaged, sender.list); }));
     EXPECT_TRUE(terminal.WaitUntil("the books to be listed", [&] { return ListsWhatTheBooksHold(); }));
     // The sender hears of its order after the query has gone out, and a window may tell the trader in a box.
     EXPECT_TRUE(terminal.WaitUntil("the trader to be told to check the order",
@@ -524,9 +466,7 @@ TEST_P(Outcomes, AnOrderOfUnknownOutcomeIsNamedQueriedAndNeverSentAgain) {
         for (const auto& [function, times] : sender.asked) asked = function == mover ? times : asked;
         EXPECT_EQ(std::ranges::count(Sent(), mover), asked) << "request " << static_cast<int>(mover);
     }
-    const std::string told = Told();
-    EXPECT_THAT(told, HasSubstr(kWordsToCheck));
-    for (const char* word : kWordsOfFailure) EXPECT_THAT(told, Not(HasSubstr(word))) << told;
+    ExpectTheWordsToCheckAndNoneOfFailure();
 }
 
 INSTANTIATE_TEST_SUITE_P(Senders, Outcomes,

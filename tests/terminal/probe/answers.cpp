@@ -1,5 +1,7 @@
 #include "tests/terminal/probe/answers.h"
 
+#include <map>
+
 #include "bus/bus_call.h"
 #include "bus/calls/frame_calls.h"
 #include "bus/calls/table_calls.h"
@@ -257,6 +259,17 @@ Texts StoreRow(const Texts& question) {
     return Numbers({SendBus(kGlobalData, "_ModifyTableRecord", items)});
 }
 
+// The questions of StoreRowAfterEveryList, by table.
+std::map<std::string, Texts, std::less<>> theRowsAfterEveryList;
+
+Texts StoreRowAfterEveryList(const Texts& question) {
+    const std::string& table = question.at(1);
+    if (!theRowsAfterEveryList.contains(table))
+        RegisterTableWatch(table, "_TerminalProbe", kProbeTableChangeCommand, 0);
+    theRowsAfterEveryList[table] = question;
+    return StoreRow(question);
+}
+
 // The frame's heap is the one that holds a block of frame memory. It is walked without its lock, so no request may be
 // under way.
 Texts Memory() {
@@ -317,6 +330,7 @@ Texts AnswerQuestion(const Texts& question) {
         case Bus: return CallBus(question);
         case Table: return TableRows(question.at(1));
         case StoreRow: return ::StoreRow(question);
+        case StoreRowAfterEveryList: return ::StoreRowAfterEveryList(question);
         case Hints: return GetHintText();
         case Memory: return ::Memory();
         case PickContract:
@@ -324,4 +338,8 @@ Texts AnswerQuestion(const Texts& question) {
             break;
     }
     return {};
+}
+
+void StoreRowsAfterList() {
+    for (const auto& [table, question] : theRowsAfterEveryList) StoreRow(question);
 }

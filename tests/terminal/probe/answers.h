@@ -4,3 +4,5 @@
 
 // On the host's thread. The answer is empty when the window is not of the kind that the command is for.
 Texts AnswerQuestion(const Texts& question);
+// A list has refilled a table that the probe watches: the row that it stores after every list goes in again.
+void StoreRowsAfterList();

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "bus/module.h"
+#include "bus/records/global_tables.h"
 #include "tests/terminal/probe/answers.h"
 #include "winkit/wnd.h"
 
@@ -23,11 +24,16 @@ protected:
             texts = AnswerQuestion(texts);
             return PostMessage(kAnswer, wParam, isInput ? kRoundsAfterInput : 0);
         }
+        if (message == kStoreRowsAgain) return StoreRowsAfterList(), 0;
         if (message != kAnswer) return CWnd::WindowProc(message, wParam, lParam);
         if (lParam > 0) return PostMessage(kAnswer, wParam, lParam - 1);
         const Exchange exchange = std::move(m_exchanges.extract(wParam).mapped());
         return exchange.asker && SendTexts(exchange.asker, m_hWnd, wParam, exchange.texts, kAnswerTimeoutMs);
     }
+
+public:
+    // After the table change that tells of it, which must not write to its table.
+    static constexpr UINT kStoreRowsAgain = WM_APP + 2;
 
 private:
     static constexpr UINT kCarryOut = WM_APP;
@@ -72,5 +78,9 @@ void InitBusModule() {
 }
 
 int LocalDoDataTransfer(const BusCall& call) {
+    if (call.Is(kProbeTableChangeCommand)) {
+        const bool listEnded = TableChange{call.Int(0)} == TableChange::BatchEnd;
+        return listEnded && theWindow.PostMessage(ProbeWindow::kStoreRowsAgain);
+    }
     return call.Is("_Terminate") && theWindow.DestroyWindow();
 }

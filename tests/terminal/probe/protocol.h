@@ -44,7 +44,12 @@ enum class ProbeCommand {
     // Appended, so that the numbers above stay.
     PickContract,  // exchange, contract: the trader picks it in the quotation library's own window
     StoreRow,  // table, packed cells, key cells... -> whether the global data took it, as a broker's host stores a push
+    // The same, and again each time that a list has refilled the table, as a host that puts its rows back does.
+    StoreRowAfterEveryList,
 };
+
+// The probe's watch of a table into which it stores a row after every list.
+constexpr char kProbeTableChangeCommand[] = "_ProbeTableChange";
 
 // The other threads of the terminal did not come to rest outside the heaps, so that they could not be checked.
 constexpr int kHeapsUnchecked = -1;

@@ -1,7 +1,10 @@
 #include "bus/cells/order_cells.h"
 #include "bus/records/global_tables.h"
 #include "frame/main_window/command_line_order.h"
+#include "ledgerpane/orders/order_grid.h"
+#include "requests/reply.h"
 #include "resources/frame_ids.h"
+#include "resources/ledgerpane_ids.h"
 #include "tests/terminal/tickets/ticket_fixture.h"
 
 using NormalArea = TicketTest;
@@ -169,6 +172,26 @@ TEST_F(NormalArea, AReplyLongerThanACellKeepsTheFieldsAfterItsLongText) {
     EXPECT_GT(text.size(), 500u);
     EXPECT_TRUE(text.ends_with("…") && words.starts_with(text.substr(0, text.size() - std::string("…").size())))
         << text;
+    EXPECT_EQ(SentCount(), 1u);
+}
+
+// The reply names the order under a damaged ordering seat, and its push under the right one: the order page lists it
+// once, and the lists are queried, after which the table holds the order once too.
+TEST_F(NormalArea, AnOrderIsOneRowWhateverSeatItsReplyNames) {
+    window = terminal.Start();
+    EnterOrder("rb2705", "3450", "2");
+    constexpr int kOrderingSeatField = kFirstRecordField + static_cast<int>(SentOrderCell::OrderingSeat);
+    gateway.RewriteReply(FunctionCode::SendOrder, kOrderingSeatField, "ZZZZ");
+    Field(IDC_PLAIN_ORDER).Click();
+    // Whichever comes second is refused.
+    EXPECT_TRUE(terminal.WaitForHint("委托1001的记录无法读取（委托1001已有下单席位为"));
+    const GridControl orders = terminal.Grid(IDC_ORDERS_GRID);
+    EXPECT_TRUE(terminal.WaitUntil("the order listed once, as the books hold it", [&] {
+        const std::vector<Row> stored = terminal.Table(kOrderTable);
+        return stored.size() == 1 && stored[0][OrderCell::OrderingSeat] == "S901";
+    }));
+    orders.WaitForRowCount(1);
+    EXPECT_EQ(orders.Cell(0, OrderKey::Number), "1001");
     EXPECT_EQ(SentCount(), 1u);
 }
 
