@@ -30,6 +30,7 @@ bool OrderHintList::Create(CWnd& panel, int lineCount, int lineHeight, int lineW
     SetLineColors(kWhite, kWhite, kWhite, kWhite);
     AddColumn("", kLineSize, GridAlign::Left, LineWidth());
     for (int line = 0; line < lineCount; ++line) InsertRow(line);
+    m_writers.assign(lineCount, Writer::None);
     return true;
 }
 
@@ -47,13 +48,10 @@ void OrderHintList::OnSize(UINT type, int width, int height) {
 
 void OrderHintList::ShowHint(std::string_view text, bool clearAll) {
     if (clearAll) ClearLines(0, GetRowCount());
+    ClearLinesOf(Writer::Hint);
     const std::vector<std::string> pieces = FitToLines(text);
     const int taken = std::min(static_cast<int>(pieces.size()), GetRowCount() - kHintLine);
-    for (int line = kHintLine; line < kHintLine + std::max(taken, m_hintLines) && line < GetRowCount(); ++line) {
-        const int piece = line - kHintLine;
-        SetCellText(line, kColumn, piece < taken ? std::string_view(pieces[piece]) : "");
-    }
-    m_hintLines = std::max(taken, 1);
+    for (int piece = 0; piece < taken; ++piece) SetLine(kHintLine + piece, pieces[piece], Writer::Hint);
 }
 
 std::vector<std::string> OrderHintList::FitToLines(std::string_view text) const {
@@ -80,19 +78,30 @@ void OrderHintList::ShowVarieties(std::span<const VarietyRow> varieties) {
     const int shown = std::min(end, static_cast<int>(varieties.size()));
     for (int line = 0; line < shown; ++line) {
         const auto& [code, contract, name] = varieties[line];
-        SetCellText(line, kColumn, Format("%s：%6s<%s>", FieldText(code), FieldText(contract), FieldText(name)));
+        SetLine(line, Format("%s：%6s<%s>", FieldText(code), FieldText(contract), FieldText(name)), Writer::Varieties);
     }
     ClearLines(shown, end);
 }
 
 void OrderHintList::ShowQuantities(std::string_view available, std::string_view openable, std::string_view closable) {
-    SetCellText(kAvailableLine, kColumn, Format("可用：%s", available));
-    SetCellText(kOpenableLine, kColumn, Format("可开：%s", openable));
-    SetCellText(kClosableLine, kColumn, closable);
-    ClearLines(kHintLine + 1, GetRowCount());
-    m_hintLines = 1;
+    SetLine(kAvailableLine, Format("可用：%s", available), Writer::Quantities);
+    SetLine(kOpenableLine, Format("可开：%s", openable), Writer::Quantities);
+    SetLine(kClosableLine, closable, Writer::Quantities);
+    ClearLinesOf(Writer::Varieties);
+}
+
+void OrderHintList::SetLine(int line, std::string_view text, Writer writer) {
+    if (line >= GetRowCount() || line >= static_cast<int>(m_writers.size())) return;
+    SetCellText(line, kColumn, text);
+    m_writers[line] = text.empty() ? Writer::None : writer;
 }
 
 void OrderHintList::ClearLines(int first, int end) {
-    for (int line = first; line < end; ++line) SetCellText(line, kColumn, "");
+    for (int line = first; line < end; ++line) SetLine(line, "", Writer::None);
+}
+
+void OrderHintList::ClearLinesOf(Writer writer) {
+    for (int line = 0; line < static_cast<int>(m_writers.size()); ++line) {
+        if (m_writers[line] == writer) SetLine(line, "", Writer::None);
+    }
 }

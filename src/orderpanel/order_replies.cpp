@@ -13,5 +13,5 @@ PreOrderOutcome ReadPreOrderOutcome(RequestRecord& reply) {
 }
 
 void ShowOrderResultBox(std::string_view text) {
-    WindowRef(::GetActiveWindow()).MessageBox(text, "信息提示", MB_OK | MB_SYSTEMMODAL);
+    WorkingWindow().MessageBox(text, "信息提示", MB_OK | MB_SYSTEMMODAL);
 }

@@ -28,7 +28,8 @@ std::string ProfitLossText(const WinLossParam& profitLoss) {
 }  // namespace
 
 int ShowOwnBox(std::string_view caption, std::string_view text, UINT type) {
-    return MessageBoxA(GetActiveWindow(), std::string(text).c_str(), std::string(caption).c_str(), WithBoxIcon(type));
+    const WindowRef window = WorkingWindow();
+    return MessageBoxOver(window, window, text, caption, type);
 }
 
 std::string OrderConfirmationText(const OrderTerms& order, const WinLossParam* profitLoss) {

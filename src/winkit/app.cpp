@@ -132,7 +132,7 @@ void DispatchWaitingMessages() {
 }
 
 int AppMessageBox(std::string_view text, UINT type) {
-    return WindowRef(::GetActiveWindow()).MessageBox(text, currentApp ? currentApp->Name() : kDefaultName, type);
+    return WorkingWindow().MessageBox(text, currentApp ? currentApp->Name() : kDefaultName, type);
 }
 
 void ReportCurrentException() noexcept {

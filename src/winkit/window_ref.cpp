@@ -139,6 +139,31 @@ CRect GetWorkArea(CPoint point) {
 
 namespace {
 
+bool IsUsable(HWND window) {
+    return window && ::IsWindowVisible(window) && !::IsIconic(window) && ::IsWindowEnabled(window);
+}
+
+// The windows come in their order on the screen, the frontmost first.
+BOOL CALLBACK TakeFrontmostUsable(HWND window, LPARAM found) {
+    const bool captioned = (::GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+    if (!captioned || ::GetWindowThreadProcessId(window, nullptr) != ::GetCurrentThreadId() || !IsUsable(window)) {
+        return TRUE;
+    }
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+}  // namespace
+
+WindowRef WorkingWindow() {
+    if (const HWND active = ::GetActiveWindow(); IsUsable(active)) return WindowRef(active);
+    HWND frontmost = nullptr;
+    ::EnumWindows(TakeFrontmostUsable, reinterpret_cast<LPARAM>(&frontmost));
+    return WindowRef(frontmost);
+}
+
+namespace {
+
 // Where the box that this thread is about to show goes; taken by the first dialog that this thread opens.
 thread_local HWND boxCentre = nullptr;
 

@@ -106,6 +106,11 @@ inline bool IsKeyDown(int key) {
 CRect GetWorkArea(CPoint point);
 // The rectangle, moved by the least amount that brings it into the work area of its monitor.
 CRect KeepOnScreen(const CRect& rect);
+// The window of this thread that the trader works in, and so the one that asks for a box: the active window while it
+// is on the screen and usable, or else the frontmost captioned window of this thread that is shown, not minimised and
+// enabled (a modal dialog disables those below it). Which program is in front does not matter, and neither does an
+// activation that the window manager has yet to make. None when this thread has no such window.
+WindowRef WorkingWindow();
 // Every box has its icon, so that the trader tells a question from a notice at a glance: a box type without one gets
 // the question mark when the box offers a choice, and the information sign when it only tells.
 UINT WithBoxIcon(UINT type);

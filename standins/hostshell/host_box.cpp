@@ -10,6 +10,7 @@
 #include "resources/host_ids.h"
 #include "winkit/app.h"
 #include "winkit/dc.h"
+#include "winkit/window_ref.h"
 
 namespace {
 
@@ -18,11 +19,12 @@ constexpr int kButtonGap = 8;
 constexpr int kLeastTextWidth = 180;
 constexpr int kGreatestTextWidth = 520;
 
+// The window that asked, whichever is in front: a box without an owner would go where the window manager puts it.
 // Another thread's box has no owner, because the host's thread may be waiting for that thread.
 CWnd* FindOwner() {
     if (!CWinApp::Current()) return nullptr;
-    const HWND window = ::GetActiveWindow() ? ::GetActiveWindow() : ::GetLastActivePopup(GetMainWndHandle());
-    return ::IsWindowVisible(window) && !::IsIconic(window) ? CWnd::FromHandle(window) : nullptr;
+    const WindowRef window = WorkingWindow();
+    return window.IsWindow() ? CWnd::FromHandle(window.Handle()) : nullptr;
 }
 
 class HostBox : public CxDialog {

@@ -329,19 +329,44 @@ TEST_F(MainWindowTest, ItsTrayIconOffersWhatCanBeDoneAndBringsItBack) {
         NOTIFYICONDATAA icon{.cbSize = sizeof icon, .hWnd = window.Handle(), .uID = TrayIcon::kId};
         return Shell_NotifyIconA(NIM_MODIFY, &icon);
     };
+    // The menu that is open: a menu window that was hidden, or one that is still on its way, has none.
+    const auto openMenu = [] {
+        for (HWND menuWindow = nullptr; (menuWindow = FindWindowExA(nullptr, menuWindow, "#32768", nullptr));) {
+            if (!IsWindowVisible(menuWindow)) continue;
+            if (const auto menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0))) return menu;
+        }
+        return HMENU{};
+    };
+    // The state of the lock item in the tray menu. On a busy machine the menu may close by itself before it has been
+    // read, when the window manager hands the foreground over late: it is then opened again.
     const auto offersLock = [&] {
         std::optional<UINT> state;
-        Later([&] {
-            const auto menu = reinterpret_cast<HMENU>(SendMessageA(FindWindowA("#32768", nullptr), MN_GETHMENU, 0, 0));
+        bool inMenu = false;
+        int looksDue = 0;
+        std::function<void()> look = [&] {
+            --looksDue;
+            if (!inMenu || state) return;
+            const HMENU menu = openMenu();
+            if (!menu) {  // the timer may come before the menu's loop has shown it
+                ++looksDue;
+                return Later(look);
+            }
             EXPECT_EQ(GetMenuDefaultItem(menu, FALSE, 0), UINT{ID_TRAY_SHOW});
             state = GetMenuState(menu, ID_TRAY_LOCK, MF_BYCOMMAND);
             EndMenu();
-        });
-        EXPECT_EQ(window.SendMessage(kTrayIconMessage, TrayIcon::kId, WM_RBUTTONUP), 1);
-        // Ending a menu leaves a cancel message behind, which would close the next one at once.
-        for (MSG cancel; PeekMessageA(&cancel, nullptr, WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE);) {
+        };
+        for (int opening = 0; !state && opening < 10; ++opening) {
+            inMenu = true;
+            ++looksDue;
+            Later(look);
+            EXPECT_EQ(window.SendMessage(kTrayIconMessage, TrayIcon::kId, WM_RBUTTONUP), 1);
+            inMenu = false;
+            // Ending a menu leaves a cancel message behind, which would close the next one at once.
+            for (MSG cancel; PeekMessageA(&cancel, nullptr, WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE);) {
+            }
         }
-        EXPECT_TRUE(PumpUntil([&] { return state.has_value(); }));
+        EXPECT_TRUE(PumpUntil([&] { return looksDue == 0; }));  // none may come once `look` has gone
+        EXPECT_TRUE(state.has_value());
         return !(state.value_or(0) & MF_GRAYED);
     };
     Run([&] {

@@ -19,6 +19,8 @@
 #include "frame/monitor_center/monitor_center.h"
 #include "frame/router/module_table.h"
 
+std::vector<std::string> theFileDamages;
+
 namespace {
 
 FrameFile theFrameFile;

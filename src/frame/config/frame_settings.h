@@ -51,5 +51,7 @@ struct FrameSettings {
 inline FrameSettings theSettings;
 
 // What the configuration files had wrong, for the trader: each is logged when its file is read and shown once, when
-// the main window opens, since before the login there is nobody to tell. Owned by the host's thread.
-inline std::vector<std::string> theFileDamages;
+// the main window opens, since before the login there is nobody to tell. Owned by the host's thread. Defined in
+// life_cycle_commands.cpp, which fills it: as an inline variable it had a wider alignment in one file than in the
+// others at 32 bits, and the linker warned of the copies' different sizes.
+extern std::vector<std::string> theFileDamages;

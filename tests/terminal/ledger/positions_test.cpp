@@ -400,7 +400,7 @@ TEST_F(PositionPage, AFillPatchedInWhileTheHostListsThePositionsIsKept) {
     // The host's list is held with the books before the second fill, and the page's patch waits behind it.
     terminal.WaitForRequests(FunctionCode::QueryPositions, 2);
     PlaceOrder("D|m2705|0|0|0|1|3001|");
-    ::Sleep(500);  // for its push to reach the page
+    terminal.WaitForPushes();  // its fill's among them, which the page patches in
     gateway.Release();
     WaitForColumn(positions, PositionKey::BuyLots, {"4", "4", ""});
 }

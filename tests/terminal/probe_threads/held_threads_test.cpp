@@ -12,14 +12,24 @@ class Counter {
 public:
     Counter() : m_thread([this](std::stop_token stop) { Count(stop); }) {}
     int Steps() const { return m_steps; }
-    bool Moves() const {
+    // A thread that is held does not move in the time that is watched.
+    bool StaysStill() const {
         const int before = m_steps;
         ::Sleep(kWatchMs);
-        return m_steps != before;
+        return m_steps == before;
+    }
+    // One that is free moves as soon as it is given the processor, which on a busy machine may take a while.
+    bool Moves() const {
+        const int before = m_steps;
+        for (ULONGLONG deadline = ::GetTickCount64() + kPatienceMs; ::GetTickCount64() < deadline; ::Sleep(1)) {
+            if (m_steps != before) return true;
+        }
+        return false;
     }
 
 private:
     static constexpr DWORD kWatchMs = 50;
+    static constexpr ULONGLONG kPatienceMs = 30000;
     void Count(const std::stop_token& stop) {
         while (!stop.stop_requested()) ++m_steps;
     }
@@ -37,7 +47,7 @@ TEST(OtherThreadsHeld, HoldsWorkersStillAndLetsThemGoAgain) {
     {
         const OtherThreadsHeld others;
         ASSERT_TRUE(others.AreHeld());
-        EXPECT_FALSE(counter.Moves());
+        EXPECT_TRUE(counter.StaysStill());
     }
     EXPECT_TRUE(counter.Moves());
 }
@@ -54,8 +64,12 @@ TEST(OtherThreadsHeld, WaitsForAThreadThatIsInsideAHeapFunction) {
         block = ::HeapAlloc(heap, 0, 64);  // waits for the lock, inside the heap function
     });
     while (!started) ::Sleep(1);
-    ::Sleep(20);
-    EXPECT_FALSE(OtherThreadsHeld().AreHeld());
+    // It may take a while to get from the flag into the heap function; until then it is held like any other.
+    bool refused = false;
+    for (ULONGLONG deadline = ::GetTickCount64() + 30000; !refused && ::GetTickCount64() < deadline; ::Sleep(1)) {
+        refused = !OtherThreadsHeld().AreHeld();
+    }
+    EXPECT_TRUE(refused);
 
     ::HeapUnlock(heap);
     allocator.join();

@@ -184,7 +184,8 @@ TEST_F(CombinationWindow, ARefillFreesALockedTimeConditionForTheMouseOnly) {
     EXPECT_FALSE(timeCondition.IsEnabled());
 
     EnterOrder("SPD SR705&SR709", "50", "1");
-    EXPECT_TRUE(timeCondition.IsEnabled());
+    // The refill may come after the input has gone on, with the new combination's quotation.
+    EXPECT_TRUE(terminal.WaitUntil("the time conditions to be refilled", [&] { return timeCondition.IsEnabled(); }));
     window.Find(IDC_ORDER_QUANTITY).Focus();
     terminal.Press(VK_RETURN);
     EXPECT_TRUE(terminal.WaitUntil("the send button", [&] { return window.Find(IDC_COMBINE_SEND).HasFocus(); }));

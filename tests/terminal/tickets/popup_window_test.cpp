@@ -1,3 +1,4 @@
+#include "resources/frame_ids.h"
 #include "tests/terminal/tickets/ticket_fixture.h"
 
 // Needs windows.h before it.
@@ -26,6 +27,13 @@ protected:
         return ::Shell_NotifyIconA(NIM_MODIFY, &icon);
     }
     bool IsOnTop() const { return ::GetWindowLongA(window.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST; }
+    // The main window tells of the links at its first look at them, a second after it opens, and the pop-up shows
+    // each hint of the main window in the line of its own results. Once the news of the quotation link, which comes
+    // last, is in the hint bar, no hint is waiting to take the place of a result there.
+    void WaitForTheNewsOfTheLinks() {
+        const Control hint = terminal.Main().Find(IDC_HINT_LINE);
+        terminal.WaitUntil("the news of the links", [&] { return hint.Text().ends_with("行情网关连接。"); });
+    }
 };
 
 }  // namespace
@@ -151,6 +159,7 @@ TEST_F(PopupWindow, TellsOfAPreOrderRefusedAfterItClosed) {
 TEST_F(PopupWindow, TellsTheOutcomeWhereTheTraderLooks) {
     terminal.Ini("OrderSettings.ini", "Sending").SetInt("ConfirmOrders", 1);
     terminal.Start();
+    WaitForTheNewsOfTheLinks();
     Open();
     const auto expectOverWindow = [&](std::string_view text) {
         const Control box = terminal.WaitForBox(text);
