@@ -47,8 +47,10 @@ TEST_F(SpecialOrders, AMarketPreOrderThatTheTraderDeclinesIsLeftOut) {
 // A piece whose status is neither yes nor no, or whose yes names no readable order, may be out as an order: it is to
 // be checked, not counted as failed nor as sent.
 TEST_F(SpecialOrders, APreOrderPieceWhoseReplyCannotBeReadIsToBeChecked) {
+    // The number, and the lots and prices as numbers, without which no row is believed.
     const auto order = [](std::string_view number) {
-        return "Y|" + NumberedCells(kShortOrderCellCount, {{0, std::string(number)}, {13, "2"}});
+        return "Y|" + NumberedCells(kShortOrderCellCount,
+                                    {{0, std::string(number)}, {13, "2"}, {14, "6050"}, {15, "0"}, {16, "0"}, {17, "2"}});
     };
     const std::vector<PreOrderToSend> preOrders{
         {"21", "100", "1"}, {"22", "100", "1"}, {"23", "100", "1"}, {"24", "100", "1"}};
