@@ -194,7 +194,11 @@ void Terminal::WaitForPushes() {
 Texts Terminal::Ask(ProbeCommand command, Texts arguments) {
     std::optional<Texts> answer = m_probe->Ask(WithCommand(command, std::move(arguments)));
     if (answer) return std::move(*answer);
-    Fail("the terminal does not answer: it is stuck, or a bus call that needs PostBus has opened a window");
+    // Which question it was, by its number in ProbeCommand.
+    Fail(
+        Format("the terminal does not answer question %d: it is stuck, or a bus call that needs PostBus has opened a "
+               "window",
+               static_cast<int>(command)));
     Kill();
     return {};
 }

@@ -231,12 +231,13 @@ TEST_F(ProfitLossWindow, OpensForAnOfferedOrderAndSendsACloseAsAPlainOne) {
     gateway.Refuse(FunctionCode::PlacePreOrder, "预埋已满");
     window.Find(IDC_WIN_LOSS_PRE_ORDER).Click();
     terminal.WaitForHint("预埋已满");
-    // The reader's word stands alone, as an order result.
+    // The reader's word stands alone, as an order result. The news of a link may come after it, at any time.
     terminal.Settle();
     const std::vector<std::string> hints = SplitLines(terminal.Hints());
-    ASSERT_GE(hints.size(), 2);
-    EXPECT_EQ(hints[hints.size() - 2], std::to_string(static_cast<int>(HintType::OrderResult)));
-    EXPECT_THAT(hints.back(), testing::EndsWith("-预埋下单时未成功：预埋已满"));
+    const auto told = std::ranges::find_if(
+        hints, [](const std::string& line) { return line.ends_with("-预埋下单时未成功：预埋已满"); });
+    ASSERT_TRUE(told != hints.end() && told != hints.begin());
+    EXPECT_EQ(*(told - 1), std::to_string(static_cast<int>(HintType::OrderResult)));
     window.Screenshot("profit_loss_plain");
 }
 
