@@ -97,8 +97,11 @@ int CCombineOrderPanel::OnContractChanged(std::string_view exchange, std::string
     return ExchangeOrderPanel::OnContractChanged(exchange, contract);
 }
 
+// The report of a change that this window made itself may come a poll later, when the trader is already typing the
+// next contract: only a pick in the quotation library's window is taken.
 int CCombineOrderPanel::OnContractQuotation(bool isCombination, std::string_view exchange, std::string_view contract,
-                                            ContractReport) {
+                                            ContractReport report) {
+    if (report == ContractReport::Echo) return true;
     const bool inUse = !FieldText(m_input.GetOrderInput().exchange).empty();
     if (isCombination && inUse && TakeContract(exchange, contract)) ResetHedgeList();
     return true;

@@ -184,8 +184,10 @@ TEST_F(CombinationWindow, ARefillFreesALockedTimeConditionForTheMouseOnly) {
     EXPECT_FALSE(timeCondition.IsEnabled());
 
     EnterOrder("SPD SR705&SR709", "50", "1");
-    // The refill may come after the input has gone on, with the new combination's quotation.
-    EXPECT_TRUE(terminal.WaitUntil("the time conditions to be refilled", [&] { return timeCondition.IsEnabled(); }));
+    // The refill comes as the contract is entered. The report of the first contract, which the window made current
+    // itself, may come only now, and takes nothing of what the trader has typed since.
+    EXPECT_EQ(window.Find(IDC_ORDER_CONTRACT).Text(), "SPD SR705&SR709");
+    EXPECT_TRUE(timeCondition.IsEnabled());
     window.Find(IDC_ORDER_QUANTITY).Focus();
     terminal.Press(VK_RETURN);
     EXPECT_TRUE(terminal.WaitUntil("the send button", [&] { return window.Find(IDC_COMBINE_SEND).HasFocus(); }));
