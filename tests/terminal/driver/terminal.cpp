@@ -160,6 +160,20 @@ std::string Terminal::DescribeEnd() const {
                 : "";
 }
 
+// Where a key would go now, asked of the system rather than of the probe, for the terminal may be stuck.
+std::string Terminal::DescribeKeyboard() const {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    if (!m_probe || !::GetGUIThreadInfo(m_probe->HostThread(), &info)) return "";
+    const auto describe = [](HWND window) {
+        char name[kCellSize] = {};
+        char title[kCellSize] = {};
+        ::GetClassNameA(window, name, sizeof name);
+        ::GetWindowTextA(::GetAncestor(window, GA_ROOT), title, sizeof title);
+        return window ? Format("%s in \"%s\"", name, title) : std::string("none");
+    };
+    return Format("Focus: %s; active: %s\n", describe(info.hwndFocus), describe(info.hwndActive));
+}
+
 void Terminal::Fail(const std::string& message) {
     if (std::exchange(m_failed, true)) return;
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -172,6 +186,7 @@ void Terminal::Fail(const std::string& message) {
         report += Format("Window: %s\n", title);
     }
     for (const std::string& box : Boxes()) report += Format("Box: %s\n", box);
+    report += DescribeKeyboard();
     ADD_FAILURE() << report << "The log ends:\n" << LastLines(Log());
 }
 

@@ -170,6 +170,7 @@ private:
     void DoChore();
     void Fail(const std::string& message);
     std::string DescribeEnd() const;
+    std::string DescribeKeyboard() const;
 
     std::string m_folder;
     ChildProcess m_process;
