@@ -173,6 +173,17 @@ TEST_F(CombinationWindow, PollsWithoutAQuotationServiceAndLosesTheSideThatALegLa
     });
 }
 
+// A combination that the trader picks in the quotation library's window comes into the input; the reports of the
+// window's own contracts never do, however late they come.
+TEST_F(CombinationWindow, TakesTheCombinationThatTheTraderPicksInTheQuotationLibrary) {
+    terminal.Start();
+    Open(IDC_OPEN_COMBINATION_ORDER, "交易所组合");
+    EnterOrder("SP m2705&m2709", "-60", "1");
+    terminal.PickContract("Z", "SPD SR705&SR709");
+    window.Find(IDC_ORDER_CONTRACT).WaitForText("SPD SR705&SR709");
+    EXPECT_TRUE(window.Find(IDC_TRADE_ATTR).IsEnabled());
+}
+
 // A new combination refills the time conditions: a locked box is the mouse's again, and the keyboard still passes it by.
 TEST_F(CombinationWindow, ARefillFreesALockedTimeConditionForTheMouseOnly) {
     terminal.Start();
