@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include "frame/quotation/quote_texts.h"
@@ -124,6 +125,8 @@ TEST_F(Quotations, OneKeyOrdersWorkAsShipped) {
     Futures().ClickCell(ShowRow("上期所", "rb2705"), FuturesKey::Last);
     for (const char key : {'1', '9'}) {
         terminal.Press(key);
+        // A key that brings no order may have been refused in the hints.
+        if (!terminal.WaitForBox("委托确认")) std::printf("The hints are:\n%s\n", terminal.Hints().c_str());
         terminal.Answer("委托确认", IDYES);
         terminal.Answer("委托单发送成功");
     }
