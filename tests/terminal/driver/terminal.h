@@ -119,11 +119,12 @@ public:
     Control PopupMenu();
     Control MenuBar();
 
-    // To the focus. Type sends only characters; Press is a whole keystroke, which shortcuts see too. The modifier is
-    // VK_SHIFT, VK_CONTROL or VK_MENU.
+    // To the focus, once a shown window of the terminal has it. Type sends only characters; Press is a whole keystroke,
+    // which shortcuts see too. The modifier is VK_SHIFT, VK_CONTROL or VK_MENU.
     void Type(std::string_view text);
     void Press(UINT key, UINT modifier = 0);
     void HoldKey(UINT key, bool down);
+    void AwaitKeyboard();
 
     // A bus call on the host's thread, with `buffer` as its result buffer. PostBus is for one that opens a modal
     // window.

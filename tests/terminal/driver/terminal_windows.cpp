@@ -171,7 +171,20 @@ void Terminal::Menu(std::initializer_list<std::string_view> path) {
 }
 
 void Terminal::Type(std::string_view text) {
+    AwaitKeyboard();
     for (const char byte : text) Ask(ProbeCommand::Char, {"0", std::to_string(static_cast<BYTE>(byte))});
+}
+
+// A key goes to the focus of the host's thread, or else to its active window. For a moment after a box has closed while
+// the window manager had taken the activation away, the thread has neither, or the focus is still in the hidden box:
+// a key would then reach no window of the terminal. The trader sees the window come back and types then.
+void Terminal::AwaitKeyboard() {
+    WaitUntil("a window of the terminal to take the keys", [&] {
+        GUITHREADINFO info{.cbSize = sizeof info};
+        if (!::GetGUIThreadInfo(m_probe->HostThread(), &info)) return false;
+        const HWND target = info.hwndFocus ? info.hwndFocus : info.hwndActive;
+        return target && ::IsWindowVisible(::GetAncestor(target, GA_ROOT));
+    });
 }
 
 void Terminal::HoldKey(UINT key, bool down) {
@@ -187,6 +200,7 @@ void Terminal::Press(UINT key, UINT modifier) {
         Ask(ProbeCommand::Key,
             {std::to_string(message), std::to_string(key), std::to_string(MAKELPARAM(1, flags | more))});
     };
+    AwaitKeyboard();
     HoldKey(modifier, true);
     post(isSystemKey ? WM_SYSKEYDOWN : WM_KEYDOWN, 0);
     post(isSystemKey ? WM_SYSKEYUP : WM_KEYUP, KF_UP | KF_REPEAT);
