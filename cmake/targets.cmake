@@ -35,11 +35,12 @@ function(quorvane_compile_as_product name)
 endfunction()
 
 # At 32 bits the linker derives a DLL's preferred address from a hash of its name, in the range where Wine keeps its
-# own 32-bit system libraries: Frame.dll and Communication.dll fell on user32, Skinvault.dll on gdi32, Filltally.dll on
-# shell32, and Entrytally.dll on Plainticket.dll. Wine then maps such a library elsewhere and applies its relocations,
-# at every start. So each of ours gets an address of its own, below Wine's, one slot apart in the order of declaration.
-# (64-bit libraries are placed above 4 GB, away from Wine's.)
-set_property(GLOBAL PROPERTY quorvane_next_image_base 0x10000000)
+# own 32-bit system libraries (0x61500000 and up): Frame.dll and Communication.dll fell on user32, Skinvault.dll on
+# gdi32, Filltally.dll on shell32, and Entrytally.dll on Plainticket.dll. Wine then maps such a library elsewhere and
+# applies its relocations, at every start. So each of ours gets an address of its own, one slot apart in the order of
+# declaration, from 0x20000000: above the few of Wine's that sit at 0x10000000 (usp10.dll, tzres.dll, ...) and below
+# the rest. At 64 bits none of ours was moved.
+set_property(GLOBAL PROPERTY quorvane_next_image_base 0x20000000)
 function(quorvane_set_image_base name)
     if(NOT QUORVANE_CPU STREQUAL i686)
         return()
