@@ -28,6 +28,10 @@ bool FreeGlobalMemory(void* block) {
     return Release("_FreeGlobalMemory", block);
 }
 
+int CountGlobalMemory() {
+    return SendBus(kFrameWindow, "_CountGlobalMemory");
+}
+
 void* AllocTrueGlobalMemory(std::size_t size) {
     return Allocate("_AllocTrueGlobalMemory", size);
 }

@@ -6,6 +6,8 @@
 // A block of the frame's heap, not zeroed; null when there is none or no frame is linked.
 void* AllocGlobalMemory(std::size_t size);
 bool FreeGlobalMemory(void* block);
+// The blocks of the frame's heap that are out now, by which a leak shows.
+int CountGlobalMemory();
 
 // A zeroed block of the Windows global heap, which outlives the frame.
 void* AllocTrueGlobalMemory(std::size_t size);

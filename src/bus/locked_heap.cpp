@@ -18,10 +18,14 @@ LockedHeap::~LockedHeap() {
 void* LockedHeap::Alloc(std::size_t size) {
     const std::lock_guard lock(m_lock);
     if (!m_heap) m_heap = CreateHeapFor(size);
-    return m_heap ? HeapAlloc(m_heap, HEAP_NO_SERIALIZE, size) : nullptr;
+    void* const block = m_heap ? HeapAlloc(m_heap, HEAP_NO_SERIALIZE, size) : nullptr;
+    if (block) ++m_blocksOut;
+    return block;
 }
 
 bool LockedHeap::Free(void* block) {
     const std::lock_guard lock(m_lock);
-    return m_heap && HeapFree(m_heap, HEAP_NO_SERIALIZE, block);
+    if (!m_heap || !HeapFree(m_heap, HEAP_NO_SERIALIZE, block)) return false;
+    --m_blocksOut;
+    return true;
 }

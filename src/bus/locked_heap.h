@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 
@@ -17,8 +18,11 @@ public:
     void* Alloc(std::size_t size);
     // False when the heap rejects the address.
     bool Free(void* block);
+    // The blocks that are out now.
+    std::size_t BlocksOut() const { return m_blocksOut; }
 
 private:
     HANDLE m_heap = nullptr;  // made by the first allocation
     std::mutex m_lock;
+    std::atomic<std::size_t> m_blocksOut = 0;
 };

@@ -183,11 +183,15 @@ void PaintAndSave(const WindowRef& window, const std::string& name) {
 
 TestWindow::TestWindow(CSize clientSize) {
     constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    CRect rect({40, 60}, clientSize);
+    constexpr CPoint kClientOrigin(40, 60);
+    CRect rect(kClientOrigin, clientSize);
     ::AdjustWindowRect(&rect, kStyle, FALSE);
     EXPECT_TRUE(CreateEx(0, TestWindowClass(), "Test", kStyle | WS_VISIBLE, rect, nullptr));
     ::SetForegroundWindow(m_hWnd);
     PumpWaitingMessages();
+    // The window manager frames a new window a little later, and the window stands elsewhere meanwhile: a test that
+    // places things by it must not begin before.
+    EXPECT_TRUE(PumpUntil([this] { return ClientToScreen(CPoint(0, 0)) == kClientOrigin; }));
 }
 
 bool TestWindow::OnCommand(UINT id, UINT code, HWND control) {

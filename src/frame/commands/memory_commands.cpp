@@ -29,6 +29,10 @@ int FreeFrameBlock(const BusCall& call) {
     return Release(call, [](void* block) { return theFrameHeap.Free(block); });
 }
 
+int CountFrameBlocks(const BusCall&) {
+    return static_cast<int>(theFrameHeap.BlocksOut());
+}
+
 int AllocWindowsBlock(const BusCall& call) {
     return Allocate(call, [](unsigned size) { return GlobalAlloc(GPTR, size); });
 }
@@ -40,6 +44,7 @@ int FreeWindowsBlock(const BusCall& call) {
 constexpr FrameCommand kCommands[] = {
     {"_AllocGlobalMemory", AllocFrameBlock},
     {"_FreeGlobalMemory", FreeFrameBlock},
+    {"_CountGlobalMemory", CountFrameBlocks},
     {"_AllocTrueGlobalMemory", AllocWindowsBlock},
     {"_FreeTrueGlobalMemory", FreeWindowsBlock},
 };

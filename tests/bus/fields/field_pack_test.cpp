@@ -105,6 +105,8 @@ TEST(LockedHeap, ServesThreadsSideBySide) {
     LockedHeap heap;
     int foreign = 0;
     EXPECT_FALSE(heap.Free(&foreign));
+    void* const kept = heap.Alloc(16);
+    EXPECT_EQ(heap.BlocksOut(), 1);
 
     std::vector<std::jthread> threads;
     for (char mark = 'a'; mark < 'e'; ++mark) {
@@ -118,4 +120,8 @@ TEST(LockedHeap, ServesThreadsSideBySide) {
             }
         });
     }
+    threads.clear();
+    EXPECT_EQ(heap.BlocksOut(), 1);
+    EXPECT_TRUE(heap.Free(kept));
+    EXPECT_EQ(heap.BlocksOut(), 0);
 }

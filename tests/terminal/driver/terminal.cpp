@@ -266,14 +266,8 @@ bool Terminal::StoreRow(std::string_view table, const Texts& cells, std::initial
 }
 
 int Terminal::FrameBlocks() {
-    // A heap walk that cannot be completed leaves the count out; a later walk may find the heap otherwise.
-    int blocks = kBlocksUncounted;
-    WaitUntil("the frame memory to be counted", [&] {
-        const Texts memory = Ask(ProbeCommand::Memory);
-        if (!memory.empty()) blocks = ToInt(memory[0]);
-        return memory.empty() || blocks != kBlocksUncounted;  // a terminal that does not answer has failed already
-    });
-    return blocks;
+    const Texts memory = Ask(ProbeCommand::Memory);
+    return memory.empty() ? -1 : ToInt(memory[0]);
 }
 
 int Terminal::HeapsAreWhole() {

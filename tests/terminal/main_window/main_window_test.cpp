@@ -217,11 +217,14 @@ TEST_F(MainWindow, MakesAHiddenWindowOnlyWhenItIsFirstWanted) {
 // trader has them, as later keys and commands do.
 TEST_F(MainWindow, AWindowMadeHiddenLeavesTheFocusWhereItWas) {
     const Control main = terminal.Start();
+    // The focus comes back from a box through the window manager, which may be after the terminal has settled.
     const auto expectFocusIn = [&](const Control& control, const char* after) {
         terminal.Settle();
-        const Control focused = terminal.Focused();
-        EXPECT_TRUE(control.HasFocus()) << after << ": the focus is in " << focused.Id() << " " << focused.Text();
-        EXPECT_TRUE(focused.IsVisible()) << after;
+        if (!terminal.WaitUntil(std::string("the focus to be back after ") + after, [&] { return control.HasFocus(); })) {
+            const Control focused = terminal.Focused();
+            ADD_FAILURE() << after << ": the focus is in " << focused.Id() << " " << focused.Text();
+        }
+        EXPECT_TRUE(terminal.Focused().IsVisible()) << after;
     };
     terminal.Press('2', VK_MENU);
     expectFocusIn(terminal.Find(IDC_DEALS_GRID), "the first page key");

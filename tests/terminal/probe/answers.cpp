@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <string_view>
 #include <vector>
 
 #include "bus/bus_call.h"
@@ -273,56 +272,16 @@ Texts StoreRowAfterEveryList(const Texts& question) {
     return StoreRow(question);
 }
 
-// Heap checking keeps freed blocks back, filled with this, and lists them as busy.
-constexpr std::string_view kFreedFill = "\xEE\xFE\xEE\xFE";
-
-// What a walk of one heap found.
-struct HeapBlocks {
-    int busy = 0;  // but those that heap checking keeps back
-    bool holdsSample = false;
-    bool complete = true;
-};
-
-// Wine's walk can go round in a circle when one region of a heap begins where another ends: it comes back to the
-// region that it showed already, and never shows the blocks of the region after it. A walk that meets a region twice
-// stops there, and is not complete.
-HeapBlocks WalkHeap(HANDLE heap, const void* sample) {
-    HeapBlocks blocks;
-    std::vector<const void*> regions;
-    for (PROCESS_HEAP_ENTRY entry{}; ::HeapWalk(heap, &entry);) {
-        if (entry.wFlags & PROCESS_HEAP_REGION) {
-            if (std::ranges::find(regions, entry.lpData) != regions.end()) {
-                blocks.complete = false;
-                break;
-            }
-            regions.push_back(entry.lpData);
-        }
-        if (!(entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)) continue;
-        blocks.holdsSample |= entry.lpData == sample;
-        blocks.busy += std::string_view(static_cast<char*>(entry.lpData), kFreedFill.size()) != kFreedFill;
-    }
-    return blocks;
-}
-
-// The frame's heap is the one that holds a block of frame memory. It is walked without its lock, so no request may be
-// under way. Its blocks stay uncounted unless a complete walk found the block.
+// The frame counts its own blocks: Wine's heap walk goes round in a circle for ever when a region of a heap begins
+// where the one before it ends. The heaps are validated while no other thread can be inside a heap function.
 Texts Memory() {
-    void* const sample = AllocZeroedGlobalMemory(kFreedFill.size());
-    int frameBlocks = kBlocksUncounted;
+    const int frameBlocks = CountGlobalMemory();
     int valid = kHeapsUnchecked;
     if (const OtherThreadsHeld others; others.AreHeld()) {
         std::vector<HANDLE> heaps(::GetProcessHeaps(0, nullptr));
         heaps.resize(::GetProcessHeaps(heaps.size(), heaps.data()));
         valid = std::ranges::all_of(heaps, [](HANDLE heap) { return ::HeapValidate(heap, 0, nullptr); });
-        for (const HANDLE heap : heaps) {
-            if (heap == ::GetProcessHeap()) continue;
-            const HeapBlocks blocks = WalkHeap(heap, sample);
-            if (!blocks.holdsSample) continue;
-            if (blocks.complete) frameBlocks = blocks.busy - 1;
-            break;
-        }
     }
-    FreeGlobalMemory(sample);
     return Numbers({frameBlocks, valid});
 }
 

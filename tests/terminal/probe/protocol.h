@@ -53,8 +53,6 @@ constexpr char kProbeTableChangeCommand[] = "_ProbeTableChange";
 
 // The other threads of the terminal did not come to rest outside the heaps, so that they could not be checked.
 constexpr int kHeapsUnchecked = -1;
-// The blocks of frame memory could not be counted this time.
-constexpr int kBlocksUncounted = -1;
 
 inline std::string Pack(const Texts& texts) {
     std::string bytes;

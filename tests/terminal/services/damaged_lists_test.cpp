@@ -75,8 +75,8 @@ TEST_F(DamagedLists, TransferRecordsThatCannotBeReadAreToldOfAndTheShownOnesStay
     terminal.Menu({"账户", "银期转账"});
     terminal.Find(IDC_TRANSFER_AMOUNT).Focus();
     terminal.Press('2', VK_MENU);
+    // The sheet asks for the records as it opens: a query of the test's beside it could meet the damage meant for the next.
     const GridControl records = terminal.Grid(IDC_RECORDS_GRID);
-    ClickQuery(IDC_RECORDS_QUERY);
     records.WaitForRowCount(1);
     terminal.WaitForHint("查询转账流水完毕！");
     const std::vector<Row> shown = records.Rows();

@@ -208,10 +208,7 @@ protected:
     }
 
     void ExpectNoFrameMemoryInUse() {
-        // Under Wine's heap checking a heap has a block of its own, the list of those that were freed.
-        const char* const checks = std::getenv("QUORVANE_HEAP_CHECKS");
-        const int ownBlocks = checks && checks == std::string_view("0") ? 0 : 1;
-        terminal.WaitUntil("the frame memory to be given back", [&] { return terminal.FrameBlocks() == ownBlocks; });
+        terminal.WaitUntil("the frame memory to be given back", [&] { return terminal.FrameBlocks() == 0; });
     }
 
     void ExpectNoPasswordInAnyFile() {
