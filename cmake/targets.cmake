@@ -34,8 +34,30 @@ function(quorvane_compile_as_product name)
     target_precompile_headers(${name} REUSE_FROM product_headers)
 endfunction()
 
+# At 32 bits the linker derives a DLL's preferred address from a hash of its name, in the range where Wine keeps its
+# own 32-bit system libraries (0x61500000 and up): Frame.dll and Communication.dll fell on user32, Skinvault.dll on
+# gdi32, Filltally.dll on shell32, and Entrytally.dll on Plainticket.dll. Wine then maps such a library elsewhere and
+# applies its relocations, at every start. So each of ours gets an address of its own, one slot apart in the order of
+# declaration, from 0x20000000: above the few of Wine's that sit at 0x10000000 (usp10.dll, tzres.dll, ...) and below
+# the rest. At 64 bits none of ours was moved.
+set_property(GLOBAL PROPERTY quorvane_next_image_base 0x20000000)
+function(quorvane_set_image_base name)
+    if(NOT QUORVANE_CPU STREQUAL i686)
+        return()
+    endif()
+    set(slot 0x400000)  # 4 MB: the largest library, Ledgerpane.dll with the run-time checks, takes 2.6 MB
+    get_property(base GLOBAL PROPERTY quorvane_next_image_base)
+    target_link_options(${name} PRIVATE -Wl,--image-base,${base})
+    math(EXPR next "${base} + ${slot}" OUTPUT_FORMAT HEXADECIMAL)
+    set_property(GLOBAL PROPERTY quorvane_next_image_base ${next})
+endfunction()
+
 macro(quorvane_finish_binary name folder)
     target_link_libraries(${name} PRIVATE ${arg_LINKS})
+    get_target_property(type ${name} TYPE)
+    if(type STREQUAL SHARED_LIBRARY)
+        quorvane_set_image_base(${name})
+    endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
     add_dependencies(${name} installation ${arg_NEEDS})
     file(RELATIVE_PATH source_folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
