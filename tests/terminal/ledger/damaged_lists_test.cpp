@@ -181,7 +181,11 @@ TEST_F(DamagedLists, AListWhoseCountEndOrKeysDisagreeIsRefusedWhole) {
     Start();
     const GridControl orders = terminal.Grid(IDC_ORDERS_GRID);
     orders.WaitForRowCount(2);
+    // The contract page queries its list as its tab is first shown: the damages are for the test's own queries.
+    const std::size_t contractLists = gateway.Received(FunctionCode::QueryContracts).size();
     ClickTab("查合约");
+    terminal.WaitForRequests(FunctionCode::QueryContracts, contractLists + 1);
+    terminal.WaitForPushes();
     const GridControl contracts = terminal.Grid(IDC_CONTRACTS_GRID);
     contracts.WaitForRowCount(8);
     const std::string contractFile = terminal.Path("Config\\Common\\ContractTable.dat");
@@ -217,6 +221,10 @@ TEST_F(DamagedLists, AListWhoseCountEndOrKeysDisagreeIsRefusedWhole) {
     for (const auto& damaged : cases) {
         SCOPED_TRACE(damaged.damage);
         ClickTab(damaged.tab);
+        // The order page, queried at the window's first show, is still marked for a query and asks again as its tab
+        // comes back; it lists nothing until that list has come.
+        terminal.WaitUntil("the page to list its table",
+                           [&] { return damaged.grid.RowCount() == std::ssize(terminal.Table(damaged.table)); });
         terminal.Settle();
         const std::vector<Texts> shown = Shown(damaged.grid);
         const std::vector<Row> stored = terminal.Table(damaged.table);

@@ -347,7 +347,11 @@ public:
             gateway.Ask(FunctionCode::PlacePreOrder, Format("S|||rb2705|0|0|0|1|%s|", price));
         }
         terminal.Start();
+        // The page queries its list as its tab is first shown, and the list refills the grid: it would clear checks.
+        const std::size_t lists = gateway.Received(FunctionCode::QueryPreOrders).size();
         ClickTab("查预埋");
+        terminal.WaitForRequests(FunctionCode::QueryPreOrders, lists + 1);
+        terminal.WaitForPushes();
         terminal.Grid(IDC_PRE_ORDERS_GRID).WaitForRowCount(2);
         terminal.Find(IDC_PRE_ORDERS_CHECK_ALL).Click();
         SpoilTheNextReply();
