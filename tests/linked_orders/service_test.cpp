@@ -162,7 +162,8 @@ TEST_F(Service, AnOrderWithoutAUsableReplyIsInDoubtAndNotRepeated) {
     EXPECT_EQ(NextOutcome(), "-委托单发送结果未知(买入|开仓|2|3450):请查询确认是否已经发出！");
     EXPECT_EQ(results.back().outcome, Outcome::Unknown);
     EXPECT_EQ(results.back().reference, std::string(255, '7'));
-    EXPECT_TRUE(RunUntil([&] { return Hinted("交易连接恢复后将重新查询委托、成交和持仓，请查看。"); }));
+    // The cut may be read before the link is seen lost or after: the lists are asked for once the link is back, or now.
+    EXPECT_TRUE(RunUntil([&] { return Hinted("重新查询委托、成交和持仓，请查看。"); }));
     EXPECT_EQ(Book(), Items{"0x2@3450"});
 }
 

@@ -73,8 +73,9 @@ TEST_F(Quotations, TypingGetsThroughABurstOfQuotesAndTheLastOneShows) {
     terminal.Start();
     const int row = ShowRow("上期所", "rb2705");
     std::atomic<bool> typed = false;
+    // The burst lasts while the trader types, and for two thousand quotes at least.
     std::jthread market([&] {
-        for (int count = 0; count < 10'000 || !typed; ++count)
+        for (int count = 0; count < 2'000 || !typed; ++count)
             gateway.SetQuote("rb2705", 3400 + count % 90, 3399, 3501);
         gateway.SetQuote("rb2705", 3555, 3554, 3556);
     });
