@@ -49,8 +49,8 @@ public:
     // Faults queued for "push:KIND" come before those for any push.
     Fault NextForPush(const std::string& line);
     // For a request of that function code and number. A fetch of the first record of a list finds first the faults
-    // queued for "0:FUNCTION", where FUNCTION is that of its list (`firstOfList`, empty for any later fetch), then those
-    // for any record: a list is damaged whole, never in the rest of its records.
+    // queued for "0:FUNCTION", where FUNCTION is that of its list (`firstOfList`, empty for any later fetch), then
+    // those for any record: a list is damaged whole, never in the rest of its records.
     Fault NextForRequest(const std::string& function, int requestNumber, const std::string& firstOfList);
     void Send(const std::shared_ptr<Link>& link, const std::string& message, const Fault& fault);
 

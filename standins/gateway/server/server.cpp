@@ -72,8 +72,9 @@ void Server::ServeRequest(const std::shared_ptr<Link>& link, const std::string& 
     const Fields request = Split(message);
     const bool isPortal = link->GetDialect() == Link::Dialect::Wirecloak;
     const auto [kind, second, third, fourth] = Take<4>(request);
-    const Fault fault = isPortal ? m_faults.Next(PortalFunction(request))
-                                 : m_faults.NextForRequest(fourth, ToInt(third), link->GetSession().FirstFetchOf(third));
+    const Fault fault = isPortal
+                            ? m_faults.Next(PortalFunction(request))
+                            : m_faults.NextForRequest(fourth, ToInt(third), link->GetSession().FirstFetchOf(third));
 
     std::string reply = isPortal ? Join({"A", second, third, fourth}) : Join({"A", second, third});
     try {
