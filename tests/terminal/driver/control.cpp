@@ -213,12 +213,21 @@ void Control::Focus() const {
 
 void Control::Enter(std::string_view text) const {
     if (!WaitUntilUsable()) return;
-    Focus();
     // The characters are addressed, because the window manager may move the focus at any moment after a window opened.
     const HWND inner = ::FindWindowExA(m_window, nullptr, "EDIT", nullptr);
     const Control edit(m_terminal, inner ? inner : m_window);
-    edit.Send(EM_SETSEL, 0, -1);
-    for (const char byte : text.empty() ? "\b" : text) edit.Ask(ProbeCommand::Char, {static_cast<BYTE>(byte)});
+    // It may also take the activation away for a moment while they go in, and give it back: the field loses the
+    // keyboard, and a combo box puts its caret at the start, before the letters typed so far. The trader sees the
+    // window go and come back and types the text over; a box that opened meanwhile is the test's to handle.
+    constexpr int kMostTries = 3;
+    for (int tries = 1;; ++tries) {
+        Focus();
+        const Texts lostBefore = Ask(ProbeCommand::ActivationsLost);
+        edit.Send(EM_SETSEL, 0, -1);
+        for (const char byte : text.empty() ? "\b" : text) edit.Ask(ProbeCommand::Char, {static_cast<BYTE>(byte)});
+        const bool keptKeyboard = Ask(ProbeCommand::ActivationsLost) == lostBefore;
+        if (keptKeyboard || tries == kMostTries || !m_terminal->Boxes().empty()) return;
+    }
 }
 
 void Control::SetChecked(bool checked) const {

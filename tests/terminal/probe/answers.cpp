@@ -95,6 +95,16 @@ bool TakeFocus(WindowRef window) {
     return window.ContainsFocus();
 }
 
+// The window manager may take the activation away at any moment and give it back, which a trader sees and a driver
+// that addresses its input to a window does not.
+int theActivationsLost = 0;
+
+LRESULT CALLBACK CountActivationsLost(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && call.message == WM_ACTIVATE && LOWORD(call.wParam) == WA_INACTIVE) ++theActivationsLost;
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 // Lists
 
 // A menu names its items only by id, and titles and separators have none of their own.
@@ -287,6 +297,10 @@ Texts Memory() {
 
 }  // namespace
 
+void WatchActivations() {
+    ::SetWindowsHookExA(WH_CALLWNDPROC, CountActivationsLost, nullptr, ::GetCurrentThreadId());
+}
+
 Texts AnswerQuestion(const Texts& question) {
     const auto number = [&](int field) { return ToInt(question.at(field)); };
     const WindowRef window(question.size() > 1 ? ToWindow(question[1]) : nullptr);
@@ -321,6 +335,7 @@ Texts AnswerQuestion(const Texts& question) {
         case StoreRowAfterEveryList: return ::StoreRowAfterEveryList(question);
         case Hints: return GetHintText();
         case Memory: return ::Memory();
+        case ActivationsLost: return Numbers({theActivationsLost});
         case PickContract:
             Tkb_SetCurrentContract(IsCombinationCode(question.at(2)), question.at(1).c_str(), question.at(2).c_str());
             break;
