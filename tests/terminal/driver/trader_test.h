@@ -7,6 +7,7 @@
 #include "resources/bankbridge_ids.h"
 #include "resources/credrenew_ids.h"
 #include "resources/ledgerpane_ids.h"
+#include "resources/ledgerpane_pre_orders_ids.h"
 #include "resources/skinvault_ids.h"
 #include "tests/terminal/driver/terminal.h"
 
@@ -50,6 +51,18 @@ protected:
         }
         terminal.Find(button).Click();
         m_queryClicks[button] = std::chrono::steady_clock::now();
+    }
+
+    // The pre-orders are placed once the host has fetched the account's lists at login, so the rows shown are those of
+    // the page's own query as its tab is first shown. Had the host's list shown them first, the page's list could come
+    // after the trader had checked rows, and its refill would clear the checks.
+    GridControl StartWithPreOrders(std::initializer_list<std::string_view> preOrders) {
+        terminal.Start();
+        for (const std::string_view items : preOrders) gateway.Ask(FunctionCode::PlacePreOrder, items);
+        ClickTab("查预埋");
+        const GridControl list = terminal.Grid(IDC_PRE_ORDERS_GRID);
+        list.WaitForRowCount(static_cast<int>(preOrders.size()));
+        return list;
     }
 
     void SubmitTransfer(std::string_view amount) {

@@ -125,10 +125,7 @@ public:
     }
 
     void DeleteOnThePreOrderPage() {
-        gateway.Ask(FunctionCode::PlacePreOrder, "S|||rb2705|0|0|0|1|3480|");
-        terminal.Start();
-        ClickTab("查预埋");
-        terminal.Grid(IDC_PRE_ORDERS_GRID).WaitForRow(PreOrderKey::Number, "2001");
+        StartWithPreOrders({"S|||rb2705|0|0|0|1|3480|"});
         terminal.Find(IDC_PRE_ORDERS_CHECK_ALL).Click();
         SpoilTheDelete();
         terminal.Find(IDC_PRE_ORDERS_DELETE).Click();

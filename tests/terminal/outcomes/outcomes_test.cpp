@@ -234,10 +234,7 @@ public:
     }
 
     void SendAPreOrder() {
-        gateway.Ask(FunctionCode::PlacePreOrder, "S|||rb2705|0|0|0|1|3480|");
-        terminal.Start();
-        ClickTab("查预埋");
-        const GridControl list = terminal.Grid(IDC_PRE_ORDERS_GRID);
+        const GridControl list = StartWithPreOrders({"S|||rb2705|0|0|0|1|3480|"});
         list.DoubleClickCell(list.WaitForRow(PreOrderKey::Number, "2001"), PreOrderKey::Contract);
         const Control dialog = terminal.Window("发出预埋单");
         SpoilTheNextReply();
@@ -343,16 +340,7 @@ public:
 
     // The first piece's reply is spoilt.
     void SendAllPreOrders() {
-        for (const char* price : {"3480", "3470"}) {
-            gateway.Ask(FunctionCode::PlacePreOrder, Format("S|||rb2705|0|0|0|1|%s|", price));
-        }
-        terminal.Start();
-        // The page queries its list as its tab is first shown, and the list refills the grid: it would clear checks.
-        const std::size_t lists = gateway.Received(FunctionCode::QueryPreOrders).size();
-        ClickTab("查预埋");
-        terminal.WaitForRequests(FunctionCode::QueryPreOrders, lists + 1);
-        terminal.WaitForPushes();
-        terminal.Grid(IDC_PRE_ORDERS_GRID).WaitForRowCount(2);
+        StartWithPreOrders({"S|||rb2705|0|0|0|1|3480|", "S|||rb2705|0|0|0|1|3470|"});
         terminal.Find(IDC_PRE_ORDERS_CHECK_ALL).Click();
         SpoilTheNextReply();
         terminal.Find(IDC_PRE_ORDERS_SEND).Click();

@@ -6,17 +6,8 @@ class PreOrderPage : public LedgerTest {
 protected:
     // 2001 and 2002 differ only in their lots.
     GridControl StartWithThreePreOrders() {
-        for (const char* items :
-             {"S|||rb2705|0|0|0|1|3480|", "S|||rb2705|0|0|0|2|3480|", "J|||IF2703|1|0|0|1|3950.2|"}) {
-            gateway.Ask(FunctionCode::PlacePreOrder, items);
-        }
-        terminal.Start();
-        ClickTab("查预埋");
-        terminal.WaitForRequests(FunctionCode::QueryPreOrders, 2);  // the host's, and the tab's
-        terminal.WaitForPushes();
-        const GridControl list = terminal.Grid(IDC_PRE_ORDERS_GRID);
-        list.WaitForRowCount(3);
-        return list;
+        return StartWithPreOrders(
+            {"S|||rb2705|0|0|0|1|3480|", "S|||rb2705|0|0|0|2|3480|", "J|||IF2703|1|0|0|1|3950.2|"});
     }
 
     void Check(const GridControl& list, int row) {
