@@ -170,13 +170,20 @@ void Control::PointAt(CPoint point) const {
     Mouse(WM_MOUSEMOVE, 0, point);
 }
 
+// A button lets go of a press when the window manager moves the activation before the release, as it may do a little
+// late after a window was closed and opened again; the button has then taken nothing from the click. A trader who saw
+// the window flicker would press it again.
 void Control::Click(CPoint point, UINT modifier) const {
-    if (!WaitUntilUsable()) return;
+    constexpr int kPresses = 3;
     const UINT keys = modifier == VK_SHIFT ? MK_SHIFT : modifier == VK_CONTROL ? MK_CONTROL : 0;
-    PointAt(point);
-    m_terminal->HoldKey(modifier, true);
-    Ask(ProbeCommand::Click, {WM_LBUTTONDOWN, keys, point.x, point.y});
-    m_terminal->HoldKey(modifier, false);
+    for (int press = 0; press < kPresses; ++press) {
+        if (!WaitUntilUsable()) return;
+        PointAt(point);
+        m_terminal->HoldKey(modifier, true);
+        Ask(ProbeCommand::Click, {WM_LBUTTONDOWN, keys, point.x, point.y});
+        m_terminal->HoldKey(modifier, false);
+        if (Ask(ProbeCommand::ClickCut) != Texts{"1"}) return;
+    }
 }
 
 void Control::DoubleClick(CPoint point) const {
@@ -213,12 +220,21 @@ void Control::Focus() const {
 
 void Control::Enter(std::string_view text) const {
     if (!WaitUntilUsable()) return;
-    Focus();
     // The characters are addressed, because the window manager may move the focus at any moment after a window opened.
     const HWND inner = ::FindWindowExA(m_window, nullptr, "EDIT", nullptr);
     const Control edit(m_terminal, inner ? inner : m_window);
-    edit.Send(EM_SETSEL, 0, -1);
-    for (const char byte : text.empty() ? "\b" : text) edit.Ask(ProbeCommand::Char, {static_cast<BYTE>(byte)});
+    // It may also take the activation away for a moment while they go in, and give it back: the field loses the
+    // keyboard, and a combo box puts its caret at the start, before the letters typed so far. The trader sees the
+    // window go and come back and types the text over; a box that opened meanwhile is the test's to handle.
+    constexpr int kMostTries = 3;
+    for (int tries = 1;; ++tries) {
+        Focus();
+        const Texts lostBefore = Ask(ProbeCommand::ActivationsLost);
+        edit.Send(EM_SETSEL, 0, -1);
+        for (const char byte : text.empty() ? "\b" : text) edit.Ask(ProbeCommand::Char, {static_cast<BYTE>(byte)});
+        const bool keptKeyboard = Ask(ProbeCommand::ActivationsLost) == lostBefore;
+        if (keptKeyboard || tries == kMostTries || !m_terminal->Boxes().empty()) return;
+    }
 }
 
 void Control::SetChecked(bool checked) const {

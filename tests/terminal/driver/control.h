@@ -64,7 +64,8 @@ public:
     // Moves the pointer there and leaves it to rest, as for a tip.
     void Hover(CPoint point) const;
     void Focus() const;
-    // Focuses an edit or a combo box and types over its text, without the Enter key.
+    // Focuses an edit or a combo box and types over its text, without the Enter key; again, when a window of the
+    // terminal lost the activation meanwhile.
     void Enter(std::string_view text) const;
     void SetChecked(bool checked) const;
     // Clicks the tab, line or menu item, or picks the combo box's entry: the one with that text, or else the first that

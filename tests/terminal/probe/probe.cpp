@@ -73,6 +73,7 @@ void InitBusModule() {
     ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, kProbeWindowClass,
                          &self);
     ::SetUnhandledExceptionFilter(ReportCrash);
+    WatchActivations();
     const WindowRef messagesOnly(HWND_MESSAGE);
     theWindow.CreateEx(0, RegisterWindowClass(kProbeWindowClass, 0), "", 0, {}, &messagesOnly);
 }
