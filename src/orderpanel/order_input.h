@@ -103,7 +103,9 @@ private:
     // order_input_events.cpp: what the fields report.
     void OnFieldFocus(UINT id, std::string_view hint);
     void OnFieldLeft(UINT id);
-    void OnContractSetFocus();
+    void OnContractSetFocus(bool comesBack);
+    // Unless the focus has gone with the window.
+    void ClearFieldHint(bool clearAll = false);
     void OnContractEditChange();
     void OnContractKillFocus();
     void OnTradingCodeKillFocus();
@@ -135,7 +137,8 @@ private:
     ContractList m_contracts;  // parallel to the contract box
     int m_minimumPrice = 1;
     int m_maximumPrice = 1000000;
-    std::string m_appliedContract;  // the contract box's text before the trader began to change it
+    std::string m_appliedContract;   // the contract box's text before the trader began to change it
+    UINT m_fieldLeftWithWindow = 0;  // the field that had the focus when the window lost it; 0 while it is here
     std::string m_secondCombinationChoice;
     bool m_ready = false;
 };

@@ -1,5 +1,6 @@
 // What the order input does when its fields gain the focus, change and lose it.
 #include <algorithm>
+#include <utility>
 
 #include "bus/calls/global_data_calls.h"
 #include "bus/contracts/contract_lookup.h"
@@ -50,21 +51,26 @@ bool CvxOrderInput::OnCommand(UINT id, UINT code, HWND control) {
 }
 
 void CvxOrderInput::OnFieldFocus(UINT id, std::string_view hint) {
+    const bool comesBack = std::exchange(m_fieldLeftWithWindow, 0) == id;
     if (id != IDC_ORDER_CONTRACT && id != IDC_ORDER_TRADING_CODE) NotifyInputChanged();
-    m_panel.ShowHint(hint);
-    if (id == IDC_ORDER_CONTRACT) OnContractSetFocus();
+    // The focus comes back with the window to the field that it left: the hints stay as the trader last saw them.
+    if (!comesBack) m_panel.ShowHint(hint);
+    if (id == IDC_ORDER_CONTRACT) OnContractSetFocus(comesBack);
     if (id == IDC_ORDER_PRICE) {
         MarkPriceUnchanged();
         m_priceTip.Hide();
     }
 }
 
+// The focus may go with the window, to another program or to a box. The hints then stay for the trader's return: an
+// order's result that is shown there must not give way to the hints of a field that the trader has not moved to.
 void CvxOrderInput::OnFieldLeft(UINT id) {
+    m_fieldLeftWithWindow = ::GetActiveWindow() == TopLevelWindow().Handle() ? 0 : id;
     switch (id) {
         case IDC_ORDER_CONTRACT: OnContractKillFocus(); break;
         case IDC_ORDER_TRADING_CODE: OnTradingCodeKillFocus(); break;
         case IDC_ORDER_PRICE: OnPriceKillFocus(); break;
-        case IDC_ORDER_QUANTITY: m_panel.ShowHint(""); [[fallthrough]];
+        case IDC_ORDER_QUANTITY: ClearFieldHint(); [[fallthrough]];
         default: NotifyInputChanged();
     }
     m_panel.OnFieldFocusLost();
@@ -75,8 +81,12 @@ void CvxOrderInput::NotifyInputChanged() {
     m_panel.OnOrderInputChanged(&order);
 }
 
-void CvxOrderInput::OnContractSetFocus() {
-    m_panel.ShowVarietyHints();
+void CvxOrderInput::ClearFieldHint(bool clearAll) {
+    if (!m_fieldLeftWithWindow) m_panel.ShowHint("", clearAll);
+}
+
+void CvxOrderInput::OnContractSetFocus(bool comesBack) {
+    if (!comesBack) m_panel.ShowVarietyHints();
     m_panel.OnContractFocus();
     m_appliedContract = m_contractBox.GetWindowText();
 }
@@ -111,12 +121,12 @@ void CvxOrderInput::OnContractKillFocus() {
         m_quantity.SetWindowText(DefaultQuantity(text));
     }
     NotifyInputChanged();
-    m_panel.ShowHint("", true);
+    ClearFieldHint(true);
 }
 
 void CvxOrderInput::OnTradingCodeKillFocus() {
     if (!SelectedTradingCode().code.empty()) RefillOpenCloseKeepingChoice();
-    m_panel.ShowHint("");
+    ClearFieldHint();
 }
 
 void CvxOrderInput::OnPriceKillFocus() {

@@ -170,13 +170,20 @@ void Control::PointAt(CPoint point) const {
     Mouse(WM_MOUSEMOVE, 0, point);
 }
 
+// A button lets go of a press when the window manager moves the activation before the release, as it may do a little
+// late after a window was closed and opened again; the button has then taken nothing from the click. A trader who saw
+// the window flicker would press it again.
 void Control::Click(CPoint point, UINT modifier) const {
-    if (!WaitUntilUsable()) return;
+    constexpr int kPresses = 3;
     const UINT keys = modifier == VK_SHIFT ? MK_SHIFT : modifier == VK_CONTROL ? MK_CONTROL : 0;
-    PointAt(point);
-    m_terminal->HoldKey(modifier, true);
-    Ask(ProbeCommand::Click, {WM_LBUTTONDOWN, keys, point.x, point.y});
-    m_terminal->HoldKey(modifier, false);
+    for (int press = 0; press < kPresses; ++press) {
+        if (!WaitUntilUsable()) return;
+        PointAt(point);
+        m_terminal->HoldKey(modifier, true);
+        Ask(ProbeCommand::Click, {WM_LBUTTONDOWN, keys, point.x, point.y});
+        m_terminal->HoldKey(modifier, false);
+        if (Ask(ProbeCommand::ClickCut) != Texts{"1"}) return;
+    }
 }
 
 void Control::DoubleClick(CPoint point) const {

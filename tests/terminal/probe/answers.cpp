@@ -66,8 +66,62 @@ void PostMouse(const WindowRef& window, UINT message, UINT keys, CPoint point) {
     if (target.IsWindowEnabled()) target.PostMessage(message, keys, target.ScreenToClient(onScreen).ToParam());
 }
 
+// A button's click that the window manager has cut in two: between the press and the release it moved the activation,
+// which it may do late after a window was closed and opened again, and the button let go of the press. The button took
+// nothing from it, so the driver presses it again.
+struct ClickWatch {
+    HWND button = nullptr;
+    HookHandle retrieved;
+    HookHandle sent;
+    bool pressed = false;
+    bool released = false;
+    bool letGo = false;
+    bool clicked = false;
+};
+
+ClickWatch theClick;
+
+LRESULT CALLBACK WatchRetrieved(int code, WPARAM removal, LPARAM lParam) {
+    const MSG& message = *reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && removal == PM_REMOVE && message.hwnd == theClick.button) {
+        if (message.message == WM_LBUTTONDOWN) theClick.pressed = true;
+        if (message.message == WM_LBUTTONUP && theClick.pressed) theClick.released = true;
+    }
+    return ::CallNextHookEx(nullptr, code, removal, lParam);
+}
+
+LRESULT CALLBACK WatchSent(int code, WPARAM fromThread, LPARAM lParam) {
+    const CWPSTRUCT& message = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    const HWND button = theClick.button;
+    if (code == HC_ACTION && message.hwnd == button && theClick.pressed && !theClick.released) {
+        const bool captureTaken = message.message == WM_CAPTURECHANGED && reinterpret_cast<HWND>(message.lParam) != button;
+        if (message.message == WM_KILLFOCUS || captureTaken) theClick.letGo = true;
+    }
+    if (code == HC_ACTION && message.message == WM_COMMAND && reinterpret_cast<HWND>(message.lParam) == button &&
+        HIWORD(message.wParam) == BN_CLICKED) {
+        theClick.clicked = true;
+    }
+    return ::CallNextHookEx(nullptr, code, fromThread, lParam);
+}
+
+void WatchClick(const WindowRef& window) {
+    theClick = {};
+    if (!HasClass(window, "Button")) return;
+    theClick.button = window.Handle();
+    theClick.retrieved.Reset(::SetWindowsHookExA(WH_GETMESSAGE, WatchRetrieved, nullptr, ::GetCurrentThreadId()));
+    theClick.sent.Reset(::SetWindowsHookExA(WH_CALLWNDPROC, WatchSent, nullptr, ::GetCurrentThreadId()));
+}
+
+// Ends the watch.
+bool WasClickCut() {
+    const bool cut = theClick.pressed && theClick.released && theClick.letGo && !theClick.clicked;
+    theClick = {};
+    return cut;
+}
+
 // Both messages are queued at once, so that no move of the real pointer or of the focus comes between them.
 void Click(const WindowRef& window, UINT down, UINT keys, CPoint point) {
+    if (down == WM_LBUTTONDOWN) WatchClick(window);
     PostMouse(window, down, keys | MK_LBUTTON, point);
     PostMouse(window, WM_LBUTTONUP, keys, point);
 }
@@ -311,6 +365,7 @@ Texts AnswerQuestion(const Texts& question) {
         case Poll: ::PostMessageA(nullptr, kRepliesWaitingMessage, 0, 0); break;
         case Mouse: PostMouse(window, number(2), number(3), {number(4), number(5)}); break;
         case Click: ::Click(window, number(2), number(3), {number(4), number(5)}); break;
+        case ClickCut: return Numbers({WasClickCut()});
         case Pick: PickEntry(window, number(2)); break;
         case Paint: PaintAll(); break;
         case Key: KeyboardTarget().PostMessage(number(1), number(2), ToInt64(question.at(3))); break;

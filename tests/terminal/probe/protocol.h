@@ -47,6 +47,7 @@ enum class ProbeCommand {
     // The same, and again each time that a list has refilled the table, as a host that puts its rows back does.
     StoreRowAfterEveryList,
     ActivationsLost,  // -> how often a window of the host's thread has lost the activation since the start
+    ClickCut,  // -> whether the last click of a button was cut in two, so that the button took nothing from it
 };
 
 // The probe's watch of a table into which it stores a row after every list.

@@ -163,6 +163,8 @@ TEST_F(PopupWindow, TellsTheOutcomeWhereTheTraderLooks) {
     Open();
     const auto expectOverWindow = [&](std::string_view text) {
         const Control box = terminal.WaitForBox(text);
+        // After a wait in vain no other wait waits, and a box that was not waited for has no place to compare.
+        if (!box) return;
         terminal.Settle();
         // Its middle at least is on the window.
         EXPECT_TRUE(window.Rect().Contains(box.Rect().CenterPoint()))
@@ -180,6 +182,15 @@ TEST_F(PopupWindow, TellsTheOutcomeWhereTheTraderLooks) {
     terminal.WaitUntil("the result over two lines", [&] { return !hints.Cell(4, 0).empty(); });
     EXPECT_EQ(hints.Cell(3, 0) + hints.Cell(4, 0), "委托单发送成功(买入|开仓|3|2990):委托单号=1001");
     window.Screenshot("popup_window_result");
+    // The window loses the focus and gets it back, from the window manager once a box has gone, or as the trader
+    // comes back from another program. The focus comes back to the field that it left, and the result stays.
+    const Control contract = Field(IDC_ORDER_CONTRACT);
+    terminal.WaitUntil("the caret in the contract box", [&] { return contract.HasFocus(); });
+    ::DestroyWindow(GoToAnotherProgram(contract));
+    ::SetForegroundWindow(window.Handle());
+    terminal.WaitUntil("the caret back in the contract box", [&] { return contract.HasFocus(); });
+    terminal.Settle();
+    EXPECT_EQ(hints.Cell(3, 0) + hints.Cell(4, 0), "委托单发送成功(买入|开仓|3|2990):委托单号=1001");
 
     gateway.Refuse(FunctionCode::SendOrder, "资金不足");
     Field(IDC_FLASH_ORDER).Click();

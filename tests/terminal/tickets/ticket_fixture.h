@@ -51,6 +51,14 @@ protected:
     void WaitForHintLine(int line, std::string_view text) {
         Field(IDC_ORDER_CONTRACT).Parent().Parent().Grid().WaitForCell(line, 0, text);
     }
+    // The trader leaves the terminal for another program, whose window this is.
+    HWND GoToAnotherProgram(const Control& focused) {
+        const HWND other = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 50, nullptr, nullptr,
+                                             nullptr, nullptr);
+        ::SetForegroundWindow(other);
+        terminal.WaitUntil("the terminal to lose the focus", [&] { return !focused.HasFocus(); });
+        return other;
+    }
     // With a position of au2706, bought 1 + 5 today: fills made while the trader was in another program show once the
     // input is next left, and not the figures from before.
     void CheckQuantitiesAfterAVisitToAnotherProgram() {
@@ -60,10 +68,7 @@ protected:
         quantity.Enter("1");
         WaitForHintLine(2, "可平/今：6/5");
 
-        const HWND other = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 50, nullptr, nullptr,
-                                             nullptr, nullptr);
-        ::SetForegroundWindow(other);
-        terminal.WaitUntil("the terminal to lose the focus", [&] { return !quantity.HasFocus(); });
+        const HWND other = GoToAnotherProgram(quantity);
         gateway.Ask(FunctionCode::SendOrder, "S|au2706|0|0|0|2|481|");
         terminal.WaitForPushes();
         ::DestroyWindow(other);
