@@ -292,6 +292,10 @@ void PracticeGateway::Release() {
     Command("release");
 }
 
+void PracticeGateway::SpareRequestsFrom(int requestNumber) {
+    Command(Format("spare|%d", requestNumber));
+}
+
 void PracticeGateway::ClearFaults() {
     Command("mend");
 }

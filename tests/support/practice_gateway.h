@@ -101,7 +101,8 @@ public:
     // may hold any byte, or the message ends after `fields` fields. A push damage with a kind ("ORDER") waits for a
     // push of that kind; without one it meets the next push.
     void RewriteReply(FunctionCode function, int field, std::string_view value, int times = 1);
-    // The same for the next record fetched of a list of that function, whatever other lists the terminal fetches.
+    // The same for the first record of the next list of that function, whatever other lists the terminal fetches; a
+    // list whose first record has gone out already keeps its records whole. `times` counts lists.
     void RewriteRecord(FunctionCode list, int field, std::string_view value, int times = 1);
     void ShortenReply(FunctionCode function, int fields, int times = 1);
     void RewritePush(std::string_view kind, int field, std::string_view value, int times = 1);
@@ -110,6 +111,9 @@ public:
     // Of any kind, or only of `kind` (such as "MARKET"); a cut closes the link in place of the push.
     void SpoilPush(Fault fault, int times = 1, std::string_view kind = "");
     void Release();
+    // The faults given so far let the requests that the terminal numbers `requestNumber` or above go by, and the
+    // records of their lists: a fault meant for a test's own request meets none of the terminal's later ones.
+    void SpareRequestsFrom(int requestNumber);
     void ClearFaults();
     void CutLinks();
 

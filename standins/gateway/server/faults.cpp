@@ -1,5 +1,7 @@
 #include "standins/gateway/server/faults.h"
 
+#include <algorithm>
+
 #include "bus/function_code.h"
 
 namespace gateway {
@@ -20,10 +22,17 @@ void Faults::Add(const Fields& arguments) {
     m_queued[target].push_back({action->second, ToInt(times), text, code});
 }
 
-Fault Faults::Next(const std::string& target) {
+void Faults::Spare(int number) {
+    for (auto& [target, queue] : m_queued) {
+        for (Fault& fault : queue) fault.sparedFrom = std::min(fault.sparedFrom, number);
+    }
+}
+
+Fault Faults::Next(const std::string& target, int requestNumber) {
     const auto found = m_queued.find(target);
     if (found == m_queued.end() || found->second.empty()) return {};
     std::deque<Fault>& queue = found->second;
+    if (requestNumber >= queue.front().sparedFrom) return {};
     const Fault fault = queue.front();
     if (queue.front().times > 0 && --queue.front().times == 0) queue.pop_front();
     return fault;
@@ -35,10 +44,10 @@ Fault Faults::NextForPush(const std::string& line) {
     return found != m_queued.end() && !found->second.empty() ? Next(found->first) : Next("push");
 }
 
-Fault Faults::NextForRequest(const std::string& function, const std::string& listFunction) {
-    if (function != std::to_string(static_cast<int>(FunctionCode::NextRecord))) return Next(function);
-    const auto found = m_queued.find(function + ":" + listFunction);
-    return found != m_queued.end() && !found->second.empty() ? Next(found->first) : Next(function);
+Fault Faults::NextForRequest(const std::string& function, int requestNumber, const std::string& firstOfList) {
+    if (function != std::to_string(static_cast<int>(FunctionCode::NextRecord))) return Next(function, requestNumber);
+    const auto found = firstOfList.empty() ? m_queued.end() : m_queued.find(function + ":" + firstOfList);
+    return Next(found != m_queued.end() && !found->second.empty() ? found->first : function, requestNumber);
 }
 
 // On the raw line, so that a value may hold any byte, a separator or a line break included.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <climits>
 #include <deque>
 #include <list>
 #include <map>
@@ -27,8 +28,10 @@ struct Fault {
     std::string Damaged(const std::string& message) const;
 
     Action action = Action::Pass;
-    int times = 1;  // negative: for ever
+    int times = 1;  // negative: for ever; for the first record of a list, the number of lists
     std::string text{}, code{};
+    // Requests numbered so or above, and the records of their lists, pass it by.
+    int sparedFrom = INT_MAX;
 };
 
 // The faults that a test has ordered, and the messages that they keep back.
@@ -37,14 +40,18 @@ public:
     // From the arguments of the control command: target, action, times, text, code.
     void Add(const Fields& arguments);
     void Clear() { m_queued.clear(); }
+    // The faults queued now let requests numbered `number` or above go by, and the records of their lists.
+    void Spare(int number);
 
-    // The fault for the next message of a function code or of "push"; Pass when none is queued.
-    Fault Next(const std::string& target);
+    // The fault for the next message of a function code or of "push"; Pass when none is queued, or when the first one
+    // spares the request of that number.
+    Fault Next(const std::string& target, int requestNumber = 0);
     // Faults queued for "push:KIND" come before those for any push.
     Fault NextForPush(const std::string& line);
-    // For the next message of that function code; a fetch of the next record finds first the faults queued for
-    // "0:FUNCTION", where FUNCTION is that of its list, then those for any record.
-    Fault NextForRequest(const std::string& function, const std::string& listFunction);
+    // For a request of that function code and number. A fetch of the first record of a list finds first the faults
+    // queued for "0:FUNCTION", where FUNCTION is that of its list (`firstOfList`, empty for any later fetch), then
+    // those for any record: a list is damaged whole, never in the rest of its records.
+    Fault NextForRequest(const std::string& function, int requestNumber, const std::string& firstOfList);
     void Send(const std::shared_ptr<Link>& link, const std::string& message, const Fault& fault);
 
     // Sends the messages that are due at that time; Clock::time_point::max() includes the held ones.

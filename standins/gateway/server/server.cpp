@@ -72,8 +72,9 @@ void Server::ServeRequest(const std::shared_ptr<Link>& link, const std::string& 
     const Fields request = Split(message);
     const bool isPortal = link->GetDialect() == Link::Dialect::Wirecloak;
     const auto [kind, second, third, fourth] = Take<4>(request);
-    const Fault fault = isPortal ? m_faults.Next(PortalFunction(request))
-                                 : m_faults.NextForRequest(fourth, link->GetSession().ListFunction(third));
+    const Fault fault = isPortal
+                            ? m_faults.Next(PortalFunction(request))
+                            : m_faults.NextForRequest(fourth, ToInt(third), link->GetSession().FirstFetchOf(third));
 
     std::string reply = isPortal ? Join({"A", second, third, fourth}) : Join({"A", second, third});
     try {
@@ -114,6 +115,10 @@ Fields Server::RunCommand(const std::string& command, const Fields& arguments) {
         m_faults.Add(arguments);
     } else if (command == "mend") {
         m_faults.Clear();
+    } else if (command == "spare") {
+        const int number = ToInt(Take<1>(arguments)[0]);
+        if (number <= 0) throw Refusal{"bad request number"};
+        m_faults.Spare(number);
     } else if (command == "release") {
         m_faults.Release(Clock::time_point::max());
     } else if (command == "cut") {

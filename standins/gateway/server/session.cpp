@@ -56,6 +56,7 @@ Fields Session::Answer(Books& books, const Fields& request) {
     m_listNumber = number;
     m_listFunction = functionText;
     m_records.assign(reply.lines.begin(), reply.lines.end());
+    m_fetches = 0;
     if (function == FunctionCode::SubscribeQuotes) m_subscribed = true;
     if (function == FunctionCode::Logout) *this = {};
     return Fields{"Y"} + reply.status;
@@ -85,6 +86,7 @@ Fields Session::LogIn(const Books& books, const Fields& request) {
 }
 
 Fields Session::NextRecord(const std::string& requestNumber) {
+    if (requestNumber == m_listNumber) ++m_fetches;
     if (requestNumber != m_listNumber || m_records.empty()) throw Refusal{"没有后续记录"};
     Fields record = std::move(m_records.front());
     m_records.pop_front();

@@ -16,9 +16,10 @@ public:
     Fields Answer(Books& books, const Fields& request);
 
     bool IsLoggedIn() const { return m_login != Login::None; }
-    // The function code of the request whose records wait, if that request is `requestNumber`.
-    std::string ListFunction(const std::string& requestNumber) const {
-        return requestNumber == m_listNumber ? m_listFunction : "";
+    // The function code of the request whose records wait, if that request is `requestNumber` and none of them has
+    // been fetched yet.
+    std::string FirstFetchOf(const std::string& requestNumber) const {
+        return requestNumber == m_listNumber && m_fetches == 0 ? m_listFunction : "";
     }
     bool Wants(const Push& push) const { return push.isQuote ? m_subscribed : m_login == Login::Trade; }
 
@@ -34,6 +35,7 @@ private:
     std::string m_listNumber;  // of the request whose records wait
     std::string m_listFunction;
     std::deque<Fields> m_records;
+    int m_fetches = 0;  // of that list's records, the refused fetch at its end included
 };
 
 // The function of a portal text: in field 2, except for the load probe, which is a login line.

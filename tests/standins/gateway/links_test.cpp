@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 using Fault = PracticeGateway::Fault;
@@ -128,6 +129,35 @@ TEST_F(Faults, ARecordDamageForOneListComesFirstAndSparesTheRecordsOfAnother) {
     EXPECT_THAT(trader.Ask(5004, gateway.TradingDate() + "|||1||||0|"), StartsWith("Y|3|"));
     EXPECT_THAT(trader.Ask(0), StartsWith("positions|"));
     EXPECT_THAT(trader.Ask(0), StartsWith("|买小计|"));
+}
+
+// Given while a list is under way, a record damage waits for the first record of the next one: a list is damaged whole.
+// The requests that a test spares go by it, so that its damage is for its own request only.
+TEST_F(Faults, ARecordDamageMeetsListsWholeAndSparedRequestsGoBy) {
+    gateway.AddPosition("m2705", PracticeGateway::Side::Buy, 2, 0, 3000);
+    const auto listPositions = [&] {
+        EXPECT_THAT(trader.Ask(5004, gateway.TradingDate() + "|||1||||0|"), StartsWith("Y|3|"));
+    };
+    const auto damaged = StartsWith("positions|");
+    listPositions();
+    EXPECT_THAT(trader.Ask(0), Not(damaged));
+    gateway.RewriteRecord(FunctionCode::QueryPositions, 4, "positions", PracticeGateway::kForEver);
+    EXPECT_THAT(trader.Ask(0), StartsWith("|买小计|"));
+    EXPECT_THAT(trader.Ask(0), Not(damaged));
+    EXPECT_THAT(trader.Ask(0), StartsWith("N|"));
+    for (int list = 0; list < 2; ++list) {
+        listPositions();
+        EXPECT_THAT(trader.Ask(0), damaged);
+        EXPECT_THAT(trader.Ask(0), StartsWith("|买小计|"));
+        EXPECT_THAT(trader.Ask(0), Not(damaged));
+        EXPECT_THAT(trader.Ask(0), StartsWith("N|"));
+    }
+    gateway.SpareRequestsFrom(8);  // the conversation's requests are numbered 7
+    listPositions();
+    EXPECT_THAT(trader.Ask(0), damaged);
+    gateway.SpareRequestsFrom(7);
+    listPositions();
+    EXPECT_THAT(trader.Ask(0), Not(damaged));
 }
 
 TEST_F(Faults, AHeldOrDelayedMessageKeepsNoOtherBack) {

@@ -141,6 +141,8 @@ public:
         return record;
     }
     OrderConfigParam OrderSettings() { return Get<OrderConfigParam>(kGlobalData, "_GetOrderConfigParam"); }
+    // Above the number of every request that the terminal has made so far, and below those of the requests to come.
+    int NextRequestNumber() { return Get<std::int32_t>(kCommunication, "_MakeRequestNo"); }
     // Stored as the settings window stores them, so they outlast a Restart.
     void ChangeOrderSettings(const std::function<void(OrderConfigParam&)>& change);
     std::vector<Row> Table(std::string_view name) { return UnpackRows(Ask(ProbeCommand::Table, {std::string(name)})); }

@@ -45,12 +45,16 @@ protected:
 
     // A query button takes no second click within a second; this one waits for the rest.
     void ClickQuery(int button) {
+        AwaitQueryRest(button);
+        terminal.Find(button).Click();
+        m_queryClicks[button] = std::chrono::steady_clock::now();
+    }
+    // Until the button takes a click again: a reply damaged after this is for the click's own query.
+    void AwaitQueryRest(int button) {
         constexpr auto kRest = std::chrono::milliseconds(1100);
         if (const auto last = m_queryClicks.find(button); last != m_queryClicks.end()) {
             std::this_thread::sleep_until(last->second + kRest);
         }
-        terminal.Find(button).Click();
-        m_queryClicks[button] = std::chrono::steady_clock::now();
     }
 
     // The pre-orders are placed once the host has fetched the account's lists at login, so the rows shown are those of

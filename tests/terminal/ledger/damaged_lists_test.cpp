@@ -46,12 +46,31 @@ protected:
     // The refusal is told in a box, or in the hint bar, and the page has handled the reply.
     void QueryAndAwaitRefusal(int button, const std::string& told, bool toldInHintBar) {
         ClickQuery(button);
+        AwaitRefusal(told, toldInHintBar);
+    }
+
+    void AwaitRefusal(const std::string& told, bool toldInHintBar) {
         if (toldInHintBar) {
             EXPECT_TRUE(terminal.WaitForHint(told));
         } else {
             terminal.Answer(told);
         }
         terminal.Settle();
+    }
+
+    // For a list that the terminal also asks for by itself, at any moment: every one asked for from the damage up to
+    // the test's own query is damaged alike and told in the same words, while the terminal's later ones are spared.
+    // The link sends those after the test's own, so the first of them shows that the test's own has been answered.
+    void QueryRefreshedListAndAwaitRefusal(FunctionCode list, int button, const std::string& told, bool toldInHintBar) {
+        ClickQuery(button);
+        const int later = terminal.NextRequestNumber();
+        gateway.SpareRequestsFrom(later);
+        terminal.WaitUntil("the terminal's own list after the test's", [&] {
+            return std::ranges::any_of(gateway.Received(list),
+                                       [&](const std::string& line) { return GetLineRequestNo(line) >= later; });
+        });
+        gateway.ClearFaults();
+        AwaitRefusal(told, toldInHintBar);
     }
 };
 
@@ -63,16 +82,17 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
     Start();
 
     // Only a record of the page's own list: the terminal fetches other lists by itself meanwhile, such as the funds
-    // that the positions page refreshes after a fill, and the condition page's profit/loss orders.
+    // that the positions page refreshes after a fill, and the condition page's profit/loss orders. The damage is for
+    // `times` lists.
     const auto rewriteRecord = [&](FunctionCode list, int field, std::string value) {
-        return [=, this] { gateway.RewriteRecord(list, field, value); };
+        return [=, this](int times) { gateway.RewriteRecord(list, field, value, times); };
     };
     const auto rewriteCount = [&](FunctionCode query, std::string count) {
-        return [=, this] { gateway.RewriteReply(query, kRecordCountField, count); };
+        return [=, this](int times) { gateway.RewriteReply(query, kRecordCountField, count, times); };
     };
     struct Damage {
         const char* what;
-        std::function<void()> spoil;
+        std::function<void(int times)> spoil;
         std::string told;
     };
     const struct {
@@ -82,6 +102,9 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
         std::vector<int> figures;  // beside the grid
         bool toldInHintBar;
         std::vector<Damage> damages;
+        // The list that the terminal asks for by itself while the page is shown, as the positions page's timer
+        // refreshes the funds every few seconds while the funds page is shown.
+        std::optional<FunctionCode> refreshed{};
     } pages[] = {
         {"查成交",
          IDC_DEALS_GRID,
@@ -149,7 +172,8 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
            "查询资金时，应答无法读取（资金项7“x”不是数字）。"},
           {"an available sum of twenty digits",
            rewriteRecord(FunctionCode::QueryFunds, FieldOf(FundsCell::Available), "12345678901234567890"),
-           "查询资金时，应答无法读取（资金项7“12345678901234567890”不是数字）。"}}},
+           "查询资金时，应答无法读取（资金项7“12345678901234567890”不是数字）。"}},
+         FunctionCode::QueryFunds},
     };
     for (const auto& page : pages) {
         SCOPED_TRACE(page.tab);
@@ -164,8 +188,14 @@ TEST_F(DamagedLists, APageKeepsWhatItShowsAndTellsWhatItCouldNotRead) {
 
         for (const Damage& damage : page.damages) {
             SCOPED_TRACE(damage.what);
-            damage.spoil();
-            QueryAndAwaitRefusal(page.button, damage.told, page.toldInHintBar);
+            AwaitQueryRest(page.button);
+            if (page.refreshed) {
+                damage.spoil(PracticeGateway::kForEver);
+                QueryRefreshedListAndAwaitRefusal(*page.refreshed, page.button, damage.told, page.toldInHintBar);
+            } else {
+                damage.spoil(1);
+                QueryAndAwaitRefusal(page.button, damage.told, page.toldInHintBar);
+            }
             EXPECT_EQ(Shown(grid), shown);
             EXPECT_EQ(figures(), totals);
             EXPECT_TRUE(terminal.WaitForLog(damage.told));
